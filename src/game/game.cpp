@@ -1,0 +1,1 @@
+// The game library; its components land folder by folder.

@@ -1,0 +1,66 @@
+// Scenes and prefabs from the JSON files under content/.
+//
+//   content/scenes/<Scene>.json   {"objects": [node, ...]}
+//   content/prefabs/<name>.json   {"root": node}
+//
+// A node is an object:
+//   {"name": "Player", "tag": "Player", "layer": 0, "active": true,
+//    "position": [x, y, z], "rotation": [x, y, z] (Euler degrees), "scale": [x, y, z],
+//    "components": [{"type": "Gun", "enabled": true, "FireRate": 0.2, ...}], "children": [node, ...]}
+// or an instance of a prefab, with the same keys as overrides of its root and per-path overrides inside it:
+//   {"prefab": "player_rig", "name": "Player", "position": [...],
+//    "overrides": {"Aim Camera": {"active": false, "components": {"Camera": {"fieldOfView": 40}}}},
+//    "components": [extra components on the root], "children": [extra children]}
+// Field values follow field_traits.hpp. In a scene, {"ref": "A/B/C"} is a path from a root of the scene (or of a
+// surviving object); in a prefab it is relative to the prefab's root ("." is the root itself). Files may hold
+// // and /* */ comments.
+//
+// Any error (bad JSON, an unknown key, type, field or operation, a dangling reference) fails the whole load with one
+// message: "[<file>] '<object path>': <what>" (or "[<file>:<line>] ..." for bad JSON).
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/field_traits.hpp"
+
+namespace sniper {
+
+class World;
+class GameObject;
+
+class ContentLibrary {
+ public:
+  explicit ContentLibrary(std::filesystem::path root);
+  ~ContentLibrary();
+
+  const std::filesystem::path& root() const { return root_; }
+  bool hasScene(std::string_view name) const;
+
+  // Builds a scene's objects into the world and brings them to life. Throws ContentError.
+  void loadScene(World& world, const std::string& name);
+  // The template object of a prefab, loaded on first use and kept by the world. Throws ContentError.
+  GameObject& prefab(World& world, std::string_view name);
+  // Builds and brings to life the objects of a scene document given as text (tests, tools). Throws ContentError.
+  std::vector<GameObject*> loadSceneText(World& world, std::string_view fileLabel, std::string_view text);
+
+  // Every scene and prefab file that ships (names without extension).
+  std::vector<std::string> sceneNames() const;
+  std::vector<std::string> prefabNames() const;
+
+  // Makes this library the world's scene loader: load errors go to diag("SCENE", ...) and fail the load.
+  void install(World& world);
+
+ private:
+  class Builder;
+  std::filesystem::path root_;
+  std::vector<std::string> loadingPrefabs_;  // cycle guard
+};
+
+// Reads a whole text file; throws ContentError naming the file when it cannot.
+std::string readContentFile(const std::filesystem::path& path);
+
+}  // namespace sniper
