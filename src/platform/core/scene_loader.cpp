@@ -49,7 +49,7 @@ class ContentLibrary::Builder final : public LoadContext {
   ~Builder() override {
     if (!committed_) {
       // A failed load leaves nothing behind.
-      for (GameObject* r : roots_) world_.destroyImmediate(r);
+      for (GameObject* r : createdRoots_) world_.destroyImmediate(r);
     }
   }
 
@@ -150,6 +150,7 @@ class ContentLibrary::Builder final : public LoadContext {
         fail(std::string("prefab '") + prefabName + "': " + e.what());
       }
       obj = &world_.cloneDetached(*templ, parent);
+      noteCreated(*obj, parent);
       context_ = childContext(parentContext, node.contains("name") && node["name"].is_string()
                                                  ? node["name"].get<std::string>()
                                                  : obj->name());
@@ -168,10 +169,10 @@ class ContentLibrary::Builder final : public LoadContext {
         fail("an object needs a \"name\"");
       }
       obj = &world_.createDetached(node["name"].get<std::string>(), parent);
+      noteCreated(*obj, parent);
       context_ = childContext(parentContext, obj->name());
       applyObjectKeys(*obj, node);
     }
-    if (parent == nullptr && roots_.empty() && isPrefab_) roots_.push_back(obj);
     if (node.contains("components")) addComponents(*obj, node["components"]);
     if (node.contains("children")) {
       const Json& children = node["children"];
@@ -180,6 +181,12 @@ class ContentLibrary::Builder final : public LoadContext {
     }
     context_ = parentContext;
     return *obj;
+  }
+
+  void noteCreated(GameObject& obj, GameObject* parent) {
+    if (parent) return;
+    createdRoots_.push_back(&obj);
+    if (roots_.empty() && isPrefab_) roots_.push_back(&obj);
   }
 
   void applyObjectKeys(GameObject& o, const Json& node) {
@@ -306,6 +313,7 @@ class ContentLibrary::Builder final : public LoadContext {
   std::string context_;
   std::string field_;
   std::vector<GameObject*> roots_;
+  std::vector<GameObject*> createdRoots_;  // everything to take back if the load fails
   std::vector<Deferred> deferred_;
 };
 
