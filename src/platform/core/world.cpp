@@ -613,3 +613,4 @@ bool World::loadSceneNow(std::string_view name) {
 }
 
 }  // namespace sniper
+

@@ -1,0 +1,80 @@
+// The saved-settings store: string keys mapped to 32-bit integers or floats, kept in one SQLite file in the player's
+// data folder. Everything the game remembers between runs (progress, balances, bought rifles, volumes) lives here.
+//
+// Reads are served from memory; every write goes to disk at once as its own committed statement, so a game that is
+// killed keeps every write that had returned. A damaged or foreign file is moved aside and a fresh store started, and
+// if the disk cannot be used at all the store keeps working in memory: the game never fails because of its settings.
+// Single-threaded: call it from the game thread only.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace sniper {
+
+struct PrefValue {
+  enum class Type { Int, Float } type;
+  std::int32_t i = 0;
+  float f = 0;
+};
+
+class Prefs {
+ public:
+  // Opens or creates the store file, creating its parent folders. A file that is not a valid store (random bytes,
+  // truncated, a foreign database, unreadable) is renamed to "<file>.corrupt-<unix time>[-n]" next to it, one
+  // "STORE" diagnostic names both paths, and a fresh empty store is started. If no file can be used (read-only
+  // folder, a parent that is not a folder) it warns once and works in memory. Never throws.
+  static std::unique_ptr<Prefs> open(const std::filesystem::path& file);
+  // A store that lives only in memory (tests, or a run that must not touch the player's settings).
+  static std::unique_ptr<Prefs> inMemory();
+
+  ~Prefs();
+  Prefs(const Prefs&) = delete;
+  Prefs& operator=(const Prefs&) = delete;
+
+  // Absent keys, and keys holding the other type, read as 0 / 0.0f. Keys are case-sensitive.
+  std::int32_t getInt(std::string_view key) const;
+  float getFloat(std::string_view key) const;
+  bool hasKey(std::string_view key) const;
+
+  // Takes effect at once for reads and is written to disk before returning; a write may change a key's type. If the
+  // disk write fails the value is kept in memory, one diagnostic is logged for the whole streak of failures, and the
+  // unsaved keys are written again with the next write that succeeds, and once more when the store is closed.
+  void setInt(std::string_view key, std::int32_t v);
+  void setFloat(std::string_view key, float v);
+
+  // Every key with its value, sorted by key (byte order).
+  std::vector<std::pair<std::string, PrefValue>> entries() const;
+
+  // The backing file; empty when the store lives in memory (including the fallback after a failed open).
+  const std::filesystem::path& path() const;
+
+ private:
+  Prefs() = default;
+  void set(std::string_view key, PrefValue value);
+  bool writeToDisk(const std::string& key, const PrefValue& value, std::string* error);
+  void saveUnsaved();
+
+  std::filesystem::path path_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  std::map<std::string, PrefValue, std::less<>> values_;
+  std::set<std::string, std::less<>> unsaved_;
+  bool writeFailing_ = false;
+};
+
+// Where the game keeps its store: $XDG_DATA_HOME/<game>/prefs.sqlite when XDG_DATA_HOME is set and absolute, else
+// $HOME/.local/share/<game>/prefs.sqlite (the password database's home folder if HOME is unset or relative).
+std::filesystem::path defaultPrefsPath(std::string_view game = "sniper");
+
+}  // namespace sniper

@@ -1,0 +1,289 @@
+#include "runner/game_runner.hpp"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "platform/app/os_services.hpp"
+#include "platform/core/automation.hpp"
+#include "platform/core/diag.hpp"
+#include "platform/core/scene_loader.hpp"
+#include "platform/core/scene_registry.hpp"
+#include "platform/core/world.hpp"
+#include "platform/store/prefs.hpp"
+#include "runner/dump.hpp"
+#include "runner/platform_setup.hpp"
+#include "runner/script.hpp"
+
+#ifndef SNIPER_CONTENT_DIR
+#define SNIPER_CONTENT_DIR "content"
+#endif
+
+namespace sniper {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The SQLite store seen through the interface the game uses.
+class PrefsStore final : public KeyValueStore {
+ public:
+  explicit PrefsStore(std::unique_ptr<Prefs> p) : prefs_(std::move(p)) {}
+  std::int32_t getInt(std::string_view key) const override { return prefs_->getInt(key); }
+  float getFloat(std::string_view key) const override { return prefs_->getFloat(key); }
+  bool hasKey(std::string_view key) const override { return prefs_->hasKey(key); }
+  void setInt(std::string_view key, std::int32_t v) override { prefs_->setInt(key, v); }
+  void setFloat(std::string_view key, float v) override { prefs_->setFloat(key, v); }
+  std::vector<std::pair<std::string, Value>> entries() const override {
+    std::vector<std::pair<std::string, Value>> out;
+    for (auto& [k, v] : prefs_->entries()) {
+      out.emplace_back(k, v.type == PrefValue::Type::Int ? Value(v.i) : Value(v.f));
+    }
+    return out;
+  }
+
+ private:
+  std::unique_ptr<Prefs> prefs_;
+};
+
+// Resolves "--scene" (a name or a build index) to a scene name, or empty.
+std::string resolveScene(const std::string& arg, const ContentLibrary& content) {
+  if (arg.empty()) return kSplashScene;
+  if (std::all_of(arg.begin(), arg.end(), [](char c) { return c >= '0' && c <= '9'; }) && arg.size() < 4) {
+    return sceneNameAt(std::stoi(arg));
+  }
+  return content.hasScene(arg) ? arg : std::string();
+}
+
+class ScriptRunner {
+ public:
+  ScriptRunner(World& world, Platform& platform, std::vector<ScriptCommand> commands, std::string label)
+      : world_(world), platform_(platform), commands_(std::move(commands)), label_(std::move(label)) {}
+
+  // Runs every command due at `runTime`.
+  void runDue(double runTime) {
+    while (next_ < commands_.size() && commands_[next_].time <= runTime + 1e-9) execute(commands_[next_++]);
+  }
+
+ private:
+  void report(const ScriptCommand& c, const std::string& what) {
+    diag("SCRIPT", label_ + ":" + std::to_string(c.line) + ": " + what);
+  }
+
+  void execute(const ScriptCommand& c) {
+    const auto& a = c.args;
+    if (c.name == "call") {
+      GameObject* o = world_.find(a[0]);
+      if (!o) return report(c, "no active object '" + a[0] + "'");
+      Component* target = nullptr;
+      for (const auto& comp : o->components()) {
+        if (comp->alive() && comp->typeInfo() && comp->typeInfo()->name == a[1]) target = comp.get();
+      }
+      if (!target) return report(c, "object '" + a[0] + "' has no " + a[1]);
+      OpArg arg;
+      if (a.size() == 4) {
+        try {
+          size_t used = 0;
+          if (a[3].find_first_of(".eE") == std::string::npos) {
+            const int i = std::stoi(a[3], &used);
+            arg = used == a[3].size() ? OpArg(i) : OpArg(a[3]);
+          } else {
+            const float f = std::stof(a[3], &used);
+            arg = used == a[3].size() ? OpArg(f) : OpArg(a[3]);
+          }
+        } catch (...) {
+          arg = a[3];
+        }
+      }
+      Registry::get().call(*target, a[2], arg);
+    } else if (c.name == "press") {
+      GameObject* o = world_.find(a[0]);
+      if (!o) return report(c, "no active object '" + a[0] + "'");
+      for (const auto& comp : o->components()) {
+        if (auto* p = dynamic_cast<Pressable*>(comp.get()); p && comp->alive()) {
+          if (!p->press()) report(c, "'" + a[0] + "' is not interactable");
+          return;
+        }
+      }
+      report(c, "object '" + a[0] + "' has no button");
+    } else if (c.name == "key") {
+      if (!platform_.injectKey(a[0], a[1] == "down")) report(c, "no input service");
+    } else if (c.name == "touch") {
+      if (!platform_.injectTouch(std::stoi(a[0]), a[1], {std::stof(a[2]), std::stof(a[3])})) {
+        report(c, "no input service");
+      }
+    } else if (c.name == "set-int") {
+      world_.prefs().setInt(a[0], static_cast<std::int32_t>(std::stoll(a[1])));
+    } else if (c.name == "set-float") {
+      world_.prefs().setFloat(a[0], std::stof(a[1]));
+    } else if (c.name == "load") {
+      const bool index = std::all_of(a[0].begin(), a[0].end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+      if (!(index ? world_.loadScene(std::stoi(a[0])) : world_.loadScene(a[0]))) report(c, "no scene '" + a[0] + "'");
+    } else if (c.name == "aim" || c.name == "aim-tag") {
+      GameObject* o = c.name == "aim" ? world_.find(a[0]) : world_.findWithTag(a[0]);
+      if (!o) return report(c, "nothing to aim at: '" + a[0] + "'");
+      auto& hook = Automation::get().aim;
+      if (!hook || !hook(world_, *o)) report(c, "no player rig");
+    } else if (c.name == "autoplay") {
+      auto& hook = Automation::get().autoplay;
+      if (!hook || !hook(world_, a[0] == "on")) report(c, "no player rig");
+    } else if (c.name == "screenshot") {
+      if (!platform_.screenshot(world_, a[0])) report(c, "could not write " + a[0]);
+    }
+  }
+
+  World& world_;
+  Platform& platform_;
+  std::vector<ScriptCommand> commands_;
+  std::string label_;
+  size_t next_ = 0;
+};
+
+}  // namespace
+
+std::string defaultContentDir() {
+  if (const char* env = std::getenv("SNIPER_CONTENT_DIR"); env && *env) return env;
+  std::error_code ec;
+  if (fs::is_directory(SNIPER_CONTENT_DIR, ec)) return SNIPER_CONTENT_DIR;
+  // Installed layout: <prefix>/bin/sniper and <prefix>/share/sniper/content.
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const fs::path installed = exe.parent_path().parent_path() / "share" / "sniper" / "content";
+    if (fs::is_directory(installed, ec)) return installed.string();
+  }
+  return SNIPER_CONTENT_DIR;
+}
+
+int runSniper(const Options& o, std::ostream& err) {
+  // Bind every component type before anything reads the class-wide fields, so their start values are recorded.
+  Registry::get().types();
+
+  const std::string contentDir = o.contentDir.empty() ? defaultContentDir() : o.contentDir;
+  std::error_code ec;
+  if (!fs::is_directory(fs::path(contentDir) / "scenes", ec)) {
+    err << "sniper: --content: no scenes in '" << contentDir << "'\n";
+    return kExitBadInput;
+  }
+  ContentLibrary content(contentDir);
+
+  std::vector<ScriptCommand> script;
+  if (!o.scriptFile.empty()) {
+    try {
+      script = parseScript(fs::path(o.scriptFile).filename().string(), readContentFile(o.scriptFile));
+    } catch (const ContentError&) {
+      err << "sniper: --script: cannot read '" << o.scriptFile << "'\n";
+      return kExitBadInput;
+    } catch (const ScriptError& e) {
+      err << "sniper: script " << e.what() << "\n";
+      return kExitBadInput;
+    }
+  }
+
+  const std::string scene = resolveScene(o.scene, content);
+  if (scene.empty() || !content.hasScene(scene)) {
+    err << "sniper: --scene: no scene '" << o.scene << "'\n";
+    return kExitBadInput;
+  }
+
+  std::ofstream logFile;
+  if (!o.logFile.empty() && o.logFile != "-") {
+    logFile.open(o.logFile, std::ios::trunc);
+    if (!logFile) {
+      err << "sniper: --log: cannot write '" << o.logFile << "'\n";
+      return kExitBadInput;
+    }
+  }
+
+  if (o.headless) setOpenWebPageDryRun(true);
+
+  auto world = std::make_unique<World>();
+  world->random().seed(o.seed);
+  world->setScreenSize(o.width, o.height);
+  if (!o.logFile.empty() && o.logFile != "-") {
+    world->setConsoleSink([&logFile](const std::string& line) { logFile << line << '\n' << std::flush; });
+  } else if (o.dumpFile == "-" && o.logFile.empty()) {
+    world->setConsoleSink({});  // the lines are in the dump on stdout
+  }
+  world->setPrefs(std::make_unique<PrefsStore>(Prefs::open(o.prefsFile.empty() ? defaultPrefsPath() : fs::path(o.prefsFile))));
+
+  std::unique_ptr<Platform> platform = makePlatform(*world, o, err);
+  if (!platform) return kExitBadInput;
+
+  bool contentFailed = false;
+  world->setSceneLoader([&](World& w, const std::string& name) {
+    try {
+      content.loadScene(w, name);
+      return true;
+    } catch (const ContentError& e) {
+      diag("SCENE", e.what());
+      contentFailed = true;
+      return false;
+    }
+  });
+  if (!world->loadSceneNow(scene)) {
+    world.reset();
+    return kExitBadInput;
+  }
+
+  ScriptRunner runner(*world, *platform, std::move(script), o.scriptFile.empty() ? "" : fs::path(o.scriptFile).filename().string());
+  if (o.autoplay) {
+    auto& hook = Automation::get().autoplay;
+    if (!hook || !hook(*world, true)) diag("SCRIPT", "--autoplay: no player rig");
+  }
+
+  long frames = 0;
+  double runTime = 0;
+  auto last = std::chrono::steady_clock::now();
+  for (;;) {
+    runner.runDue(runTime);
+    if (o.frames && frames >= *o.frames) break;
+    if (o.seconds && runTime + 1e-9 >= *o.seconds) break;
+    if (!platform->pumpEvents(*world)) break;  // the window was closed
+    float dt = o.dt;
+    if (!o.headless) {
+      const auto now = std::chrono::steady_clock::now();
+      dt = std::chrono::duration<float>(now - last).count();
+      last = now;
+    }
+    world->step(dt);
+    platform->present(*world);
+    ++frames;
+    runTime += dt;
+    if (contentFailed || world->quitRequested()) break;
+    if (!o.headless) platform->waitForNextFrame(*world);
+  }
+
+  if (!o.screenshotFile.empty() && !platform->screenshot(*world, o.screenshotFile)) {
+    err << "sniper: --screenshot: could not write '" << o.screenshotFile << "'\n";
+  }
+  if (!o.dumpFile.empty()) {
+    const std::string text = makeDump(*world).dump(2);
+    if (o.dumpFile == "-") {
+      std::cout << text << '\n' << std::flush;
+    } else {
+      std::ofstream out(o.dumpFile, std::ios::trunc);
+      out << text << '\n';
+      if (!out) err << "sniper: --dump: cannot write '" << o.dumpFile << "'\n";
+    }
+  }
+  platform.reset();
+  world.reset();
+  return contentFailed ? kExitBadInput : kExitOk;
+}
+
+int runSniper(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  auto parsed = parseOptions(args);
+  if (auto* e = std::get_if<OptionsError>(&parsed)) {
+    err << e->message << "\n";
+    return kExitBadInput;
+  }
+  const Options& o = std::get<Options>(parsed);
+  if (o.help) {
+    out << usageText();
+    return kExitOk;
+  }
+  return runSniper(o, err);
+}
+
+}  // namespace sniper

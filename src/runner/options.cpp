@@ -1,0 +1,115 @@
+#include "runner/options.hpp"
+
+#include <charconv>
+#include <cmath>
+
+namespace sniper {
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& s, T& out) {
+  if (s.empty()) return false;
+  if constexpr (std::is_floating_point_v<T>) {
+    try {
+      size_t used = 0;
+      const double v = std::stod(s, &used);
+      if (used != s.size() || !std::isfinite(v)) return false;
+      out = static_cast<T>(v);
+      return true;
+    } catch (...) {
+      return false;
+    }
+  } else {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+  }
+}
+
+}  // namespace
+
+std::string usageText() {
+  return "usage: sniper [--headless] [--content DIR] [--prefs FILE] [--scene NAME|INDEX]\n"
+         "              [--seconds S | --frames N] [--dt SECONDS] [--seed N] [--script FILE] [--autoplay]\n"
+         "              [--screenshot FILE.png] [--dump FILE|-] [--log FILE|-] [--width W --height H]\n"
+         "              [--fullscreen] [--help]\n"
+         "\n"
+         "  --headless          no window and no sound device; fixed frame time (--dt)\n"
+         "  --content DIR       game content folder (scenes/, prefabs/)\n"
+         "  --prefs FILE        saved-settings file instead of the one in the player's data folder\n"
+         "  --scene NAME|INDEX  start in this scene instead of the splash\n"
+         "  --seconds S         stop after S seconds of run time\n"
+         "  --frames N          stop after N frames\n"
+         "  --dt SECONDS        frame time of a headless run (default 1/60)\n"
+         "  --seed N            seed of the random generator\n"
+         "  --script FILE       timed commands: '<seconds> <command> [args...]' per line\n"
+         "  --autoplay          let the bot play the level\n"
+         "  --screenshot FILE   write a PNG of the last frame at exit\n"
+         "  --dump FILE|-       write scene, time, saved keys, class-wide fields and the log as JSON at exit\n"
+         "  --log FILE|-        where the game's console lines go\n"
+         "  --width W --height H  window or picture size in pixels (default 1280x720)\n"
+         "  --fullscreen        fullscreen window\n";
+}
+
+std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>& args) {
+  Options o;
+  bool widthGiven = false, heightGiven = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    auto bad = [&](const std::string& why) { return OptionsError{"sniper: " + a + ": " + why}; };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--content" || a == "--prefs" || a == "--scene" || a == "--script" || a == "--screenshot" ||
+               a == "--dump" || a == "--log") {
+      if (!value(v) || v.empty()) return bad("needs a value");
+      if (a == "--content") o.contentDir = v;
+      else if (a == "--prefs") o.prefsFile = v;
+      else if (a == "--scene") o.scene = v;
+      else if (a == "--script") o.scriptFile = v;
+      else if (a == "--screenshot") o.screenshotFile = v;
+      else if (a == "--dump") o.dumpFile = v;
+      else o.logFile = v;
+    } else if (a == "--seconds") {
+      double s = 0;
+      if (!value(v) || !parseNumber(v, s) || s < 0) return bad("needs a number of seconds >= 0");
+      o.seconds = s;
+    } else if (a == "--frames") {
+      long n = 0;
+      if (!value(v) || !parseNumber(v, n) || n < 0) return bad("needs a whole number of frames >= 0");
+      o.frames = n;
+    } else if (a == "--dt") {
+      float dt = 0;
+      if (!value(v) || !parseNumber(v, dt) || dt <= 0 || dt > 1) return bad("needs a frame time in (0, 1] seconds");
+      o.dt = dt;
+      o.dtGiven = true;
+    } else if (a == "--seed") {
+      unsigned long long s = 0;
+      if (!value(v) || !parseNumber(v, s)) return bad("needs a whole number");
+      o.seed = s;
+    } else if (a == "--width" || a == "--height") {
+      int n = 0;
+      if (!value(v) || !parseNumber(v, n) || n < 16 || n > 16384) return bad("needs a size of 16..16384 pixels");
+      (a == "--width" ? o.width : o.height) = n;
+      (a == "--width" ? widthGiven : heightGiven) = true;
+    } else {
+      return OptionsError{"sniper: unknown option '" + a + "' (see --help)"};
+    }
+  }
+  if (o.seconds && o.frames) return OptionsError{"sniper: --seconds and --frames cannot be used together"};
+  if (widthGiven != heightGiven) return OptionsError{"sniper: --width and --height go together"};
+  if (o.dtGiven && !o.headless) return OptionsError{"sniper: --dt needs --headless (a window runs in real time)"};
+  return o;
+}
+
+}  // namespace sniper

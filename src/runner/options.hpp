@@ -1,0 +1,42 @@
+// The `sniper` command line:
+//   sniper [--headless] [--content DIR] [--prefs FILE] [--scene NAME|INDEX] [--seconds S | --frames N]
+//          [--dt SECONDS] [--seed N] [--script FILE] [--autoplay] [--screenshot FILE.png] [--dump FILE|-]
+//          [--log FILE|-] [--width W --height H] [--fullscreen] [--help]
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace sniper {
+
+struct Options {
+  bool headless = false;
+  std::string contentDir;  // empty: the content the program was built with
+  std::string prefsFile;   // empty: the player's data folder
+  std::string scene;       // empty: the start-up splash; a name or a build index
+  std::optional<double> seconds;
+  std::optional<long> frames;
+  float dt = 1.0f / 60.0f;
+  bool dtGiven = false;
+  unsigned long long seed = 12345;
+  std::string scriptFile;
+  bool autoplay = false;
+  std::string screenshotFile;
+  std::string dumpFile;  // "-" for stdout
+  std::string logFile;   // "-" for stdout
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool help = false;
+};
+
+struct OptionsError {
+  std::string message;
+};
+
+std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>& args);
+std::string usageText();
+
+}  // namespace sniper

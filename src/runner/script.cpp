@@ -1,0 +1,119 @@
+#include "runner/script.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "platform/core/registry.hpp"
+
+namespace sniper {
+namespace {
+
+std::vector<std::string> tokenize(std::string_view line, std::string& error) {
+  std::vector<std::string> out;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    if (i >= line.size() || line[i] == '#') break;
+    std::string tok;
+    if (line[i] == '"') {
+      ++i;
+      while (i < line.size() && line[i] != '"') tok += line[i++];
+      if (i >= line.size()) {
+        error = "unterminated quote";
+        return {};
+      }
+      ++i;
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') tok += line[i++];
+    }
+    out.push_back(std::move(tok));
+  }
+  return out;
+}
+
+bool isNumber(const std::string& s, double& v) {
+  if (s.empty()) return false;
+  try {
+    size_t used = 0;
+    v = std::stod(s, &used);
+    return used == s.size() && std::isfinite(v);
+  } catch (...) {
+    return false;
+  }
+}
+
+bool isInt(const std::string& s) {
+  long long v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return ec == std::errc() && end == s.data() + s.size() && v >= INT32_MIN && v <= INT32_MAX;
+}
+
+}  // namespace
+
+std::vector<ScriptCommand> parseScript(std::string_view label, std::string_view text) {
+  std::vector<ScriptCommand> out;
+  int lineNo = 0;
+  size_t pos = 0;
+  while (pos <= text.size()) {
+    const size_t nl = text.find('\n', pos);
+    const std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+    pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
+    ++lineNo;
+    auto fail = [&](const std::string& what) {
+      throw ScriptError(std::string(label) + ":" + std::to_string(lineNo) + ": " + what);
+    };
+    std::string tokError;
+    auto toks = tokenize(line, tokError);
+    if (!tokError.empty()) fail(tokError);
+    if (toks.empty()) continue;
+    ScriptCommand c;
+    c.line = lineNo;
+    if (!isNumber(toks[0], c.time) || c.time < 0) fail("'" + toks[0] + "' is not a time in seconds");
+    if (toks.size() < 2) fail("a command is missing after the time");
+    c.name = toks[1];
+    c.args.assign(toks.begin() + 2, toks.end());
+    const auto& a = c.args;
+    auto needArgs = [&](size_t min, size_t max, const char* form) {
+      if (a.size() < min || a.size() > max) fail(c.name + " takes " + form);
+    };
+    double num = 0;
+    if (c.name == "call") {
+      needArgs(3, 4, "<object> <Component> <operation> [arg]");
+      const TypeInfo* type = Registry::get().find(a[1]);
+      if (!type) fail("unknown component '" + a[1] + "'");
+      if (!type->findOp(a[2])) fail("unknown operation '" + a[2] + "' of " + a[1]);
+    } else if (c.name == "press" || c.name == "aim" || c.name == "aim-tag" || c.name == "load" ||
+               c.name == "screenshot") {
+      needArgs(1, 1, "one argument");
+      if (c.name == "screenshot" && !a[0].ends_with(".png")) fail("screenshot needs a .png file name");
+    } else if (c.name == "key") {
+      needArgs(2, 2, "<name> down|up");
+      if (a[1] != "down" && a[1] != "up") fail("key state must be down or up, not '" + a[1] + "'");
+    } else if (c.name == "touch") {
+      needArgs(4, 4, "<id> began|moved|stationary|ended|cancelled <x> <y>");
+      if (!isInt(a[0]) || std::stoll(a[0]) < 0) fail("touch id must be a whole number >= 0");
+      static const char* phases[] = {"began", "moved", "stationary", "ended", "cancelled"};
+      if (std::find(std::begin(phases), std::end(phases), a[1]) == std::end(phases)) {
+        fail("unknown touch phase '" + a[1] + "'");
+      }
+      if (!isNumber(a[2], num) || !isNumber(a[3], num)) fail("touch position must be two numbers");
+    } else if (c.name == "set-int") {
+      needArgs(2, 2, "<key> <value>");
+      if (!isInt(a[1])) fail("'" + a[1] + "' is not a 32-bit whole number");
+    } else if (c.name == "set-float") {
+      needArgs(2, 2, "<key> <value>");
+      if (!isNumber(a[1], num)) fail("'" + a[1] + "' is not a number");
+    } else if (c.name == "autoplay") {
+      needArgs(1, 1, "on|off");
+      if (a[0] != "on" && a[0] != "off") fail("autoplay takes on or off");
+    } else {
+      fail("unknown command '" + c.name + "'");
+    }
+    out.push_back(std::move(c));
+  }
+  std::stable_sort(out.begin(), out.end(), [](const auto& x, const auto& y) { return x.time < y.time; });
+  return out;
+}
+
+}  // namespace sniper

@@ -1,0 +1,155 @@
+// The program end to end, headless: scene start, script, saved settings across runs, dump, exit codes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/engine.hpp"
+#include "runner/game_runner.hpp"
+
+namespace sniper {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Logs what the script asks of it, and quits the game when told to.
+class RunProbe : public Component {
+ public:
+  static int greetings;
+  int quitAtFrame = -1;
+  void start() override { world().log("started in " + world().activeSceneName()); }
+  void update() override {
+    if (quitAtFrame >= 0 && world().time().frameCount >= quitAtFrame) world().requestQuit();
+  }
+  void Hello(int n) {
+    ++greetings;
+    world().log("hello " + std::to_string(n));
+  }
+};
+int RunProbe::greetings = 0;
+
+SNIPER_BIND(RunProbe) {
+  bind<RunProbe>("RunProbe").field("quitAtFrame", &RunProbe::quitAtFrame).op("Hello", &RunProbe::Hello).staticField(
+      "greetings", &RunProbe::greetings);
+}
+
+class HeadlessRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("sniper-run-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir / "content" / "scenes");
+    fs::create_directories(dir / "content" / "prefabs");
+    write("content/scenes/Splash.json", R"({"objects": [{"name": "Probe", "components": [{"type": "RunProbe"}]}]})");
+    write("content/scenes/Level2.json",
+          R"({"objects": [{"name": "Game", "children": [{"name": "Probe", "components": [{"type": "RunProbe"}]}]}]})");
+  }
+  void TearDown() override {
+    fs::remove_all(dir);
+    Registry::get().resetStatics();
+  }
+  void write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
+
+  int run(std::vector<std::string> extra) {
+    std::vector<std::string> args{"--headless", "--content", (dir / "content").string(), "--prefs",
+                                  (dir / "prefs.sqlite").string(), "--dump", (dir / "dump.json").string(),
+                                  "--log", (dir / "log.txt").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::ostringstream out;
+    err.str("");
+    Registry::get().resetStatics();
+    return runSniper(args, out, err);
+  }
+  nlohmann::json dump() {
+    std::ifstream in(dir / "dump.json");
+    return nlohmann::json::parse(in);
+  }
+
+  fs::path dir;
+  std::ostringstream err;
+};
+
+TEST_F(HeadlessRunTest, ScriptDrivesTheGameAndTheDumpReportsIt) {
+  write("script.txt",
+        "0 set-int NewLevels 1\n"
+        "0.05 call Game/Probe RunProbe Hello 7\n"
+        "0.1 set-float sound 0.5\n"
+        "0.2 load Level2\n");
+  std::string diags;
+  ScopedDiagSink sink([&](std::string_view tag, std::string_view m) { diags += std::string(tag) + ": " + std::string(m) + "\n"; });
+  ASSERT_EQ(run({"--frames", "30", "--script", (dir / "script.txt").string()}), kExitOk) << err.str();
+  const auto d = dump();
+  EXPECT_EQ(d["scene"], "Level2");
+  EXPECT_NEAR(d["realtime"].get<double>(), 0.5, 1e-4);
+  EXPECT_NEAR(d["time"].get<double>(), 0.5, 1e-4);
+  EXPECT_EQ(d["timeScale"], 1.0);
+  EXPECT_EQ(d["prefs"]["NewLevels"], 1);
+  EXPECT_FLOAT_EQ(d["prefs"]["sound"].get<float>(), 0.5f);
+  // The call at 0.05 s found no Game/Probe in the splash (it was reported, the run went on).
+  EXPECT_NE(diags.find("SCRIPT: script.txt:2: no active object 'Game/Probe'"), std::string::npos) << diags;
+  EXPECT_EQ(d["log"], nlohmann::json({"started in Splash", "started in Level2"}));
+  EXPECT_EQ(d["statics"]["RunProbe.greetings"], 0);
+  std::ifstream log(dir / "log.txt");
+  std::string first;
+  std::getline(log, first);
+  EXPECT_EQ(first, "started in Splash");
+}
+
+TEST_F(HeadlessRunTest, SavedSettingsSurviveTheNextRun) {
+  write("a.txt", "0 set-int coins 500\n0 set-float music 0.25\n");
+  ASSERT_EQ(run({"--frames", "1", "--script", (dir / "a.txt").string()}), kExitOk);
+  write("b.txt", "0.05 call Game/Probe RunProbe Hello 3\n");
+  ASSERT_EQ(run({"--scene", "3", "--frames", "5", "--script", (dir / "b.txt").string()}), kExitOk) << err.str();
+  const auto d = dump();
+  EXPECT_EQ(d["scene"], "Level2");
+  EXPECT_EQ(d["prefs"]["coins"], 500);
+  EXPECT_FLOAT_EQ(d["prefs"]["music"].get<float>(), 0.25f);
+  EXPECT_EQ(d["statics"]["RunProbe.greetings"], 1);
+  EXPECT_EQ(d["log"].back(), "hello 3");
+}
+
+TEST_F(HeadlessRunTest, StopsAfterSecondsOfRunTimeOrWhenTheGameQuits) {
+  ASSERT_EQ(run({"--seconds", "1", "--dt", "0.1"}), kExitOk);
+  EXPECT_NEAR(dump()["realtime"].get<double>(), 1.0, 1e-6);
+  write("content/scenes/Splash.json",
+        R"({"objects": [{"name": "Probe", "components": [{"type": "RunProbe", "quitAtFrame": 3}]}]})");
+  ASSERT_EQ(run({"--frames", "100"}), kExitOk);
+  EXPECT_NEAR(dump()["realtime"].get<double>(), 3.0 / 60, 1e-6);
+}
+
+TEST_F(HeadlessRunTest, BadInputExitsWithTwoAndOneMessage) {
+  EXPECT_EQ(run({"--scene", "Nowhere"}), kExitBadInput);
+  EXPECT_NE(err.str().find("--scene: no scene 'Nowhere'"), std::string::npos);
+  EXPECT_EQ(run({"--scene", "99"}), kExitBadInput);
+
+  write("bad.txt", "0 key escape down\n1 teleport Player\n");
+  EXPECT_EQ(run({"--frames", "1", "--script", (dir / "bad.txt").string()}), kExitBadInput);
+  EXPECT_NE(err.str().find("bad.txt:2: unknown command 'teleport'"), std::string::npos) << err.str();
+  EXPECT_EQ(run({"--frames", "1", "--script", (dir / "missing.txt").string()}), kExitBadInput);
+  EXPECT_EQ(run({"--frames", "1", "--fly"}), kExitBadInput);
+
+  // A broken scene, at start and when loaded later.
+  std::string diags;
+  ScopedDiagSink sink([&](std::string_view tag, std::string_view m) { diags += std::string(tag) + ": " + std::string(m) + "\n"; });
+  write("content/scenes/Level1.json", R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})");
+  EXPECT_EQ(run({"--scene", "Level1", "--frames", "1"}), kExitBadInput);
+  EXPECT_NE(diags.find("SCENE: [Level1.json] 'X': unknown component 'Nope'"), std::string::npos) << diags;
+  write("later.txt", "0.1 load Level1\n");
+  EXPECT_EQ(run({"--frames", "60", "--script", (dir / "later.txt").string()}), kExitBadInput);
+}
+
+TEST_F(HeadlessRunTest, CorruptSavedSettingsStartOnDefaults) {
+  write("prefs.sqlite", "this is not a database at all, just some bytes");
+  std::string diags;
+  ScopedDiagSink sink([&](std::string_view tag, std::string_view m) { diags += std::string(tag) + ": " + std::string(m) + "\n"; });
+  ASSERT_EQ(run({"--frames", "1"}), kExitOk);
+  EXPECT_TRUE(dump()["prefs"].empty());
+  EXPECT_NE(diags.find("STORE"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sniper

@@ -1,0 +1,38 @@
+// Every scene and prefab that ships loads: JSON, component types, fields, operations and references all resolve.
+#include <gtest/gtest.h>
+
+#include "platform/core/engine.hpp"
+#include "platform/core/scene_loader.hpp"
+
+namespace sniper {
+namespace {
+
+TEST(ShippedContentTest, TheBuildHasEverySceneOfTheRegistry) {
+  ContentLibrary lib(SNIPER_CONTENT_DIR);
+  for (const auto& name : buildScenes()) EXPECT_TRUE(lib.hasScene(name)) << name;
+  EXPECT_EQ(buildScenes().size(), static_cast<size_t>(kSceneCount));
+  EXPECT_EQ(sceneBuildIndex("Menu"), 1);
+  EXPECT_EQ(sceneBuildIndex("Level1"), 2);
+  EXPECT_EQ(sceneBuildIndex("Level20"), 21);
+}
+
+TEST(ShippedContentTest, EverySceneAndPrefabLoads) {
+  ContentLibrary lib(SNIPER_CONTENT_DIR);
+  for (const auto& name : lib.prefabNames()) {
+    World world;
+    EXPECT_NO_THROW(lib.prefab(world, name)) << name;
+  }
+  for (const auto& name : lib.sceneNames()) {
+    World world;
+    try {
+      lib.loadScene(world, name);
+      world.step(1.0f / 60);
+    } catch (const ContentError& e) {
+      ADD_FAILURE() << e.what();
+    }
+    Registry::get().resetStatics();
+  }
+}
+
+}  // namespace
+}  // namespace sniper
