@@ -6,6 +6,7 @@
 #include <iostream>
 #include <thread>
 
+#include "platform/app/build_settings.hpp"
 #include "platform/app/os_services.hpp"
 #include "platform/core/automation.hpp"
 #include "platform/core/diag.hpp"
@@ -196,6 +197,7 @@ int runSniper(const Options& o, std::ostream& err) {
   }
 
   if (o.headless) setOpenWebPageDryRun(true);
+  BuildSettings::setCurrent(BuildSettings::load(fs::path(contentDir) / "settings.json"));
 
   auto world = std::make_unique<World>();
   world->random().seed(o.seed);

@@ -1,0 +1,70 @@
+#include "platform/app/build_settings.hpp"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/app/os_services.hpp"
+#include "platform/core/diag.hpp"
+
+namespace sniper {
+namespace {
+
+BuildSettings& currentSettings() {
+  static BuildSettings settings;
+  return settings;
+}
+
+void readStrings(const nlohmann::json& doc, const char* key, std::map<std::string, std::string, std::less<>>& out) {
+  if (!doc.contains(key) || !doc[key].is_object()) return;
+  for (const auto& [name, value] : doc[key].items()) {
+    if (value.is_string()) out[name] = value.get<std::string>();
+  }
+}
+
+}  // namespace
+
+BuildSettings BuildSettings::load(const std::filesystem::path& file) {
+  BuildSettings s;
+  std::ifstream in(file);
+  if (!in) {
+    diag("APP", "no build settings at " + file.string() + "; web pages and ads are off");
+    return s;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    const auto doc = nlohmann::json::parse(text.str(), nullptr, true, true);
+    readStrings(doc, "webPages", s.webPages_);
+    readStrings(doc, "ads", s.ads_);
+  } catch (const nlohmann::json::exception& e) {
+    diag("APP", "[" + file.filename().string() + "] bad build settings: " + e.what());
+  }
+  return s;
+}
+
+std::string BuildSettings::webPage(std::string_view name) const {
+  auto it = webPages_.find(name);
+  return it == webPages_.end() ? std::string() : it->second;
+}
+
+std::string BuildSettings::ad(std::string_view name) const {
+  auto it = ads_.find(name);
+  return it == ads_.end() ? std::string() : it->second;
+}
+
+bool BuildSettings::openWebPage(std::string_view name) const {
+  const std::string url = webPage(name);
+  if (url.empty()) {
+    diag("APP", "no address set for the web page '" + std::string(name) + "'");
+    return false;
+  }
+  return sniper::openWebPage(url);
+}
+
+const BuildSettings& BuildSettings::current() { return currentSettings(); }
+
+void BuildSettings::setCurrent(BuildSettings settings) { currentSettings() = std::move(settings); }
+
+}  // namespace sniper
