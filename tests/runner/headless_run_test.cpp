@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/engine.hpp"
+#include "platform/input/input.hpp"
 #include "runner/game_runner.hpp"
 
 namespace sniper {
@@ -23,6 +24,13 @@ class RunProbe : public Component {
   int quitAtFrame = -1;
   void start() override { world().log("started in " + world().activeSceneName()); }
   void update() override {
+    if (Input* in = Input::current()) {
+      for (const Touch& t : in->touches()) {
+        world().log("touch " + std::to_string(t.fingerId) + " " + std::string(touchPhaseName(t.phase)) + " " +
+                    std::to_string(static_cast<int>(t.position.x)) + " " + std::to_string(static_cast<int>(t.position.y)));
+      }
+      if (in->backPressed()) world().log("back");
+    }
     if (quitAtFrame >= 0 && world().time().frameCount >= quitAtFrame) world().requestQuit();
   }
   void Hello(int n) {
@@ -97,6 +105,25 @@ TEST_F(HeadlessRunTest, ScriptDrivesTheGameAndTheDumpReportsIt) {
   std::string first;
   std::getline(log, first);
   EXPECT_EQ(first, "started in Splash");
+}
+
+TEST_F(HeadlessRunTest, ScriptedTouchesAndKeysArriveAsDeviceInput) {
+  write("input.txt",
+        "0.1 touch 0 began 100 200\n"
+        "0.2 touch 0 moved 150 200\n"
+        "0.3 touch 0 ended 150 200\n"
+        "0.4 key escape down\n"
+        "0.5 key escape up\n");
+  ASSERT_EQ(run({"--frames", "40", "--script", (dir / "input.txt").string()}), kExitOk) << err.str();
+  std::vector<std::string> lines;
+  const auto d = dump();
+  for (const auto& l : d["log"]) {
+    const auto s = l.get<std::string>();
+    if (lines.empty() || lines.back() != s) lines.push_back(s);
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"started in Splash", "touch 0 began 100 200", "touch 0 stationary 100 200",
+                                             "touch 0 moved 150 200", "touch 0 stationary 150 200",
+                                             "touch 0 ended 150 200", "back"}));
 }
 
 TEST_F(HeadlessRunTest, SavedSettingsSurviveTheNextRun) {

@@ -1,0 +1,169 @@
+// The input service: touches, the pointer, keys, and the named buttons and axes that game code reads every frame.
+//
+// Events come from the window's event pump (handleSdlEvent) or from a script or test (inject*). Either way they are
+// queued and turned into this frame's state at beginFrame, in the order they arrived, so every component sees the
+// same picture for the whole frame and a headless run behaves exactly like a window.
+//
+// Units and coordinates: positions are pixels with the origin at the bottom left, y up (like camera screen points;
+// the GUI's y-down rectangles need screen height − y). Times are real seconds, so input keeps working while the
+// game's time scale is 0 (the pause menu).
+//
+// Frame rules:
+//   - A touch is Began in the frame it lands, Moved or Stationary in later frames as it moves or rests, Ended (or
+//     Canceled) in the frame it lifts, and gone the frame after. Touches are listed in the order they landed.
+//   - Down and up edges of keys and buttons hold for exactly the frame in which they happened.
+//   - Nothing is lost when events come faster than frames: when an event would undo an edge already made in this
+//     frame (a finger that lands and lifts, a key pressed and released, a finger that lands and moves, all before
+//     one frame; or a finger that would press pointer button 0 in the frame it went up), that event and everything
+//     queued after it wait for the next frame. A quick tap therefore reads Began in one frame and Ended in the
+//     next; a quick key press reads down in one frame and up in the next.
+//   - On desktop the mouse stands in for a finger: while the left button is held it is a touch (id 0 unless a finger
+//     already holds 0). The other way round, the first finger to land while no pointer button is held becomes the
+//     primary pointer: it drives mousePosition() and button 0 until it lifts, so pointer code works on touch screens.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/core/world.hpp"
+#include "platform/input/input_event.hpp"
+#include "platform/input/touch.hpp"
+#include "platform/input/virtual_axes.hpp"
+
+union SDL_Event;
+
+namespace sniper {
+
+class Input : public System {
+ public:
+  Input();
+  ~Input() override;
+
+  // The input service of World::current(); null when there is no world or it has no Input.
+  static Input* current();
+
+  // Touches ------------------------------------------------------------------------------------------------------
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  // Touch `index` (0 .. touchCount() - 1) in landing order; asserts on a bad index.
+  const Touch& touch(int index) const;
+  const std::vector<Touch>& touches() const { return touches_; }
+
+  // Pointer ------------------------------------------------------------------------------------------------------
+  // Buttons: 0 left (or the primary finger), 1 right, 2 middle, 3..6 extra. Out-of-range buttons read false.
+  Vec2 mousePosition() const { return pointer_; }  // pixels, bottom left origin
+  bool getMouseButton(int button) const;
+  bool getMouseButtonDown(int button) const;  // only in the frame it went down
+  bool getMouseButtonUp(int button) const;    // only in the frame it went up
+  Vec2 mouseScrollDelta() const { return scroll_; }  // wheel ticks this frame, y up (away from the player)
+
+  // Keys (names in key_names.hpp: "escape", "space", "a", "left shift", "mouse 0", ...) -------------------------
+  // An unknown name reads false and logs one "INPUT" line the first time it is asked for.
+  bool getKey(std::string_view name) const;
+  bool getKeyDown(std::string_view name) const;
+  bool getKeyUp(std::string_view name) const;
+  // The device back key went down this frame (Escape on desktop; Android's back key maps to it).
+  bool backPressed() const;
+
+  // Named buttons and axes (table in virtual_axes.hpp) -----------------------------------------------------------
+  // An unknown name reads false / 0 and logs one "INPUT" line the first time it is asked for.
+  bool getButton(std::string_view name) const;
+  bool getButtonDown(std::string_view name) const;
+  bool getButtonUp(std::string_view name) const;
+  // Keyboard axes glide towards their target (−1, 0, 1) at their sensitivity per real second, and back to 0 at
+  // their gravity; "Mouse X" / "Mouse Y" are the pointer's movement this frame in pixels × 0.1 (y up).
+  float getAxis(std::string_view name) const;
+  // Keyboard axes without the glide: −1, 0 or 1. Pointer axes as getAxis.
+  float getAxisRaw(std::string_view name) const;
+
+  // Injected events (scripts, tests), applied at the next beginFrame like device events -------------------------
+  // A touch by finger id. Moved or Stationary for a finger that is not down lands it; Ended or Canceled for a
+  // finger that is not down is ignored; Began for a finger already down moves it.
+  void injectTouch(int fingerId, TouchPhase phase, Vec2 positionBottomLeft);
+  // False (nothing queued) for an unknown key name.
+  bool injectKey(std::string_view name, bool down);
+  // Button 0 also presses and lifts the mouse's touch, as a real mouse does. False for a button out of range.
+  bool injectMouseButton(int button, bool down, Vec2 positionBottomLeft);
+  void injectMouseMove(Vec2 positionBottomLeft);
+  void injectScroll(Vec2 ticks);
+
+  // Device events ------------------------------------------------------------------------------------------------
+  // The program's event pump calls this for every SDL event (it keeps quit and resize for itself). Reads finger,
+  // mouse, wheel, key and focus events; ignores SDL's mouse events made from touches and touches made from the
+  // mouse. Needs no SDL initialisation.
+  void handleSdlEvent(const SDL_Event& event);
+
+  // Events waiting for a later frame.
+  size_t pendingEvents() const { return queue_.size(); }
+
+  void beginFrame(World& world) override;
+
+ private:
+  enum class TouchSource { Script, Device, Mouse };
+  struct TouchRecord {
+    Touch touch;
+    TouchSource source = TouchSource::Script;
+    std::int64_t deviceTouch = 0, deviceFinger = 0;
+    bool edge = false;      // began or ended in this frame
+    bool isPointer = false;  // the primary finger driving mouse button 0
+    Vec2 frameStart{};       // position at the start of this frame
+    double lastChange = 0;   // real time of the latest frame in which it landed or moved
+  };
+  // A key or pointer button; held while any source holds it (button 0: the mouse or the primary finger).
+  struct KeyState {
+    std::uint8_t sources = 0;
+    bool edge = false;
+    bool down = false;
+    bool up = false;
+    bool held() const { return sources != 0; }
+  };
+  static constexpr std::uint8_t kFromDevice = 1;
+  static constexpr std::uint8_t kFromFinger = 2;
+
+  void startFrame();
+  bool apply(const input::QueuedEvent& e, const World& world);
+  bool applyTouch(TouchRecord* rec, TouchPhase phase, Vec2 pos, TouchSource source, const input::QueuedEvent& e);
+  bool applyMouseButton(int button, bool down, Vec2 pos);
+  bool applyMouseMove(Vec2 pos);
+  bool applyReleaseAll();
+  void finishFrame();
+
+  TouchRecord* findTouch(int fingerId);
+  TouchRecord* findDeviceTouch(std::int64_t deviceTouch, std::int64_t deviceFinger);
+  TouchRecord* findMouseTouch();
+  TouchRecord& landTouch(int fingerId, Vec2 pos, TouchSource source);
+  int freeFingerId() const;
+  void movePointer(Vec2 pos) { pointerDelta_ += pos - pointer_; pointer_ = pos; }
+
+  bool keyCanChange(int key, std::uint8_t source, bool on) const;
+  void setKey(int key, std::uint8_t source, bool on);
+
+  const KeyState* keyNamed(std::string_view name) const;
+  const input::AxisDefinition* axisNamed(std::string_view name) const;
+  float axisTarget(const input::AxisDefinition& a) const;
+  float axisGlided(const input::AxisDefinition& a, int index) const;
+  void queue(input::QueuedEvent e) { queue_.push_back(e); }
+
+  std::vector<input::QueuedEvent> queue_;
+  std::vector<TouchRecord> records_;
+  std::vector<Touch> touches_;  // records_ as game code sees them, rebuilt each frame
+  std::vector<KeyState> keys_;
+  input::VirtualAxes axes_;
+  std::vector<float> axisValues_;  // glided values as of the end of the previous frame
+
+  Vec2 pointer_{};
+  Vec2 pointerDelta_{};
+  Vec2 scroll_{};
+  double frameTime_ = 0;  // real time at the start of this frame
+
+  // The latest completed tap, for counting quick repeated taps.
+  double lastTapTime_ = -1e9;
+  Vec2 lastTapPosition_{};
+  int lastTapCount_ = 0;
+
+  const World* world_ = nullptr;
+  mutable std::unordered_set<std::string> reportedNames_;
+};
+
+}  // namespace sniper
