@@ -3,13 +3,21 @@
 #include <ostream>
 
 #include "platform/core/world.hpp"
+#include "platform/audio/audio_components.hpp"
 #include "platform/input/input.hpp"
+#include "platform/physics/physics_system.hpp"
 
 namespace sniper {
 namespace {
 
-// The engine services every platform has.
-Input& addCommonServices(World& world) { return world.addSystem(std::make_unique<Input>()); }
+// The engine services every platform has. Headless runs mix sound on a loopback device, so that sounds play,
+// finish and can be checked exactly as in a window.
+Input& addCommonServices(World& world, bool headless) {
+  Input& input = world.addSystem(std::make_unique<Input>());
+  world.addSystem(std::make_unique<PhysicsSystem>());
+  world.addSystem(std::make_unique<AudioSystem>(AudioDevice::openForRun(headless)));
+  return input;
+}
 
 class HeadlessPlatform final : public Platform {
  public:
@@ -29,9 +37,8 @@ class HeadlessPlatform final : public Platform {
 }  // namespace
 
 std::unique_ptr<Platform> makePlatform(World& world, const Options& options, std::ostream& err) {
-  (void)options;
   (void)err;
-  Input& input = addCommonServices(world);
+  Input& input = addCommonServices(world, options.headless);
   return std::make_unique<HeadlessPlatform>(input);
 }
 
