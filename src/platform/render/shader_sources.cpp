@@ -1,0 +1,381 @@
+// The shaders. Lighting is Lambert with a little wrap (so shaded sides of buildings keep some shape), a hemisphere
+// ambient, a Blinn highlight and distance fog; the sky is a gradient with a sun and value-noise clouds.
+#include "platform/render/shader_sources.hpp"
+
+namespace sniper::render::shaders {
+namespace {
+
+const char* kHeader = "#version 330 core\n";
+
+// Shared by the world, sky and overlay fragment shaders.
+const char* kCommon = R"GLSL(
+uniform vec3 uCameraPos;
+uniform float uTime;
+uniform int uFogMode;      // 0 off, 1 linear, 2 exponential, 3 exponential squared
+uniform vec4 uFogParams;   // start, end, density
+uniform vec3 uFogColour;
+
+float fogVisibility(vec3 worldPos) {
+  if (uFogMode == 0) return 1.0;
+  float d = length(worldPos - uCameraPos);
+  if (uFogMode == 1) return clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
+  float k = uFogParams.z * d;
+  if (uFogMode == 2) return exp(-k);
+  return exp(-k * k);
+}
+
+float hash12(vec2 p) {
+  vec3 p3 = fract(vec3(p.xyx) * 0.1031);
+  p3 += dot(p3, p3.yzx + 33.33);
+  return fract((p3.x + p3.y) * p3.z);
+}
+float hash13(vec3 p3) {
+  p3 = fract(p3 * 0.1031);
+  p3 += dot(p3, p3.zyx + 31.32);
+  return fract((p3.x + p3.y) * p3.z);
+}
+float noise2(vec2 p) {
+  vec2 i = floor(p), f = fract(p);
+  vec2 u = f * f * (3.0 - 2.0 * f);
+  return mix(mix(hash12(i), hash12(i + vec2(1, 0)), u.x),
+             mix(hash12(i + vec2(0, 1)), hash12(i + vec2(1, 1)), u.x), u.y);
+}
+float noise3(vec3 p) {
+  vec3 i = floor(p), f = fract(p);
+  vec3 u = f * f * (3.0 - 2.0 * f);
+  float a = mix(mix(hash13(i), hash13(i + vec3(1, 0, 0)), u.x),
+                mix(hash13(i + vec3(0, 1, 0)), hash13(i + vec3(1, 1, 0)), u.x), u.y);
+  float b = mix(mix(hash13(i + vec3(0, 0, 1)), hash13(i + vec3(1, 0, 1)), u.x),
+                mix(hash13(i + vec3(0, 1, 1)), hash13(i + vec3(1, 1, 1)), u.x), u.y);
+  return mix(a, b, u.z);
+}
+float fbm2(vec2 p) {
+  float s = 0.0, a = 0.5;
+  for (int i = 0; i < 4; ++i) { s += a * noise2(p); p = p * 2.03 + vec2(17.1, 9.2); a *= 0.5; }
+  return s / 0.9375;
+}
+float fbm3(vec3 p) {
+  float s = 0.0, a = 0.5;
+  for (int i = 0; i < 3; ++i) { s += a * noise3(p); p = p * 2.07 + vec3(5.3, 11.7, 2.9); a *= 0.5; }
+  return s / 0.875;
+}
+)GLSL";
+
+const char* kSkyFunction = R"GLSL(
+uniform vec3 uSkyZenith;
+uniform vec3 uSkyHorizon;
+uniform vec3 uSkyGround;
+uniform vec3 uSunColour;
+uniform vec3 uSunDir;       // towards the sun, unit
+uniform float uSunCos;      // cosine of the sun's angular radius
+uniform float uCloudCover;
+uniform float uCloudDrift;
+uniform float uHorizonFog;  // 0..1
+
+vec3 skyColour(vec3 dir) {
+  float y = dir.y;
+  vec3 col;
+  if (y >= 0.0) col = mix(uSkyHorizon, uSkyZenith, pow(clamp(y, 0.0, 1.0), 0.55));
+  else col = mix(uSkyHorizon, uSkyGround, smoothstep(0.0, 0.06, -y));
+  float s = max(dot(dir, uSunDir), 0.0);
+  col += uSunColour * (pow(s, 8.0) * 0.22 + pow(s, 90.0) * 0.35);
+  if (y > 0.0 && uCloudCover > 0.0) {
+    vec2 p = dir.xz / (y + 0.08) * 1.6 + vec2(uTime * uCloudDrift * 0.001, uTime * uCloudDrift * 0.0004);
+    float n = fbm2(p);
+    float edge = 1.0 - uCloudCover;
+    float c = smoothstep(edge - 0.08, edge + 0.28, n) * smoothstep(0.0, 0.12, y);
+    float shade = clamp((n - edge) * 2.5, 0.0, 1.0);
+    vec3 cloud = mix(vec3(1.0, 0.99, 0.97), vec3(0.66, 0.69, 0.75), shade * 0.8) + uSunColour * pow(s, 6.0) * 0.25;
+    col = mix(col, cloud, c * 0.9);
+  }
+  float disc = smoothstep(uSunCos - 0.00008, uSunCos + 0.00008, dot(dir, uSunDir));
+  col = mix(col, uSunColour * 1.6, disc * (y > -0.02 ? 1.0 : 0.0));
+  if (uHorizonFog > 0.0) col = mix(col, uFogColour, (1.0 - smoothstep(0.0, 0.22, abs(y))) * uHorizonFog);
+  return col;
+}
+)GLSL";
+
+}  // namespace
+
+std::string worldVertex() {
+  return std::string(kHeader) + R"GLSL(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+uniform mat4 uViewProj;
+uniform float uMeshRadius;
+out vec3 vWorldPos;
+out vec3 vNormal;
+out vec2 vUv;
+flat out vec3 vCentre;
+flat out float vOuterRadius;
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 wp = model * vec4(aPosition, 1.0);
+  mat3 m = mat3(model);
+  // Cofactor matrix = det * inverse-transpose: keeps normals right under non-uniform scale without an inverse.
+  mat3 cof = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+  float det = dot(m[0], cof[0]);
+  vNormal = cof * aNormal * (det < 0.0 ? -1.0 : 1.0);
+  vWorldPos = wp.xyz;
+  vUv = aUv;
+  vCentre = model[3].xyz;
+  vOuterRadius = uMeshRadius * min(length(m[0]), min(length(m[1]), length(m[2])));
+  gl_Position = uViewProj * wp;
+}
+)GLSL";
+}
+
+std::string worldFragment(ShaderKind kind) {
+  std::string defines;
+  switch (kind) {
+    case ShaderKind::Lit: defines = "#define KIND_LIT\n#define OPAQUE\n"; break;
+    case ShaderKind::Unlit: defines = "#define KIND_UNLIT\n#define OPAQUE\n"; break;
+    case ShaderKind::Transparent: defines = "#define KIND_LIT\n"; break;
+    case ShaderKind::UnlitTransparent: defines = "#define KIND_UNLIT\n"; break;
+    case ShaderKind::Additive: defines = "#define KIND_UNLIT\n#define ADDITIVE\n"; break;
+    case ShaderKind::Sky: defines = "#define KIND_SKY\n"; break;
+    case ShaderKind::Explosion: defines = "#define KIND_EXPLOSION\n"; break;
+  }
+  return std::string(kHeader) + defines + kCommon + kSkyFunction + R"GLSL(
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec2 vUv;
+flat in vec3 vCentre;
+flat in float vOuterRadius;
+out vec4 fragColour;
+
+uniform vec4 uColour;
+uniform sampler2D uMainTex;
+uniform vec4 uUvTransform;   // scale.xy, offset.zw
+uniform int uWorldUv;
+uniform float uWorldUvScale;
+uniform vec3 uEmission;
+uniform float uSpecular;
+uniform int uFogEnabled;
+
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform int uDirCount;
+uniform vec3 uDirDir[4];     // towards the light, unit
+uniform vec3 uDirColour[4];  // colour x intensity
+uniform int uLocalCount;
+uniform vec4 uLocalPos[8];     // xyz, range
+uniform vec4 uLocalDir[8];     // xyz (cone direction), cos of the outer half angle (-2 for point lights)
+uniform vec4 uLocalColour[8];  // rgb x intensity, cos of the inner half angle
+
+uniform int uProjectorCount;
+uniform mat4 uProjectorMatrix[2];
+uniform vec4 uProjectorColour[2];
+uniform int uProjectorAdditive[2];
+uniform sampler2D uProjectorTex0;
+uniform sampler2D uProjectorTex1;
+
+// GLSL 3.30 cannot index sampler arrays in a loop, so each projector passes its own sampler. The texture is read
+// before the inside test (in uniform control flow) so mipmap selection stays defined at the projection's edges.
+vec3 project(vec3 col, int i, sampler2D tex) {
+  vec4 p = uProjectorMatrix[i] * vec4(vWorldPos, 1.0);
+  vec3 ndc = p.xyz / max(p.w, 1e-5);
+  vec4 t = texture(tex, clamp(ndc.xy * 0.5 + 0.5, 0.0, 1.0)) * uProjectorColour[i];
+  float inside = (p.w > 0.0 && all(lessThanEqual(abs(ndc), vec3(1.0)))) ? 1.0 : 0.0;
+  float a = t.a * inside * (1.0 - smoothstep(0.7, 1.0, ndc.z));
+  if (uProjectorAdditive[i] != 0) return col + t.rgb * a;
+  return mix(col, col * t.rgb, a);
+}
+
+uniform sampler2D uTopTex;    // optional texture for faces pointing up or down (roofs over facades)
+uniform int uHasTopTex;
+uniform sampler2D uRampTex;
+uniform vec4 uSpherePos;
+uniform float uRadius;
+uniform int uHasSpherePos;
+
+vec2 surfaceUv(vec3 n) {
+  vec2 uv = vUv;
+  if (uWorldUv != 0) {
+    vec3 a = abs(n);
+    vec3 p = vWorldPos / uWorldUvScale;
+    if (a.y >= a.x && a.y >= a.z) uv = p.xz;
+    else if (a.x >= a.z) uv = vec2(n.x > 0.0 ? p.z : -p.z, p.y);
+    else uv = vec2(n.z > 0.0 ? -p.x : p.x, p.y);
+  }
+  return uv * uUvTransform.xy + uUvTransform.zw;
+}
+
+vec3 lighting(vec3 n, vec3 albedo) {
+  vec3 v = normalize(uCameraPos - vWorldPos);
+  vec3 diffuse = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+  vec3 spec = vec3(0.0);
+  for (int i = 0; i < uDirCount; ++i) {
+    float d = dot(n, uDirDir[i]);
+    diffuse += uDirColour[i] * clamp((d + 0.15) / 1.15, 0.0, 1.0);
+    vec3 h = normalize(uDirDir[i] + v);
+    spec += uDirColour[i] * pow(max(dot(n, h), 0.0), 40.0) * (d > 0.0 ? 1.0 : 0.0);
+  }
+  for (int i = 0; i < uLocalCount; ++i) {
+    vec3 toLight = uLocalPos[i].xyz - vWorldPos;
+    float dist = length(toLight);
+    vec3 l = toLight / max(dist, 1e-4);
+    float range = uLocalPos[i].w;
+    float att = clamp(1.0 - dist / range, 0.0, 1.0);
+    att *= att;
+    if (uLocalDir[i].w > -1.5) {
+      float c = dot(-l, uLocalDir[i].xyz);
+      att *= smoothstep(uLocalDir[i].w, uLocalColour[i].w, c);
+    }
+    float d = max(dot(n, l), 0.0);
+    diffuse += uLocalColour[i].rgb * d * att;
+    vec3 h = normalize(l + v);
+    spec += uLocalColour[i].rgb * pow(max(dot(n, h), 0.0), 40.0) * att * (d > 0.0 ? 1.0 : 0.0);
+  }
+  return albedo * diffuse + spec * uSpecular;
+}
+
+void main() {
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+#if defined(KIND_SKY)
+  vec3 col = skyColour(normalize(vWorldPos - uCameraPos)) * uColour.rgb;
+  fragColour = vec4(col, 1.0);
+#elif defined(KIND_EXPLOSION)
+  // The fireball is judged along the view ray: how close the ray passes to the centre, so the sphere reads as a
+  // ball of fire rather than a shaded shell.
+  vec3 centre = uHasSpherePos != 0 ? uSpherePos.xyz : vCentre;
+  float outer = max(vOuterRadius, 1e-3);
+  float inner = clamp(uRadius, 0.0, outer * 0.9);
+  vec3 rd = normalize(vWorldPos - uCameraPos);
+  vec3 oc = centre - uCameraPos;
+  float closest = length(oc - rd * dot(oc, rd));
+  float n1 = fbm3((vWorldPos - centre) * (2.5 / outer) + vec3(0.0, -uTime * 1.3, uTime * 0.4));
+  float t = clamp((closest - inner) / max(outer - inner, 1e-3) + (n1 - 0.5) * 0.6, 0.0, 1.0);
+  vec4 ramp = texture(uRampTex, vec2(t * 0.98 + 0.01, 0.5));
+  float edge = 1.0 - smoothstep(0.75, 1.0, closest / outer);
+  float alpha = ramp.a * edge * uColour.a;
+  vec3 col = ramp.rgb * uColour.rgb * 1.25 + uEmission;
+  if (uFogEnabled != 0) alpha *= mix(0.35, 1.0, fogVisibility(vWorldPos));
+  fragColour = vec4(col, alpha);
+#else
+  vec2 uv = surfaceUv(n);
+  vec4 tex = texture(uMainTex, uv);
+  if (uHasTopTex != 0) {
+    vec4 top = texture(uTopTex, uv);
+    if (abs(n.y) > 0.7) tex = top;
+  }
+  vec4 albedo = uColour * tex;
+#if defined(KIND_LIT)
+  vec3 col = lighting(n, albedo.rgb);
+#else
+  vec3 col = albedo.rgb;
+#endif
+  if (uProjectorCount > 0) col = project(col, 0, uProjectorTex0);
+  if (uProjectorCount > 1) col = project(col, 1, uProjectorTex1);
+  col += uEmission;
+  float alpha = albedo.a;
+  if (uFogEnabled != 0) {
+    float f = fogVisibility(vWorldPos);
+#if defined(ADDITIVE)
+    col *= f;
+#else
+    col = mix(uFogColour, col, f);
+#endif
+  }
+#if defined(OPAQUE)
+  alpha = 1.0;
+#endif
+  fragColour = vec4(col, alpha);
+#endif
+}
+)GLSL";
+}
+
+std::string skyVertex() {
+  return std::string(kHeader) + R"GLSL(
+uniform mat4 uInvViewProjRot;  // clip -> camera-centred world, rotation only
+out vec4 vFar;
+void main() {
+  vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+  vFar = uInvViewProjRot * vec4(p, 1.0, 1.0);
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)GLSL";
+}
+
+std::string skyFragment() {
+  return std::string(kHeader) + kCommon + kSkyFunction + R"GLSL(
+in vec4 vFar;
+out vec4 fragColour;
+void main() {
+  vec3 dir = normalize(vFar.xyz / vFar.w);
+  fragColour = vec4(skyColour(dir), 1.0);
+}
+)GLSL";
+}
+
+std::string overlayVertex() {
+  return std::string(kHeader) + R"GLSL(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+uniform mat4 uViewProj;
+out vec3 vWorldPos;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+  vWorldPos = aPosition;
+  vUv = aUv;
+  vColour = aColour;
+  gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)GLSL";
+}
+
+std::string overlayFragment() {
+  return std::string(kHeader) + kCommon + R"GLSL(
+in vec3 vWorldPos;
+in vec2 vUv;
+in vec4 vColour;
+out vec4 fragColour;
+uniform sampler2D uMainTex;
+uniform vec4 uColour;
+uniform int uAdditive;
+void main() {
+  vec4 c = vColour * uColour * texture(uMainTex, vUv);
+  float f = fogVisibility(vWorldPos);
+  if (uAdditive != 0) c.rgb *= f;
+  else c.rgb = mix(uFogColour, c.rgb, f);
+  fragColour = c;
+}
+)GLSL";
+}
+
+std::string guiVertex() {
+  return std::string(kHeader) + R"GLSL(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+  vUv = aUv;
+  vColour = aColour;
+  gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)GLSL";
+}
+
+std::string guiFragment() {
+  return std::string(kHeader) + R"GLSL(
+in vec2 vUv;
+in vec4 vColour;
+out vec4 fragColour;
+uniform sampler2D uTex;
+void main() { fragColour = vColour * texture(uTex, vUv); }
+)GLSL";
+}
+
+}  // namespace sniper::render::shaders

@@ -1,0 +1,272 @@
+// Offscreen pictures through the real GL path (Mesa llvmpipe on CI): a lit scene under the sky with a GUI image
+// and a label, camera compositing by clear mode, the culling mask, and lines, world text and effects showing up.
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/trigonometric.hpp>
+#include <gtest/gtest.h>
+
+#include "platform/core/diag.hpp"
+#include "platform/render/gl_context.hpp"
+#include "platform/render/procedural_textures.hpp"
+#include "platform/render/renderer.hpp"
+
+namespace sniper::render {
+namespace {
+
+constexpr int kW = 320, kH = 240;
+
+float luma(glm::u8vec4 p) { return (0.3f * p.r + 0.59f * p.g + 0.11f * p.b) / 255.0f; }
+
+// A screen point (bottom-left origin) to an image pixel (row 0 at the top).
+glm::u8vec4 at(const Image& img, glm::vec3 screen) {
+  return img.pixel(static_cast<int>(screen.x), kH - 1 - static_cast<int>(screen.y));
+}
+
+glm::mat4 trs(glm::vec3 pos, glm::vec3 scale, float yawDegrees = 0.0f) {
+  return glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), pos), glm::radians(yawDegrees), {0, 1, 0}), scale);
+}
+
+std::shared_ptr<Material> colour(glm::vec4 c, ShaderKind kind = ShaderKind::Lit) { return Material::create(kind, c); }
+
+class RenderOffscreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gl = OffscreenGl::create(kW, kH);
+    if (!gl) GTEST_SKIP() << "no EGL OpenGL 3.3 context can be made on this machine (needs Mesa EGL)";
+    renderer = Renderer::create();
+    ASSERT_TRUE(renderer) << "shaders failed to build on " << gl->rendererName();
+    renderer->beginFrame({kW, kH});
+    // Camera 3 m up, 8 m back, tipped 15 degrees down, looking along +Z.
+    view.world = glm::translate(glm::mat4(1.0f), {0, 3, -8}) *
+                 glm::rotate(glm::mat4(1.0f), glm::radians(15.0f), {1, 0, 0});
+    view.fovYDegrees = 60.0f;
+    view.viewportPixels = {0, 0, kW, kH};
+    view.nearPlane = 0.1f;
+    view.farPlane = 500.0f;
+    sun.directional.push_back({{0.3f, -1.0f, 0.4f}, {1.0f, 0.97f, 0.9f}, 1.0f});
+  }
+  void TearDown() override {
+    renderer.reset();  // before the context
+    gl.reset();
+  }
+  std::string outPath(const std::string& name) const {
+    return (std::filesystem::temp_directory_path() / ("render_" + name + ".png")).string();
+  }
+
+  std::unique_ptr<OffscreenGl> gl;
+  std::unique_ptr<Renderer> renderer;
+  CameraView view;
+  LightSet sun;
+};
+
+TEST_F(RenderOffscreen, LitSceneWithSkyGuiAndLabel) {
+  const glm::vec4 red(0.85f, 0.15f, 0.12f, 1.0f);
+  const std::vector<DrawItem> items = {
+      {Mesh::primitive("plane"), colour({0.45f, 0.45f, 0.45f, 1}), trs({0, 0, 0}, {3, 1, 3})},
+      {Mesh::primitive("box"), colour(red), trs({0, 1, 0}, {2, 2, 2}, 30.0f)},
+      {Mesh::primitive("sphere"), colour({0.1f, 0.8f, 0.2f, 1}), trs({3.5f, 1, 0}, {1.5f, 1.5f, 1.5f})},
+  };
+  // A blob shadow projected straight down onto the floor, left of the box.
+  LightSet lights = sun;
+  Projector blob;
+  blob.world = glm::translate(glm::mat4(1.0f), {-3.5f, 4, 0}) *
+               glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), {1, 0, 0});  // +Z turned to point down
+  blob.orthographic = true;
+  blob.orthographicSize = 1.0f;
+  blob.colour = {0, 0, 0, 0.8f};
+  lights.projectors.push_back(blob);
+  renderer->drawWorld(view, items, lights, Fog{});
+
+  GuiBatch gui;
+  gui.begin({kW, kH});
+  gui.drawImage(Texture::solid({0, 0, 255, 255}), {10, 10, 30, 20});
+  std::shared_ptr<Font> font = Font::defaultFont(true);
+  const Rect label{180, 200, 130, 30};
+  gui.drawText(font.get(), "SNIPER", label,
+               {.pixelSize = 22, .align = TextAlign::MiddleCentre, .colour = {1, 1, 0, 1}});
+  renderer->drawGui(gui);
+
+  const Image img = renderer->readPixels();
+  ASSERT_EQ(img.width(), kW);
+  EXPECT_TRUE(img.writePng(outPath("lit_scene")));
+
+  double sum = 0, sumSq = 0;
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x) {
+      const float l = luma(img.pixel(x, y));
+      sum += l;
+      sumSq += l * l;
+    }
+  }
+  const double mean = sum / (kW * kH);
+  EXPECT_GT(sumSq / (kW * kH) - mean * mean, 0.005) << "the picture is not blank";
+
+  // Sky above, blue; the box where the maths puts it, red; the sphere to its right (+X), green.
+  const glm::u8vec4 sky = img.pixel(kW / 2, 3);
+  EXPECT_GT(sky.b, sky.r);
+  const glm::u8vec4 box = at(img, worldToScreenPoint(view, {0, 1.2f, 0}));
+  EXPECT_GT(box.r, box.g + 60);
+  const glm::vec3 sphereScreen = worldToScreenPoint(view, {3.5f, 1, 0});
+  EXPECT_GT(sphereScreen.x, kW / 2.0f);
+  const glm::u8vec4 sphere = at(img, sphereScreen);
+  EXPECT_GT(sphere.g, sphere.r + 60);
+  // The top of the box faces the sun and is brighter than its shaded side.
+  const glm::u8vec4 top = at(img, worldToScreenPoint(view, {0, 1.98f, 0}));
+  const glm::u8vec4 side = at(img, worldToScreenPoint(view, {-0.2f, 0.6f, -0.9f}));
+  EXPECT_GT(top.r, side.r);
+
+  const float shadowed = luma(at(img, worldToScreenPoint(view, {-3.5f, 0, 0})));
+  const float open = luma(at(img, worldToScreenPoint(view, {-3.5f, 0, -2.5f})));
+  EXPECT_LT(shadowed, open * 0.6f) << "the projector darkens the floor under it";
+
+  // The GUI image sits at its top-left-origin rectangle.
+  const glm::u8vec4 guiPixel = img.pixel(25, 20);
+  EXPECT_GT(guiPixel.b, 240);
+  EXPECT_LT(guiPixel.r, 20);
+
+  if (!font) GTEST_SKIP() << "DejaVu Sans Bold is not installed; the label part is skipped";
+  auto yellow = [](glm::u8vec4 p) { return p.r > 200 && p.g > 200 && p.b < 90; };
+  int inside = 0, outside = 0;
+  for (int y = 150; y < kH; ++y) {
+    for (int x = 120; x < kW; ++x) {
+      if (!yellow(img.pixel(x, y))) continue;
+      if (label.contains({x + 0.5f, y + 0.5f})) ++inside;
+      else ++outside;
+    }
+  }
+  EXPECT_GT(inside, 60) << "the label is drawn";
+  EXPECT_EQ(outside, 0) << "and only inside its rectangle";
+}
+
+TEST_F(RenderOffscreen, LaterCamerasCompositeByClearMode) {
+  // The world camera sees a red wall at 10 m; a second camera from the same place draws a small green box at
+  // 20 m, behind the wall in the world.
+  // Both cameras get every item; their culling masks split the wall's layer 0 from the weapon layer 8.
+  const glm::vec3 farPoint = screenToWorldPoint(view, {kW / 2.0f, kH / 2.0f, 20.0f});
+  const std::vector<DrawItem> items = {
+      {Mesh::primitive("quad"), colour({1, 0, 0, 1}, ShaderKind::Unlit), trs({0, 3, 2}, {40, 40, 1})},
+      {Mesh::primitive("box"), colour({0, 1, 0, 1}, ShaderKind::Unlit), trs(farPoint, {3, 3, 3}), 8}};
+  struct Case {
+    ClearMode mode;
+    bool greenAtCentre;
+    bool redAtEdge;
+  };
+  for (const Case& c : {Case{ClearMode::DepthOnly, true, true}, Case{ClearMode::Nothing, false, true},
+                        Case{ClearMode::SolidColour, true, false}}) {
+    renderer->beginFrame({kW, kH});
+    CameraView worldCam = view;
+    worldCam.cullingMask = ~(1u << 8);
+    renderer->drawWorld(worldCam, items, sun, Fog{});
+    CameraView weaponCam = view;
+    weaponCam.clear = c.mode;
+    weaponCam.clearColour = {0, 0, 0, 1};
+    weaponCam.cullingMask = 1u << 8;
+    renderer->drawWorld(weaponCam, items, sun, Fog{});
+    const Image img = renderer->readPixels();
+    const glm::u8vec4 centre = img.pixel(kW / 2, kH / 2);
+    const glm::u8vec4 edge = img.pixel(10, kH / 2);
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    EXPECT_EQ(centre.g > 200, c.greenAtCentre);
+    EXPECT_EQ(centre.r > 200, !c.greenAtCentre) << "the wall shows when the box is hidden";
+    EXPECT_EQ(edge.r > 200, c.redAtEdge);
+    if (c.mode == ClearMode::DepthOnly) {
+      EXPECT_TRUE(img.writePng(outPath("depth_only")));
+    }
+  }
+  EXPECT_GT(renderer->stats().itemsCulled, 0) << "the world camera's mask hides the weapon layer";
+}
+
+TEST_F(RenderOffscreen, LinesWorldTextAndEffectsShowUp) {
+  renderer->drawWorld(view, std::vector<DrawItem>{}, sun, Fog{});
+  // A tracer across the view at 10 m.
+  const glm::vec3 a = screenToWorldPoint(view, {20, 30, 10}), b = screenToWorldPoint(view, {300, 30, 10});
+  LineStrip tracer;
+  tracer.points = {a, b};
+  tracer.startWidth = tracer.endWidth = 0.3f;
+  tracer.startColour = tracer.endColour = {1, 0, 1, 1};
+  renderer->drawLines(view, std::vector<LineStrip>{tracer});
+  // World text facing the camera, 8 m ahead, above the centre.
+  WorldText label;
+  label.text = "HQ";
+  label.model = view.world * glm::translate(glm::mat4(1.0f), {0, 1.5f, 8});
+  label.lineHeight = 1.5f;
+  label.colour = {0, 1, 1, 1};
+  renderer->drawText3D(view, std::vector<WorldText>{label});
+  // A fireball ahead and low.
+  auto fire = Material::create(ShaderKind::Explosion);
+  fire->setTexture("_RampTex", proceduralTexture("ramp_fire"));
+  const glm::vec3 fireCentre = screenToWorldPoint(view, {kW / 2.0f, 85, 12});
+  fire->setVector("_SpherePos", glm::vec4(fireCentre, 0));
+  fire->setFloat("_Radius", 0.5f);
+  renderer->drawWorld({view.world, view.fovYDegrees, view.nearPlane, view.farPlane, false, 5.0f, view.viewportPixels,
+                       ClearMode::Nothing},
+                      std::vector<DrawItem>{{Mesh::primitive("sphere"), fire, trs(fireCentre, {3, 3, 3})}}, sun, Fog{});
+  const Image img = renderer->readPixels();
+  EXPECT_TRUE(img.writePng(outPath("overlays")));
+
+  const glm::u8vec4 line = img.pixel(kW / 2 + 40, kH - 1 - 30);
+  EXPECT_GT(line.r, 200);
+  EXPECT_GT(line.b, 200);
+  EXPECT_LT(line.g, 80);
+
+  const glm::vec3 textCentre = worldToScreenPoint(view, glm::vec3(label.model[3]));
+  int cyan = 0;
+  for (int y = -25; y <= 25; ++y) {
+    for (int x = -40; x <= 40; ++x) {
+      const glm::u8vec4 p = at(img, textCentre + glm::vec3(x, y, 0));
+      if (p.g > 200 && p.b > 200 && p.r < 80) ++cyan;
+    }
+  }
+  if (Font::defaultFont()) {
+    EXPECT_GT(cyan, 40);
+  }
+
+  const glm::u8vec4 fireball = at(img, worldToScreenPoint(view, fireCentre));
+  EXPECT_GT(fireball.r, 200);
+  EXPECT_GE(fireball.r, fireball.g);
+  EXPECT_GE(fireball.g, fireball.b) << "hot colours from the ramp";
+  // Towards its rim the fire is orange-red, not white.
+  const glm::u8vec4 rim = at(img, worldToScreenPoint(view, fireCentre + glm::vec3(view.world[0]) * 1.1f));
+  EXPECT_GT(rim.r, rim.b + 60);
+}
+
+TEST_F(RenderOffscreen, ChangedTexturesAndResizedFramebuffersShowUp) {
+  auto tex = Texture::solid({255, 0, 0, 255});
+  auto drawFullScreen = [&] {
+    renderer->beginFrame(gl->sizePixels());
+    GuiBatch gui;
+    gui.begin(glm::vec2(gl->sizePixels()));
+    gui.drawImage(tex, {0, 0, static_cast<float>(gl->sizePixels().x), static_cast<float>(gl->sizePixels().y)});
+    renderer->drawGui(gui);
+    return renderer->readPixels();
+  };
+  EXPECT_EQ(drawFullScreen().pixel(5, 5), glm::u8vec4(255, 0, 0, 255));
+  tex->update(Image(2, 2, {0, 255, 0, 255}));
+  EXPECT_EQ(drawFullScreen().pixel(5, 5), glm::u8vec4(0, 255, 0, 255)) << "the GPU copy follows the pixels";
+  gl->resize(64, 48);
+  const Image small = drawFullScreen();
+  EXPECT_EQ(small.width(), 64);
+  EXPECT_EQ(small.height(), 48);
+  EXPECT_EQ(small.pixel(63, 47), glm::u8vec4(0, 255, 0, 255));
+}
+
+TEST(RenderContexts, FailuresReportOneLineAndGiveNull) {
+  std::vector<std::string> lines;
+  ScopedDiagSink sink([&](std::string_view tag, std::string_view msg) {
+    EXPECT_EQ(tag, "RENDER");
+    lines.emplace_back(msg);
+  });
+  EXPECT_EQ(Renderer::create(), nullptr) << "no context is current";
+  EXPECT_EQ(lines.size(), 1u);
+  // Without a display this must fail cleanly; where a display exists it may succeed, and that is fine too.
+  lines.clear();
+  auto window = GlWindow::create({.title = "render test", .width = 64, .height = 48, .vsync = false});
+  EXPECT_EQ(lines.size(), window ? 0u : 1u);
+}
+
+}  // namespace
+}  // namespace sniper::render
