@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "platform/core/world.hpp"
+#include "platform/anim/animation_system.hpp"
 #include "platform/audio/audio_components.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/physics_system.hpp"
@@ -15,6 +16,7 @@ namespace {
 Input& addCommonServices(World& world, bool headless) {
   Input& input = world.addSystem(std::make_unique<Input>());
   world.addSystem(std::make_unique<PhysicsSystem>());
+  AnimationSystem::install(world);
   world.addSystem(std::make_unique<AudioSystem>(AudioDevice::openForRun(headless)));
   return input;
 }
