@@ -1,0 +1,59 @@
+#include "game/state/level_table.hpp"
+
+#include <array>
+
+#include "game/state/saved_keys.hpp"
+#include "platform/core/key_value_store.hpp"
+
+namespace sniper {
+namespace {
+
+// Scenes the game never names (reached by index only) carry the build's own "LevelN" names.
+constexpr std::array<CampaignLevel, kCampaignLevelCount> kLevels = {{
+    {1, 3, "Level2", 1000, "Level3Lock"},   {2, 2, "Level1", 1000, "Level2Lock"},
+    {3, 8, "Level7", 1000, "Level8Lock"},   {4, 5, "Level4", 1000, "Level5Lock"},
+    {5, 4, "Level3", 1000, "Level4Lock"},   {6, 9, "Level8", 1000, "Level9Lock"},
+    {7, 6, "Level5", 1000, "Level6Lock"},   {8, 10, "Level9", 2000, "Level10Lock"},
+    {9, 7, "Level6", 1000, "Level7Lock"},   {10, 12, "Level11", 1000, ""},
+    {11, 11, "Level10", 2000, ""},          {12, 13, "Level12", 3000, ""},
+    {13, 14, "Level13", 1000, ""},          {14, 15, "Level14", 2000, ""},
+    {15, 16, "Level15", 1000, ""},          {16, 17, "Level16", 1000, ""},
+    {17, 18, "Level17", 2000, ""},          {18, 19, "Level18", 2000, ""},
+    {19, 20, "Level19", 1000, ""},          {20, 21, "Level20", 1000, ""},
+}};
+
+}  // namespace
+
+const CampaignLevel* campaignLevel(int number) {
+  if (number < 1 || number > kCampaignLevelCount) return nullptr;
+  return &kLevels[static_cast<size_t>(number - 1)];
+}
+
+int campaignBuildIndex(int number) {
+  const CampaignLevel* l = campaignLevel(number);
+  return l ? l->buildIndex : -1;
+}
+
+Progression applyCampaignProgression(KeyValueStore& prefs) {
+  const int n = prefs.getInt(saved::kNewLevels);
+  const int r = prefs.getInt(saved::kRedCircle);
+  if (n == 1 && r < 1) {
+    prefs.setInt(saved::kRedCircle, 1);
+    prefs.setInt(saved::kNewLevels, 2);
+    return Progression::FirstLevelCompleted;
+  }
+  if (r < n) {
+    prefs.setInt(saved::kRedCircle, r + 1);
+    prefs.setInt(saved::kNewLevels, n + 1);
+    return Progression::NextLevelUnlocked;
+  }
+  return Progression::Replay;
+}
+
+namespace saved {
+
+float volumeStepUp(float value) { return value <= kVolumeRaiseLimit ? value + kVolumeStep : value; }
+float volumeStepDown(float value) { return value >= kVolumeLowerLimit ? value - kVolumeStep : value; }
+
+}  // namespace saved
+}  // namespace sniper

@@ -1,0 +1,33 @@
+// The campaign's twenty levels: which scene each plays (by build index), the score that completes it and the
+// mission lock it opens; and the progression rule applied when a level-complete panel is shown.
+#pragma once
+
+#include <string_view>
+
+namespace sniper {
+
+class KeyValueStore;
+
+struct CampaignLevel {
+  int number;                  // "NewLevels", 1..20
+  int buildIndex;              // the scene the loading screen loads
+  std::string_view sceneName;  // the name the game compares; every level scene has one in our build
+  int targetScore;             // UserInterface.score that completes it (1000 per scored kill)
+  std::string_view lockKey;    // saved key written 1 on completion, or empty
+};
+
+inline constexpr int kCampaignLevelCount = 20;
+
+// The level with that number, or null outside 1..20 (a stored number outside the table loads and scores nothing).
+const CampaignLevel* campaignLevel(int number);
+// Build index to load for a campaign level number, or -1 for none.
+int campaignBuildIndex(int number);
+
+// What the progression rule did.
+enum class Progression { FirstLevelCompleted, NextLevelUnlocked, Replay };
+
+// Applied each time the level-complete panel shows, with N = "NewLevels" and R = "RedCircle":
+//   N = 1 and R < 1: RedCircle = 1, NewLevels = 2;   else R < N: RedCircle = R + 1, NewLevels = N + 1;   else nothing.
+Progression applyCampaignProgression(KeyValueStore& prefs);
+
+}  // namespace sniper

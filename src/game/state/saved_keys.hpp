@@ -1,0 +1,75 @@
+// Every key the game keeps in the saved-settings store, in one place: its name, its type, and what it reads as
+// before anything wrote it. Components read and write the store only through these names.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace sniper::saved {
+
+enum class KeyType { Int, Float };
+
+struct KeyInfo {
+  std::string_view name;
+  KeyType type;
+  float absent;  // what a read yields before the first write
+};
+
+// Campaign progress.
+inline constexpr std::string_view kNewLevels = "NewLevels";  // campaign level chosen or being played, 1..20 (21 after the last)
+inline constexpr std::string_view kRedCircle = "RedCircle";  // highest unlocked campaign level, counted from 0
+// Balances.
+inline constexpr std::string_view kCoins = "coins";
+inline constexpr std::string_view kTotalCash = "totalcash";
+// Rifles 1..5 bought (rifle 0 is always owned): "unlockgun1" .. "unlockgun5".
+inline constexpr std::array<std::string_view, 6> kUnlockGun = {"", "unlockgun1", "unlockgun2", "unlockgun3",
+                                                               "unlockgun4", "unlockgun5"};
+// Missions 2..6 of the mission set unlocked; "Level7Lock".."Level10Lock" are written but never read.
+inline constexpr std::string_view kLevel2Lock = "Level2Lock";
+inline constexpr std::string_view kLevel3Lock = "Level3Lock";
+inline constexpr std::string_view kLevel4Lock = "Level4Lock";
+inline constexpr std::string_view kLevel5Lock = "Level5Lock";
+inline constexpr std::string_view kLevel6Lock = "Level6Lock";
+inline constexpr std::string_view kLevel7Lock = "Level7Lock";
+inline constexpr std::string_view kLevel8Lock = "Level8Lock";
+inline constexpr std::string_view kLevel9Lock = "Level9Lock";
+inline constexpr std::string_view kLevel10Lock = "Level10Lock";
+// Legacy level counters of the level-selection screen.
+inline constexpr std::string_view kOnce = "once";  // tested for existence only
+inline constexpr std::string_view kLevel = "Level";
+inline constexpr std::string_view kCurrentLevel = "CurrentLevel";
+// Volumes, 0..1 floats.
+inline constexpr std::string_view kMusic = "music";
+inline constexpr std::string_view kSound = "sound";
+// Fire mode; see AutoFire below.
+inline constexpr std::string_view kAutoFire = "AutoFire";
+// First-play marker of the first mission's gate (float; 0.5 once played).
+inline constexpr std::string_view kOn = "on";
+
+// The two values of "AutoFire". Every level starts in auto-fire mode (0): the live rifle fires by itself while its
+// aim ray rests on an enemy. Manual mode (1) fires only on request, and is the only mode in which the decisive shot
+// rides the bullet camera.
+inline constexpr int kAutoFireMode = 0;
+inline constexpr int kManualFireMode = 1;
+
+// The whole vocabulary, for tools and tests.
+inline constexpr std::array<KeyInfo, 25> kAllKeys = {{
+    {kNewLevels, KeyType::Int, 0},   {kRedCircle, KeyType::Int, 0},  {kCoins, KeyType::Int, 0},
+    {kTotalCash, KeyType::Int, 0},   {"unlockgun1", KeyType::Int, 0}, {"unlockgun2", KeyType::Int, 0},
+    {"unlockgun3", KeyType::Int, 0}, {"unlockgun4", KeyType::Int, 0}, {"unlockgun5", KeyType::Int, 0},
+    {kLevel2Lock, KeyType::Int, 0},  {kLevel3Lock, KeyType::Int, 0}, {kLevel4Lock, KeyType::Int, 0},
+    {kLevel5Lock, KeyType::Int, 0},  {kLevel6Lock, KeyType::Int, 0}, {kLevel7Lock, KeyType::Int, 0},
+    {kLevel8Lock, KeyType::Int, 0},  {kLevel9Lock, KeyType::Int, 0}, {kLevel10Lock, KeyType::Int, 0},
+    {kOnce, KeyType::Int, 0},        {kLevel, KeyType::Int, 0},      {kCurrentLevel, KeyType::Int, 0},
+    {kMusic, KeyType::Float, 0},     {kSound, KeyType::Float, 0},    {kAutoFire, KeyType::Int, 0},
+    {kOn, KeyType::Float, 0},
+}};
+
+// Volume bars move in steps of 0.071: up while the value is at most 0.929, down while it is at least 0.071.
+inline constexpr float kVolumeStep = 0.071f;
+inline constexpr float kVolumeRaiseLimit = 0.929f;
+inline constexpr float kVolumeLowerLimit = 0.071f;
+float volumeStepUp(float value);
+float volumeStepDown(float value);
+
+}  // namespace sniper::saved
