@@ -129,33 +129,18 @@ GameObject& World::cloneDetached(const GameObject& original, GameObject* parent)
 
 GameObject* World::instantiate(const GameObject& original, GameObject* parent) {
   if (!original.alive()) return nullptr;
-  CloneMap map;
-  std::vector<std::pair<const Component*, Component*>> comps;
-  GameObject& copy = cloneTree(original, parent, map, comps);
+  GameObject& copy = cloneDetached(original, parent);
   copy.setName(original.name() + "(Clone)");
-  // Fields go over once every object of the copy exists, so that references can be redirected into the copy.
-  for (auto [from, to] : comps) {
-    for (const FieldDesc* f : from->typeInfo()->allFields()) f->copy(*to, *from, map);
-  }
-  if (!parent) {
-    copy.transform().setPosition(original.transform().position());
-    copy.transform().setRotation(original.transform().rotation());
-  }
+  if (!parent) copy.transform().setPositionAndRotation(original.transform().position(), original.transform().rotation());
   bringToLife(copy);
   return &copy;
 }
 
 GameObject* World::instantiate(const GameObject& original, Vec3 position, Quat rotation, GameObject* parent) {
   if (!original.alive()) return nullptr;
-  CloneMap map;
-  std::vector<std::pair<const Component*, Component*>> comps;
-  GameObject& copy = cloneTree(original, parent, map, comps);
+  GameObject& copy = cloneDetached(original, parent);
   copy.setName(original.name() + "(Clone)");
-  for (auto [from, to] : comps) {
-    for (const FieldDesc* f : from->typeInfo()->allFields()) f->copy(*to, *from, map);
-  }
-  copy.transform().setPosition(position);
-  copy.transform().setRotation(rotation);
+  copy.transform().setPositionAndRotation(position, rotation);
   bringToLife(copy);
   return &copy;
 }
