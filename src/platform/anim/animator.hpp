@@ -27,7 +27,7 @@ namespace sniper {
 
 struct AnimatorState {
   std::string name;
-  Pose pose = Pose::Idle;
+  BodyPose pose = BodyPose::Idle;
   float min = -1e9f;  // range of the selecting parameter, min included, max excluded
   float max = 1e9f;
   float value = std::numeric_limits<float>::quiet_NaN();  // an exact value instead of the range (NaN: unset)

@@ -193,61 +193,61 @@ std::string_view bodyPartName(BodyPart part) {
   return names[static_cast<int>(part)];
 }
 
-PoseSample PoseLibrary::sample(Pose pose, const PoseInput& in) {
+PoseSample PoseLibrary::sample(BodyPose pose, const PoseInput& in) {
   Builder b;
   switch (pose) {
-    case Pose::Idle:
+    case BodyPose::Idle:
       idle(b, in);
       break;
-    case Pose::Walk:
+    case BodyPose::Walk:
       stride(b, in, 28, 22, 40, 15, 3, 0.03f);
       break;
-    case Pose::Run:
+    case BodyPose::Run:
       stride(b, in, 50, 45, 85, 80, 14, 0.07f);
       break;
-    case Pose::Panic:
+    case BodyPose::Panic:
       panic(b, in);
       break;
-    case Pose::Phone:
+    case BodyPose::Phone:
       phone(b, in);
       break;
-    case Pose::Shoot:
+    case BodyPose::Shoot:
       shoot(b, in);
       break;
-    case Pose::Kneel:
+    case BodyPose::Kneel:
       kneel(b, in);
       break;
-    case Pose::Sit:
+    case BodyPose::Sit:
       sit(b, in);
       break;
-    case Pose::Wave:
+    case BodyPose::Wave:
       wave(b, in);
       break;
-    case Pose::DeathFall:
+    case BodyPose::DeathFall:
       deathFall(b, in);
       break;
-    case Pose::Dance:
+    case BodyPose::Dance:
       dance(b, in);
       break;
-    case Pose::HandsUp:
+    case BodyPose::HandsUp:
       handsUp(b, in);
       break;
   }
   return b.s;
 }
 
-float PoseLibrary::cycleRate(Pose pose, float speed) {
+float PoseLibrary::cycleRate(BodyPose pose, float speed) {
   // A full stride is about 1.5 m walking and 2.2 m running; the cadence never drops below a lively minimum, since
   // the game sets state values (5.5, 8.5, ...) as codes as much as real speeds.
   const float v = std::abs(speed);
   switch (pose) {
-    case Pose::Walk:
+    case BodyPose::Walk:
       return std::clamp(v / 1.5f, 0.8f, 1.6f);
-    case Pose::Run:
+    case BodyPose::Run:
       return std::clamp(v / 2.2f, 1.3f, 2.4f);
-    case Pose::Panic:
+    case BodyPose::Panic:
       return 1.8f;
-    case Pose::Dance:
+    case BodyPose::Dance:
       return 1.0f;
     default:
       return 1.0f;

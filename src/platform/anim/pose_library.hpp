@@ -23,10 +23,10 @@
 
 namespace sniper {
 
-enum class Pose { Idle, Walk, Run, Panic, Phone, Shoot, Kneel, Sit, Wave, DeathFall, Dance, HandsUp };
+enum class BodyPose { Idle, Walk, Run, Panic, Phone, Shoot, Kneel, Sit, Wave, DeathFall, Dance, HandsUp };
 
 template <>
-struct EnumNames<Pose> {
+struct EnumNames<BodyPose> {
   static constexpr const char* names[] = {"idle",  "walk", "run",  "panic",      "phone", "shoot",
                                           "kneel", "sit",  "wave", "death_fall", "dance", "hands_up"};
 };
@@ -69,10 +69,10 @@ struct PoseInput {
 class PoseLibrary {
  public:
   // The offsets of every part for `pose`.
-  static PoseSample sample(Pose pose, const PoseInput& in);
+  static PoseSample sample(BodyPose pose, const PoseInput& in);
   // Stride cycles per second of `pose` for a parameter value of `speed` (metres per second for the walk and run;
   // the poses that do not stride still cycle, for their own rhythm).
-  static float cycleRate(Pose pose, float speed);
+  static float cycleRate(BodyPose pose, float speed);
 };
 
 }  // namespace sniper

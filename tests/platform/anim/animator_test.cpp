@@ -39,11 +39,11 @@ class AnimatorTest : public ::testing::Test {
 
   static Animator& withStates(GameObject& o) {
     Animator& a = o.addComponent<Animator>();
-    a.states = {{"idle", Pose::Idle, 0, 0.1f},
-                {"walk", Pose::Walk, 0.1f, 2.4f},
-                {"run", Pose::Run, 2.4f, 100},
-                {"up", Pose::HandsUp, 0, 0, 5.0f},
-                {"death", Pose::DeathFall, 0, 0, 3.1f}};
+    a.states = {{"idle", BodyPose::Idle, 0, 0.1f},
+                {"walk", BodyPose::Walk, 0.1f, 2.4f},
+                {"run", BodyPose::Run, 2.4f, 100},
+                {"up", BodyPose::HandsUp, 0, 0, 5.0f},
+                {"death", BodyPose::DeathFall, 0, 0, 3.1f}};
     return a;
   }
 

@@ -1,0 +1,95 @@
+// The GUI service: the retained widgets on canvases and the immediate-mode drawing of Gui::..., both recorded into
+// one GuiBatch per frame that the window hands to Renderer::drawGui.
+//
+// The frame calls every component's onGUI twice (world.guiPass() tells which):
+//   - Layout pass: the GUI takes this frame's input. Before the components run, the widgets get their touches
+//     (presses, drags, clicks: onClick handlers run here) and scroll views glide and spring back by the real frame
+//     time. Gui::button reports its click in this pass. Immediate-mode drawing is accepted and ignored.
+//   - Paint pass: a fresh batch is started and the canvases under the immediate-mode GUI are painted (by sortOrder,
+//     each in hierarchy order); then the components' immediate-mode calls record over them; then the canvases marked
+//     overImmediate are painted over everything. So pads, crosshair and scope drawn by game code sit over the HUD
+//     canvases, and a panel that must cover them goes on an overImmediate canvas.
+// The finished batch becomes batch() at the end of the paint pass and stays until the next frame's paint pass ends.
+//
+// The immediate-mode colour and matrix go back to white and identity at the start of each pass; within a pass they
+// carry from one component to the next, so a component puts back what it changes (as the crosshair does with its
+// tint).
+//
+// Touches are never consumed: the Input service lists every touch to everyone, whether or not it hit a widget.
+//
+// The program adds it once: GuiSystem::install(world) (after or before the Input service; either works).
+#pragma once
+
+#include <glm/mat3x3.hpp>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/world.hpp"
+#include "platform/gui/ui_pointer_dispatcher.hpp"
+#include "platform/render/gui_batch.hpp"
+
+namespace sniper {
+
+class GuiSystem : public System {
+ public:
+  // A touch as the immediate-mode buttons see it this frame, in GUI pixels (top-left origin).
+  struct ImmediateTouch {
+    int fingerId = 0;
+    Vec2 start{0.0f};  // where it landed; valid when `landed`
+    Vec2 position{0.0f};
+    bool landed = false;  // it landed while the GUI was watching
+    bool lifted = false;  // ended this frame (not cancelled)
+    bool gone = false;    // ended or cancelled this frame
+  };
+
+  // The world's GUI service, added if it has none yet. Call it while setting up the world, not inside a frame.
+  static GuiSystem& install(World& world);
+  static GuiSystem* of(const World& world);
+  // The service of World::current(); null without a world or service.
+  static GuiSystem* current();
+
+  // The batch of the last completed paint pass (empty before the first frame).
+  const render::GuiBatch& batch() const { return completed_; }
+
+  // Immediate-mode state (Gui:: reads and writes it) ------------------------------------------------------------
+  // Inside a GUI pass of the frame.
+  bool inPass() const { return inPass_; }
+  // The batch being recorded, only during the paint pass; null otherwise.
+  render::GuiBatch* paintBatch() { return inPass_ && pass_ == GuiPass::Repaint ? &recording_ : nullptr; }
+  GuiPass pass() const { return pass_; }
+  Color color() const { return color_; }
+  void setColor(Color c) { color_ = c; }
+  const glm::mat3& matrix() const { return matrix_; }
+  void setMatrix(const glm::mat3& m) { matrix_ = m; }
+  const std::vector<ImmediateTouch>& immediateTouches() const { return touches_; }
+  // Logs, once per run, that something drew outside the GUI passes (where it is ignored).
+  void reportDrawOutsidePass();
+
+  // Widgets ----------------------------------------------------------------------------------------------------
+  // The topmost widget object under a GUI pixel point that catches touches; null when none.
+  GameObject* widgetAt(Vec2 guiPoint) const;
+  // The finger's current touch landed on a widget (for game code that wants to leave such touches alone).
+  bool touchLandedOnWidget(int fingerId) const { return dispatcher_.landedOnWidget(fingerId); }
+
+  void guiBegin(World& world, GuiPass pass) override;
+  void guiEnd(World& world, GuiPass pass) override;
+  void sceneWillUnload(World& world) override;
+
+ private:
+  void takeInput(World& world);
+  void trackTouches(World& world, const std::vector<Touch>& touches);
+
+  World* world_ = nullptr;
+  bool inPass_ = false;
+  GuiPass pass_ = GuiPass::Layout;
+  Color color_;
+  glm::mat3 matrix_{1.0f};
+  render::GuiBatch recording_;
+  render::GuiBatch completed_;
+  UiPointerDispatcher dispatcher_;
+  std::vector<ImmediateTouch> touches_;
+  std::unordered_map<int, Vec2> landedAt_;
+  bool reportedOutside_ = false;
+};
+
+}  // namespace sniper
