@@ -1,12 +1,19 @@
+// The two platforms the program runs on: a window (window_platform.hpp), or headless, where nothing is drawn per
+// frame and a screenshot draws the world once into an offscreen GL context made on first use.
 #include "runner/platform_setup.hpp"
 
 #include <ostream>
 
-#include "platform/core/world.hpp"
 #include "platform/anim/animation_system.hpp"
 #include "platform/audio/audio_components.hpp"
+#include "platform/core/world.hpp"
+#include "platform/gui/gui_system.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/physics_system.hpp"
+#include "platform/render/gl_context.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/render/scene/render_system.hpp"
+#include "runner/window_platform.hpp"
 
 namespace sniper {
 namespace {
@@ -18,12 +25,25 @@ Input& addCommonServices(World& world, bool headless) {
   world.addSystem(std::make_unique<PhysicsSystem>());
   AnimationSystem::install(world);
   world.addSystem(std::make_unique<AudioSystem>(AudioDevice::openForRun(headless)));
+  RenderSystem& render = RenderSystem::install(world);
+  GuiSystem& gui = GuiSystem::install(world);
+  render.setGuiBatchProvider([&gui] { return &gui.batch(); });
   return input;
 }
 
 class HeadlessPlatform final : public Platform {
  public:
   explicit HeadlessPlatform(Input& input) : input_(input) {}
+
+  // Software GL is slow, so the offscreen context is only made for the first screenshot, then kept for the next.
+  bool screenshot(World& world, const std::string& pngPath) override {
+    RenderSystem* render = RenderSystem::of(world);
+    if (!render || !ensureContext(world)) return false;
+    gl_->makeCurrent();
+    render->setRenderer(renderer_);
+    if (!render->drawNow(world)) return false;
+    return renderer_->readPixels().writePng(pngPath);
+  }
   bool injectKey(const std::string& name, bool down) override { return input_.injectKey(name, down); }
   bool injectTouch(int id, const std::string& phase, Vec2 position) override {
     const auto p = touchPhaseFromName(phase);
@@ -33,15 +53,40 @@ class HeadlessPlatform final : public Platform {
   }
 
  private:
+  // The context at the world's screen size; false when none can be made (reported once, by the context itself).
+  bool ensureContext(World& world) {
+    const int w = std::max(world.screenWidth(), 1), h = std::max(world.screenHeight(), 1);
+    if (gl_) {
+      if (gl_->sizePixels() != glm::ivec2(w, h)) gl_->resize(w, h);
+      return true;
+    }
+    if (noContext_) return false;
+    gl_ = render::OffscreenGl::create(w, h);
+    if (gl_) renderer_ = render::Renderer::create();
+    if (!renderer_) {
+      gl_.reset();
+      noContext_ = true;
+      return false;
+    }
+    return true;
+  }
+
   Input& input_;
+  std::unique_ptr<render::OffscreenGl> gl_;
+  std::shared_ptr<render::Renderer> renderer_;  // declared after the context, so it goes first
+  bool noContext_ = false;
 };
 
 }  // namespace
 
 std::unique_ptr<Platform> makePlatform(World& world, const Options& options, std::ostream& err) {
-  (void)err;
-  Input& input = addCommonServices(world, options.headless);
-  return std::make_unique<HeadlessPlatform>(input);
+  if (options.headless) return std::make_unique<HeadlessPlatform>(addCommonServices(world, true));
+  // The window comes first, so that a machine without a display fails before any device is opened.
+  std::unique_ptr<WindowPlatform> window = WindowPlatform::open(options, err);
+  if (!window) return nullptr;
+  Input& input = addCommonServices(world, false);
+  window->attach(world, input, *RenderSystem::of(world));
+  return window;
 }
 
 }  // namespace sniper

@@ -1,0 +1,184 @@
+// WindowPlatform: the SDL2 window, its event pump and frame pacing, and screenshots of what it shows.
+#include "runner/window_platform.hpp"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <ostream>
+#include <thread>
+
+#include "platform/app/os_services.hpp"
+#include "platform/core/diag.hpp"
+#include "platform/core/world.hpp"
+#include "platform/input/input.hpp"
+#include "platform/render/gl_context.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/render/scene/render_system.hpp"
+
+namespace sniper {
+
+std::unique_ptr<WindowPlatform> WindowPlatform::open(const Options& options, std::ostream& err) {
+  auto fail = [&err](const std::string& why) {
+    err << "sniper: cannot open a window: " << why << "; use --headless\n";
+    return nullptr;
+  };
+  std::unique_ptr<WindowPlatform> p(new WindowPlatform());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    return fail(std::string("SDL video failed to start (") + SDL_GetError() + ")");
+  }
+  p->sdlStarted_ = true;
+  // Without a display SDL falls back to drivers that show nothing; a player would get an invisible game. They are
+  // taken only when asked for by name (SDL_VIDEODRIVER=offscreen runs the window path on a machine without one).
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    return fail("no display to show it on");
+  }
+  setScreenSleep(screenSleep());
+
+  // The window and renderer report their own failures as diagnostics; the player gets one message instead.
+  std::string reason;
+  {
+    ScopedDiagSink capture([&reason](std::string_view, std::string_view message) {
+      reason = message.starts_with("no window: ") ? message.substr(11) : message;
+    });
+    render::WindowOptions w;
+    w.title = "Sniper";
+    w.width = options.width;
+    w.height = options.height;
+    w.fullscreen = options.fullscreen;
+    w.vsync = true;
+    w.resizable = true;
+    p->window_ = render::GlWindow::create(w);
+    if (p->window_) {
+      p->window_->makeCurrent();
+      p->renderer_ = render::Renderer::create();
+    }
+  }
+  if (!p->window_ || !p->renderer_) return fail(reason.empty() ? "no OpenGL 3.3 renderer" : reason);
+  return p;
+}
+
+WindowPlatform::~WindowPlatform() {
+  if (window_) {
+    window_->makeCurrent();
+    releaseKeptFrame();
+  }
+  renderer_.reset();  // while its context lives
+  window_.reset();
+  if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void WindowPlatform::attach(World& world, Input& input, RenderSystem& render) {
+  input_ = &input;
+  followWindowSize(world);
+  render.setRenderer(renderer_);
+  render.setDrawEveryFrame(true);
+  render.installAnimationCulling(world);
+}
+
+void WindowPlatform::followWindowSize(World& world) {
+  const glm::ivec2 size = window_->sizePixels();
+  if (size.x > 0 && size.y > 0 && (size.x != world.screenWidth() || size.y != world.screenHeight())) {
+    world.setScreenSize(size.x, size.y);
+  }
+}
+
+bool WindowPlatform::pumpEvents(World& world) {
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (input_) input_->handleSdlEvent(e);
+    if (e.type == SDL_QUIT) open = false;
+  }
+  // Resizes, fullscreen changes and moves between screens of different density all show up here.
+  followWindowSize(world);
+  return open;
+}
+
+void WindowPlatform::present(World& world) {
+  RenderSystem* render = RenderSystem::of(world);
+  if (render && render->frameOpen()) {
+    render->finishFrame();
+    keepFrame();
+  }
+  window_->swap();
+}
+
+void WindowPlatform::waitForNextFrame(World& world) {
+  using Clock = std::chrono::steady_clock;
+  const int fps = world.time().targetFrameRate;
+  const Clock::time_point now = Clock::now();
+  if (fps > 0) {
+    const auto due = lastFrame_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    if (now < due) {
+      std::this_thread::sleep_until(due);
+      lastFrame_ = due;
+      return;
+    }
+  }
+  // Running late (or unpaced): start counting from now rather than rushing frames to catch up.
+  lastFrame_ = now;
+}
+
+void WindowPlatform::keepFrame() {
+  const glm::ivec2 size = window_->sizePixels();
+  if (size.x <= 0 || size.y <= 0) return;
+  if (size != keptSize_) {
+    releaseKeptFrame();
+    glGenRenderbuffers(1, &keptColour_);
+    glBindRenderbuffer(GL_RENDERBUFFER, keptColour_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glGenFramebuffers(1, &keptFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, keptFbo_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, keptColour_);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+      releaseKeptFrame();
+      return;
+    }
+    keptSize_ = size;
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, keptFbo_);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  frameKept_ = true;
+}
+
+void WindowPlatform::releaseKeptFrame() {
+  if (keptFbo_) glDeleteFramebuffers(1, &keptFbo_);
+  if (keptColour_) glDeleteRenderbuffers(1, &keptColour_);
+  keptFbo_ = keptColour_ = 0;
+  keptSize_ = {0, 0};
+  frameKept_ = false;
+}
+
+bool WindowPlatform::screenshot(World& world, const std::string& pngPath) {
+  if (!frameKept_) {
+    // Nothing shown yet: draw the world as it stands into the back buffer (the next frame clears it again).
+    RenderSystem* render = RenderSystem::of(world);
+    if (!render || !render->drawNow(world)) return false;
+    return renderer_->readPixels().writePng(pngPath);
+  }
+  render::Image image(keptSize_.x, keptSize_.y);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, keptFbo_);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, keptSize_.x, keptSize_.y, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  image.flipVertically();
+  for (int i = 0; i < keptSize_.x * keptSize_.y; ++i) image.data()[i * 4 + 3] = 255;
+  return image.writePng(pngPath);
+}
+
+bool WindowPlatform::injectKey(const std::string& name, bool down) { return input_ && input_->injectKey(name, down); }
+
+bool WindowPlatform::injectTouch(int id, const std::string& phase, Vec2 positionBottomLeft) {
+  const auto p = touchPhaseFromName(phase);
+  if (!input_ || !p) return false;
+  input_->injectTouch(id, *p, positionBottomLeft);
+  return true;
+}
+
+}  // namespace sniper

@@ -1,0 +1,61 @@
+// The platform of a normal run: an SDL2 window with an OpenGL renderer, real input events, every frame drawn and
+// shown with vsync, and the frame rate held to the world's target frame rate.
+#pragma once
+
+#include <chrono>
+#include <glm/vec2.hpp>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "runner/platform_setup.hpp"
+
+namespace sniper {
+
+class Input;
+class RenderSystem;
+namespace render {
+class GlWindow;
+class Renderer;
+}  // namespace render
+
+class WindowPlatform final : public Platform {
+ public:
+  // Starts SDL video, opens the window (title "Sniper", the size and fullscreen flag of the options) and makes its
+  // renderer. Null, after one message on `err` that suggests --headless, when any of it fails.
+  static std::unique_ptr<WindowPlatform> open(const Options& options, std::ostream& err);
+  ~WindowPlatform() override;
+
+  // Connects the world once its services exist: the screen size follows the window's drawable size, every frame is
+  // drawn, off-screen clip animations are skipped, and device events go to `input`.
+  void attach(World& world, Input& input, RenderSystem& render);
+
+  // Feeds every SDL event to the input service; false once the window was closed.
+  bool pumpEvents(World& world) override;
+  // Finishes the frame (the GUI batch over the cameras), keeps a copy for screenshots and swaps.
+  void present(World& world) override;
+  // Sleeps the rest of the frame when the world has a target frame rate (vsync paces it otherwise).
+  void waitForNextFrame(World& world) override;
+  // Writes the last shown frame as a PNG (or, before the first one, the world drawn as it stands).
+  bool screenshot(World& world, const std::string& pngPath) override;
+  bool injectKey(const std::string& name, bool down) override;
+  bool injectTouch(int id, const std::string& phase, Vec2 positionBottomLeft) override;
+
+ private:
+  WindowPlatform() = default;
+  void followWindowSize(World& world);
+  void keepFrame();
+  void releaseKeptFrame();
+
+  std::unique_ptr<render::GlWindow> window_;
+  std::shared_ptr<render::Renderer> renderer_;
+  Input* input_ = nullptr;
+  bool sdlStarted_ = false;
+  // A copy of the last presented picture: the back buffer is undefined after a swap.
+  unsigned keptFbo_ = 0, keptColour_ = 0;
+  glm::ivec2 keptSize_{0};
+  bool frameKept_ = false;
+  std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace sniper

@@ -1,0 +1,128 @@
+// The program's pictures end to end: `--screenshot` at exit and the script's `screenshot` command, headless (the
+// world drawn once into an offscreen context) and in a window (SDL's offscreen video driver stands in for a
+// display), and the one message a player gets when no window can open.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/core/engine.hpp"
+#include "platform/render/gl_context.hpp"
+#include "runner/game_runner.hpp"
+
+namespace sniper {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Png {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgba;
+  glm::ivec3 pixel(int x, int y) const {  // row 0 at the top
+    const unsigned char* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    return {p[0], p[1], p[2]};
+  }
+};
+
+Png readPng(const fs::path& path) {
+  Png png;
+  int channels = 0;
+  unsigned char* data = stbi_load(path.string().c_str(), &png.width, &png.height, &channels, 4);
+  if (!data) return png;
+  png.rgba.assign(data, data + static_cast<size_t>(png.width) * png.height * 4);
+  stbi_image_free(data);
+  return png;
+}
+
+class ProgramScreenshotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Without any EGL context the platform cannot draw; that is the one reason to skip.
+    if (!render::OffscreenGl::create(8, 8)) GTEST_SKIP() << "no EGL OpenGL 3.3 context can be made on this machine";
+    dir = fs::temp_directory_path() / ("sniper-shot-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir / "content" / "scenes");
+    std::ofstream(dir / "content" / "settings.json") << "{}";
+    // A red crate straight ahead of the camera, on grey ground under the sky.
+    std::ofstream(dir / "content" / "scenes" / "Splash.json") << R"({"objects": [
+      {"name": "Main Camera", "tag": "MainCamera", "position": [0, 2, -6], "components": [{"type": "Camera"}]},
+      {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "Light"}]},
+      {"name": "Ground", "components": [{"type": "MeshRenderer", "mesh": "plane", "material": {"color": [0.4, 0.4, 0.4, 1]}}]},
+      {"name": "Crate", "position": [0, 2, 0], "components": [
+        {"type": "MeshRenderer", "mesh": "box", "material": {"shader": "unlit", "color": [0.9, 0.1, 0.1, 1]}}]}
+    ]})";
+  }
+  void TearDown() override {
+    if (!dir.empty()) fs::remove_all(dir);
+    ::unsetenv("SDL_VIDEODRIVER");
+    Registry::get().resetStatics();
+  }
+
+  int run(std::vector<std::string> extra) {
+    std::vector<std::string> args{"--content", (dir / "content").string(),
+                                  "--prefs",   (dir / "prefs.sqlite").string(),
+                                  "--log",     (dir / "log.txt").string(),
+                                  "--width",   "240",
+                                  "--height",  "160"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::ostringstream out;
+    return runSniper(args, out, err);
+  }
+  // Runs three frames with a screenshot from the script before the first one and another at exit.
+  int runWithShots(std::vector<std::string> extra) {
+    std::ofstream(dir / "shots.txt") << "0 screenshot " << (dir / "early.png").string() << "\n";
+    extra.insert(extra.end(), {"--frames", "3", "--screenshot", (dir / "out.png").string(), "--script",
+                               (dir / "shots.txt").string()});
+    return run(extra);
+  }
+  // The crate fills the middle of the picture; the sky is above it.
+  void expectCratePicture(const fs::path& path) {
+    const Png png = readPng(path);
+    ASSERT_EQ(png.width, 240) << path;
+    ASSERT_EQ(png.height, 160);
+    const glm::ivec3 centre = png.pixel(120, 80);
+    EXPECT_GT(centre.r, 200);
+    EXPECT_LT(centre.g, 60);
+    const glm::ivec3 sky = png.pixel(120, 3);
+    EXPECT_GT(sky.b, sky.r);
+  }
+
+  fs::path dir;
+  std::ostringstream err;
+};
+
+TEST_F(ProgramScreenshotTest, HeadlessScreenshotsFromFlagAndScript) {
+  EXPECT_EQ(runWithShots({"--headless"}), kExitOk) << err.str();
+  EXPECT_EQ(err.str(), "");
+  expectCratePicture(dir / "out.png");
+  expectCratePicture(dir / "early.png");
+}
+
+TEST_F(ProgramScreenshotTest, WindowScreenshotsAreTheShownFrames) {
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const int code = runWithShots({});
+  if (code != kExitOk && err.str().find("cannot open a window") != std::string::npos) {
+    GTEST_SKIP() << "SDL's offscreen video driver has no OpenGL here: " << err.str();
+  }
+  EXPECT_EQ(code, kExitOk) << err.str();
+  expectCratePicture(dir / "out.png");
+  expectCratePicture(dir / "early.png");
+}
+
+TEST_F(ProgramScreenshotTest, NoWindowIsOneMessageAndExitTwo) {
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);  // a video driver without OpenGL
+  EXPECT_EQ(run({"--frames", "1"}), kExitBadInput);
+  const std::string message = err.str();
+  EXPECT_EQ(message.rfind("sniper: cannot open a window: ", 0), 0u) << message;
+  EXPECT_TRUE(message.ends_with("; use --headless\n")) << message;
+  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+}
+
+}  // namespace
+}  // namespace sniper
