@@ -5,7 +5,8 @@ namespace sniper {
 bool Hit_Body::civiliankillsound = false;
 
 SNIPER_BIND(Hit_Body) {
-  bindAbstract<Hit_Body>("Hit_Body")
+  bind<Hit_Body>("Hit_Body")
+      .field("totalHit", &Hit_Body::totalHit)
       .staticField("civiliankillsound", &Hit_Body::civiliankillsound);
 }
 

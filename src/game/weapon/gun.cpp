@@ -1,13 +1,447 @@
 #include "game/weapon/gun.hpp"
 
+#include <algorithm>
+#include <array>
+
+#include "game/ballistics/hit_body.hpp"
+#include "game/bulletcam/my_action_cam.hpp"
+#include "game/hud/user_interface.hpp"
+#include "game/state/saved_keys.hpp"
+#include "game/weapon/fps_controller.hpp"
+#include "platform/anim/animation.hpp"
+#include "platform/anim/animator.hpp"
+#include "platform/gui/gui.hpp"
+#include "platform/motion/path_mover.hpp"
+#include "platform/render/scene/camera.hpp"
+
 namespace sniper {
 
 bool Gun::Zooming = false;
 bool Gun::enemyDeathConform = false;
 bool Gun::isBullet1 = false;
 
+namespace {
+
+constexpr float kAimRayLength = 250;
+constexpr std::array<const char*, 4> kEnemyTags = {"Enemy", "Head", "BossHead", "BossBody"};
+constexpr std::array<const char*, 6> kMultiKillScenes = {"Level9", "Level10", "Level12", "Level14", "Level17", "Level18"};
+
+}  // namespace
+
+GameObject* GunHit::gameObject() const {
+  Collider* c = collider.get();
+  return valid && c ? &c->gameObject() : nullptr;
+}
+
+Transform* GunHit::transform() const {
+  GameObject* o = gameObject();
+  return o ? &o->transform() : nullptr;
+}
+
+std::string GunHit::tag() const {
+  GameObject* o = gameObject();
+  return o ? o->tag() : std::string();
+}
+
+// Engine callbacks ------------------------------------------------------------------------------------------------
+
+void Gun::awake() {
+  rotationTemp = transform().localRotation();
+  positionTemp = transform().localPosition();
+  // Lowered by a unit; the sway lifts it back into place.
+  transform().setLocalPosition(positionTemp - kUp);
+}
+
+void Gun::start() {
+  enemyDeathConform = false;
+  Bullets = Bullets1;
+  isBullet1 = true;
+  if (GameObject* bg = world().find("BG")) audioGO = bg->getComponent<AudioSource>();
+  invoke("Vol", 1);
+  if (Animation* anim = animation()) anim->setAlwaysAnimate(true);
+  FPSmotor = transform().root().gameObject().getComponentInChildren<FPSController>();
+  Zooming = false;
+  audiosource = getComponent<AudioSource>();
+  AmmoIn = std::min(AmmoIn, 1);
+}
+
+void Gun::update() {
+  // Auto-fire: the rifle fires by itself while its aim ray rests on an enemy.
+  if (world().prefs().getInt(saved::kAutoFire) == saved::kAutoFireMode) {
+    castAimRay();
+    if (hit1.valid) {
+      for (const char* tag : kEnemyTags) {
+        if (hit1.tag() == tag) Shoot();
+      }
+    }
+  }
+
+  Animation* anim = animation();
+  if (!anim || !Active) return;
+
+  if (HideGunWhileZooming && FPSmotor && NormalCamera && NormalCamera->enabled()) FPSmotor->HideGun(!Zooming);
+
+  stateStep(*anim);
+
+  if (FPSmotor) {
+    const float s = Zooming ? MouseSensitiveZoom : MouseSensitive;
+    FPSmotor->sensitivityXMult = s;
+    FPSmotor->sensitivityYMult = s;
+  }
+
+  if (Camera* cam = NormalCamera.get()) {
+    if (Zooming) {
+      if (!ZoomFOVLists.empty()) {
+        const float f = ZoomFOVLists[static_cast<size_t>(std::clamp<int>(IndexZoom, 0, static_cast<int>(ZoomFOVLists.size()) - 1))];
+        MouseSensitiveZoom = MouseSensitive * 0.16f / 10.0f * f;
+        cam->fieldOfView += (f - cam->fieldOfView) / 10.0f;
+      }
+    } else {
+      cam->fieldOfView += (fovTemp - cam->fieldOfView) / 10.0f;
+    }
+  }
+
+  if (audiosource) audiosource->pitch = std::max(world().time().timeScale, 0.5f);
+}
+
+void Gun::stateStep(Animation& anim) {
+  switch (gunState) {
+    case kGunReady:
+      if (AmmoIn > 0) break;
+      if (Clip < 1) {
+        gunState = kGunReloadWanted;
+        break;
+      }
+      anim.setClip(BoltPose);
+      anim.crossFade(BoltPose, 0.5f, PlayMode::StopAll);
+      gunState = kGunBolting;
+      if (FPSmotor && Zooming) {
+        FPSmotor->CameraForceRotation(Vec3(0, 0, 20));
+        FPSmotor->Stun(0.2f);
+      }
+      if (SoundBoltStart && audiosource) audiosource->PlayOneShot(SoundBoltStart);
+      Clip -= 1;
+      break;
+    case kGunCooling:
+      if (now() >= cooldowntime + CooldownTime) gunState = kGunReady;
+      break;
+    case kGunBolting: {
+      anim.play();
+      const AnimationState* bolt = anim.state(BoltPose);
+      const float t = bolt ? bolt->normalizedTime() : 0.0f;
+      if (t > BoltTime && Shell && ShellSpawn && !boltout) {
+        ejectShell();
+        boltout = true;
+        if (FPSmotor && Zooming) {
+          FPSmotor->CameraForceRotation(Vec3(0, 0, -5));
+          FPSmotor->Stun(0.1f);
+        }
+      }
+      if (t > 0.9f) {
+        gunState = kGunReady;
+        AmmoIn = 1;
+        anim.crossFade(IdlePose, 0.3f, PlayMode::StopSameLayer);
+        if (SoundBoltEnd && audiosource) audiosource->PlayOneShot(SoundBoltEnd);
+      }
+      break;
+    }
+    case kGunReloadWanted:
+      if (anim.hasClip(ReloadPose) && AmmoPack >= 1) {
+        anim.setClip(ReloadPose);
+        anim.crossFade(ReloadPose, 0.5f, PlayMode::StopAll);
+        gunState = kGunReloading;
+        Zooming = false;
+        if (SoundReloadStart && audiosource) audiosource->PlayOneShot(SoundReloadStart);
+      }
+      break;
+    case kGunReloading: {
+      const AnimationState* reload = anim.state(ReloadPose);
+      if (!reload || reload->normalizedTime() <= 0.9f) break;
+      gunState = kGunReady;
+      if (InfinityAmmo) {
+        Clip = ClipSize;
+      } else if (AmmoPack < ClipSize) {
+        Clip = AmmoPack;
+        AmmoPack = 0;
+      } else {
+        Clip = ClipSize;
+        AmmoPack -= ClipSize;
+      }
+      if (Clip >= 1) {
+        anim.crossFade(IdlePose, 0.3f, PlayMode::StopSameLayer);
+        if (SoundReloadEnd && audiosource) audiosource->PlayOneShot(SoundReloadEnd);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void Gun::fixedUpdate() {
+  if (!FPSmotor || !Active) return;
+  const float speed = FPSmotor->motor ? glm::length(FPSmotor->motor->velocity()) : 0.0f;
+  const float m = std::clamp(speed * 0.5f, 0.0f, 10.0f);
+  float f = 0, a = 0.05f;
+  if (m > 2) {
+    f = 1.4f;
+    a = 0.2f;
+  } else if (m >= 1) {
+    f = 1.0f;
+    a = 0.1f;
+  }
+  const float t = static_cast<float>(world().time().fixedTime);
+  const float step = world().time().fixedDeltaTime;
+  const Vec3 sway(a * std::sin(f * t * 5) * 0.2f, a * std::cos(f * t * 10) * 0.3f, 0);
+  transform().setLocalPosition(lerp(transform().localPosition(), positionTemp + sway, 4 * step));
+  const Vec3 rest = eulerFromQuat(rotationTemp);
+  const Vec3 target(rest.x + FPSmotor->rotationDif.x, rest.y + FPSmotor->rotationDif.y,
+                    rest.z + 7 * FPSmotor->direction.x);
+  transform().setLocalRotation(slerp(transform().localRotation(), quatFromEuler(target), 3 * step));
+}
+
+void Gun::onGUI() {
+  if (!Active || UserInterface::pauseBool || UserInterface::levelFailBool) return;
+  Camera* cam = NormalCamera.get();
+  if (!cam) return;
+  const float w = static_cast<float>(Screen::width());
+  const float h = static_cast<float>(Screen::height());
+  if (cam->enabled()) {
+    if (Zooming && CrosshairZoom) {
+      const float side = 1.8f * h;
+      Gui::drawTexture(Rect{0.505f * w - side * 0.5f, 0.5f * h - side * 0.5f, side, side}, CrosshairZoom);
+    } else if (!Zooming && CrosshairImg) {
+      const float tw = static_cast<float>(CrosshairImg->width());
+      const float th = static_cast<float>(CrosshairImg->height());
+      Gui::setColor(Color{1, 1, 1, 0.8f});
+      Gui::drawTexture(Rect{w * 0.5f - tw * 0.5f, h * 0.5f - th * 0.5f, tw, th}, CrosshairImg);
+      Gui::setColor(Color{1, 1, 1, 1});
+    }
+  }
+  if (Camera* extra = additionalcamera.get(); extra && extra->enabled()) extra->Render();
+}
+
+// Operations ------------------------------------------------------------------------------------------------------
+
+void Gun::Shoot() {
+  if (!Active || !(now() > timefire + FireRate) || gunState != kGunReady || AmmoIn < 1) return;
+  if (FPSmotor) FPSmotor->Stun(KickPower);
+  if (SoundGunFire) analyseTarget();
+  spawnBullets();
+
+  boltout = false;
+  if (Animation* anim = animation()) {
+    anim->stop();
+    anim->play(ShootPose, PlayMode::StopAll);
+  }
+  timefire = now();
+  cooldowntime = now();
+
+  if (SemiAuto) {
+    if (Shell && ShellSpawn) ejectShell();
+    if (Clip >= 1) {
+      Clip -= 1;
+      AmmoIn = 1;
+    } else {
+      gunState = kGunReloadWanted;
+    }
+  } else {
+    gunState = kGunCooling;
+    AmmoIn -= 1;
+  }
+}
+
+void Gun::Reload() {
+  if (gunState == kGunReady) gunState = kGunReloadWanted;
+}
+
+void Gun::Zoom() { Zooming = !Zooming; }
+
+void Gun::ZoomDelta(int plus) {
+  if (!Active) return;
+  if (plus >= 1 && IndexZoom < static_cast<int>(ZoomFOVLists.size()) - 1) {
+    IndexZoom += 1;
+  } else if (plus < 1 && IndexZoom >= 1) {
+    IndexZoom -= 1;
+  }
+}
+
+void Gun::SetActive(bool active) {
+  Active = active;
+  gameObject().setActive(active);
+  Zooming = false;
+  IndexZoom = 0;
+  transform().setLocalPosition(positionTemp - kUp);
+  if (Camera* cam = NormalCamera.get()) cam->fieldOfView = fovTemp;
+}
+
+void Gun::Vol() {
+  if (auto* source = getComponent<AudioSource>()) source->volume = 1;
+}
+
+// Shot details ----------------------------------------------------------------------------------------------------
+
+Animation* Gun::animation() const { return getComponent<Animation>(); }
+
+float Gun::now() const { return static_cast<float>(world().time().time); }
+
+void Gun::castAimRay() {
+  hit1 = GunHit{};
+  Camera* cam = NormalCamera.get();
+  if (!cam) return;
+  const Transform& t = cam->transform();
+  if (auto hit = Physics::raycast(world(), t.position(), t.forward(), kAimRayLength)) {
+    hit1 = GunHit{true, hit->point, hit->normal, hit->distance, Ref<Collider>(hit->collider)};
+  }
+}
+
+void Gun::haltTarget(const GunHit& hit) {
+  Transform* t = hit.transform();
+  if (!t) return;
+  GameObject& root = t->root().gameObject();
+  if (auto* mover = root.getComponent<PathMover>()) {
+    mover->pause(0);
+    if (auto* animator = root.getComponent<Animator>()) animator->setEnabled(false);
+  }
+}
+
+bool Gun::multiKillDecisive() const {
+  const int needed = world().activeSceneName() == "Level12" ? 2000 : 1000;
+  return UserInterface::score == needed;
+}
+
+void Gun::analyseTarget() {
+  castAimRay();
+  if (!hit1.valid) {
+    Bullets = Bullets1;
+    return;
+  }
+  const std::string tag = hit1.tag();
+  const bool multiKillScene =
+      std::find(kMultiKillScenes.begin(), kMultiKillScenes.end(), world().activeSceneName()) != kMultiKillScenes.end();
+  bool decisive = false;
+  auto targetRule = [&] {
+    if (!multiKillScene) {
+      decisive = true;
+    } else if (multiKillDecisive()) {
+      decisive = true;
+    } else {
+      Bullets = Bullets1;
+    }
+  };
+  if (tag == "Head") {
+    haltTarget(hit1);
+    targetRule();
+  } else if (tag == "Enemy") {
+    Transform* t = hit1.transform();
+    Hit_Body* body = t ? t->root().gameObject().getComponent<Hit_Body>() : nullptr;
+    if (body && body->totalHit != 0) {
+      Bullets = Bullets1;
+    } else {
+      haltTarget(hit1);
+      targetRule();
+    }
+  } else if (tag == "Ground") {
+    Bullets = Bullets1;
+  }
+  if (decisive) {
+    enemyDeathConform = true;
+    if (world().prefs().getInt(saved::kAutoFire) == saved::kManualFireMode) Bullets = Bullets2;
+  }
+}
+
+void Gun::spawnBullets() {
+  Camera* cam = NormalCamera.get();
+  for (int i = 0; i < BulletNum; ++i) {
+    GameObject* templ = Bullets.get();
+    if (!templ || !cam) continue;
+    if (audioGO) {
+      audioGO->mute = false;
+      audioGO->volume = world().prefs().getFloat(saved::kMusic);
+    }
+    const Vec3 centre = cam->screenToWorldPoint(Vec3(world().screenWidth() / 2, world().screenHeight() / 2, 0));
+    const Quat camRotation = cam->transform().rotation();
+    if (templ != Bullets1.get()) {
+      if (GameObject* flash = muzzleFlash.get()) flash->setActive(true);
+      const std::string tag = hit1.tag();
+      for (const char* enemyTag : kEnemyTags) {
+        if (tag == enemyTag && BulletTransform) {
+          isBullet1 = true;
+          bullet = world().instantiate(*templ, BulletTransform->transform().position(), camRotation);
+        }
+      }
+    }
+    if (templ == Bullets1.get()) bullet = world().instantiate(*templ, centre, camRotation);
+    if (GameObject* b = bullet.get()) {
+      Random& r = world().random();
+      const Vec3 jitter(r.range(-Spread, Spread), r.range(-Spread, Spread), r.range(-Spread, Spread));
+      b->transform().setForward(cam->transform().forward() + jitter * 0.001f);
+    }
+    if (GameObject* actionCam = world().findWithTag("myActionCam"); actionCam && hit1.valid) {
+      if (auto* mac = actionCam->getComponent<myActionCam>()) mac->enemy = hit1.gameObject();
+    }
+    world().destroy(bullet.get(), LifeTimeBullet);
+  }
+}
+
+void Gun::ejectShell() {
+  const Transform& port = ShellSpawn->transform();
+  GameObject* shell = world().instantiate(*Shell, port.position(), port.rotation());
+  if (!shell) return;
+  if (auto* body = shell->getComponent<Rigidbody>()) {
+    body->addForce(port.right() * 2.0f);
+    body->addTorque(eulerFromQuat(world().random().rotationUniform()) * 10.0f);
+  }
+  world().destroy(shell, 5);
+}
+
+// Binding ---------------------------------------------------------------------------------------------------------
+
 SNIPER_BIND(Gun) {
-  bindAbstract<Gun>("Gun")
+  bind<Gun>("Gun")
+      .field("Active", &Gun::Active)
+      .field("BulletTransform", &Gun::BulletTransform)
+      .field("Bullets1", &Gun::Bullets1)
+      .field("Bullets2", &Gun::Bullets2)
+      .field("muzzleFlash", &Gun::muzzleFlash)
+      .field("LifeTimeBullet", &Gun::LifeTimeBullet)
+      .field("Shell", &Gun::Shell)
+      .field("ShellSpawn", &Gun::ShellSpawn)
+      .field("NormalCamera", &Gun::NormalCamera)
+      .field("FireRate", &Gun::FireRate)
+      .field("KickPower", &Gun::KickPower)
+      .field("ZoomFOVLists", &Gun::ZoomFOVLists)
+      .field("IndexZoom", &Gun::IndexZoom)
+      .field("CooldownTime", &Gun::CooldownTime)
+      .field("BoltTime", &Gun::BoltTime)
+      .field("CrosshairImg", &Gun::CrosshairImg)
+      .field("CrosshairZoom", &Gun::CrosshairZoom)
+      .field("HideGunWhileZooming", &Gun::HideGunWhileZooming)
+      .field("SoundGunFire", &Gun::SoundGunFire)
+      .field("SoundBoltStart", &Gun::SoundBoltStart)
+      .field("SoundBoltEnd", &Gun::SoundBoltEnd)
+      .field("SoundReloadStart", &Gun::SoundReloadStart)
+      .field("SoundReloadEnd", &Gun::SoundReloadEnd)
+      .field("MouseSensitive", &Gun::MouseSensitive)
+      .field("SemiAuto", &Gun::SemiAuto)
+      .field("InfinityAmmo", &Gun::InfinityAmmo)
+      .field("BulletNum", &Gun::BulletNum)
+      .field("Spread", &Gun::Spread)
+      .field("Clip", &Gun::Clip)
+      .field("ClipSize", &Gun::ClipSize)
+      .field("AmmoIn", &Gun::AmmoIn)
+      .field("AmmoPack", &Gun::AmmoPack)
+      .field("IdlePose", &Gun::IdlePose)
+      .field("ShootPose", &Gun::ShootPose)
+      .field("ReloadPose", &Gun::ReloadPose)
+      .field("BoltPose", &Gun::BoltPose)
+      .field("additionalcamera", &Gun::additionalcamera)
+      .op("Shoot", &Gun::Shoot)
+      .op("Reload", &Gun::Reload)
+      .op("Zoom", &Gun::Zoom)
+      .op("ZoomDelta", &Gun::ZoomDelta)
+      .op("SetActive", &Gun::SetActive)
+      .op("Vol", &Gun::Vol)
       .staticField("Zooming", &Gun::Zooming)
       .staticField("enemyDeathConform", &Gun::enemyDeathConform)
       .staticField("isBullet1", &Gun::isBullet1);

@@ -1,0 +1,95 @@
+#include "game/weapon/fps_input_controller.hpp"
+
+#include "game/state/saved_keys.hpp"
+#include "game/weapon/fps_controller.hpp"
+#include "game/weapon/gun_handdle.hpp"
+#include "platform/input/input.hpp"
+
+namespace sniper {
+
+void FPSInputController::awake() {
+  FPSmotor = getComponent<FPSController>();
+  gunHanddle = getComponent<GunHanddle>();
+  // The pads as authored, anchored to this screen.
+  for (TouchScreenVal* pad : {&touchMove, &touchAim, &touchShoot, &touchZoom}) pad->Initial();
+}
+
+void FPSInputController::start() {
+  world().setTargetFrameRate(60);
+  world().prefs().setInt(saved::kAutoFire, saved::kAutoFireMode);
+  showFace(1);
+}
+
+void FPSInputController::update() {
+  const Vec2 v = touchAim.OnDragDirection(true);
+  if (FPSmotor) FPSmotor->mouseDirection = Vec2(v.x, -v.y) * TouchSensMult;
+  const Vec2 m = touchMove.OnTouchDirection(false);
+  if (FPSmotor) FPSmotor->Move(Vec3(m.x, 0, m.y));
+  if (Input* in = Input::current()) (void)in->getButton("Jump");
+  if (touchShoot.OnTouchPress() && gunHanddle) gunHanddle->Shoot();
+  if (touchZoom.OnTouchRelease()) {
+    playZoomSound();
+    if (gunHanddle) gunHanddle->Zoom();
+  }
+}
+
+void FPSInputController::onGUI() {
+  touchMove.Draw();
+  touchAim.Draw();
+  touchShoot.Draw();
+  touchZoom.Draw();
+}
+
+void FPSInputController::ShootbtnClick() {
+  if (gunHanddle) gunHanddle->Shoot();
+}
+
+void FPSInputController::ZoombtnClick() {
+  playZoomSound();
+  if (gunHanddle) gunHanddle->Zoom();
+}
+
+void FPSInputController::GunSwitchbtnClick() {
+  if (gunHanddle) gunHanddle->SwitchGun();
+}
+
+void FPSInputController::Auto_fire() {
+  KeyValueStore& prefs = world().prefs();
+  if (prefs.getInt(saved::kAutoFire) != saved::kAutoFireMode) {
+    prefs.setInt(saved::kAutoFire, saved::kAutoFireMode);
+    world().log("setvalue" + std::to_string(prefs.getInt(saved::kAutoFire)));
+    showFace(1);
+  } else {
+    prefs.setInt(saved::kAutoFire, saved::kManualFireMode);
+    world().log("setvalue" + std::to_string(prefs.getInt(saved::kAutoFire)));
+    showFace(0);
+  }
+}
+
+void FPSInputController::playZoomSound() {
+  if (zom && camBG) AudioSource::PlayClipAtPoint(world(), zom, camBG->transform().position(), world().prefs().getFloat(saved::kSound));
+}
+
+void FPSInputController::showFace(int shown) {
+  for (size_t i = 0; i < automanual.size() && i < 2; ++i) {
+    if (GameObject* face = automanual[i].get()) face->setActive(static_cast<int>(i) == shown);
+  }
+}
+
+SNIPER_BIND(FPSInputController) {
+  bind<FPSInputController>("FPSInputController")
+      .field("touchMove", &FPSInputController::touchMove)
+      .field("touchAim", &FPSInputController::touchAim)
+      .field("touchShoot", &FPSInputController::touchShoot)
+      .field("touchZoom", &FPSInputController::touchZoom)
+      .field("TouchSensMult", &FPSInputController::TouchSensMult)
+      .field("camBG", &FPSInputController::camBG)
+      .field("zom", &FPSInputController::zom)
+      .field("automanual", &FPSInputController::automanual)
+      .op("ShootbtnClick", &FPSInputController::ShootbtnClick)
+      .op("ZoombtnClick", &FPSInputController::ZoombtnClick)
+      .op("GunSwitchbtnClick", &FPSInputController::GunSwitchbtnClick)
+      .op("Auto_fire", &FPSInputController::Auto_fire);
+}
+
+}  // namespace sniper

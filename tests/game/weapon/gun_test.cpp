@@ -1,0 +1,298 @@
+// The rifle: refusals, the bolt and reload cycles, auto-fire, the decisive shot and its bullet template, zoom
+// steps and rifle switching.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "game/ballistics/hit_body.hpp"
+#include "game/hud/user_interface.hpp"
+#include "platform/motion/path_mover.hpp"
+#include "rig_fixture.hpp"
+
+namespace sniper::test {
+namespace {
+
+class GunTest : public RigTest {};
+
+TEST_F(GunTest, AcceptedBoltActionShotKicksSpawnsAndCools) {
+  build();
+  manual();
+  gun->Shoot();
+  EXPECT_EQ(gun->gunState, kGunCooling);
+  EXPECT_EQ(gun->AmmoIn, 0);
+  EXPECT_EQ(bullets(), 1);
+  EXPECT_FLOAT_EQ(fps->stunY, gun->KickPower);
+}
+
+TEST_F(GunTest, RefusedShotsChangeNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(Gun&, World&)> setup;
+  } cases[] = {
+      {"within FireRate", [](Gun& g, World& w) { g.timefire = static_cast<float>(w.time().time); }},
+      {"bolting", [](Gun& g, World&) { g.gunState = kGunBolting; }},
+      {"cooling", [](Gun& g, World&) { g.gunState = kGunCooling; }},
+      {"empty chamber", [](Gun& g, World&) { g.AmmoIn = 0; }},
+      {"idle rifle", [](Gun& g, World&) { g.Active = false; }},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    build();
+    manual();
+    c.setup(*gun, *world);
+    fps->stunY = 0;
+    const int clip = gun->Clip, ammo = gun->AmmoIn, state = gun->gunState;
+    gun->Shoot();
+    EXPECT_EQ(bullets(), 0) << c.name;
+    EXPECT_EQ(fps->stunY, 0) << c.name;
+    EXPECT_EQ(gun->Clip, clip) << c.name;
+    EXPECT_EQ(gun->AmmoIn, ammo) << c.name;
+    EXPECT_EQ(gun->gunState, state) << c.name;
+  }
+}
+
+TEST_F(GunTest, BoltActionCycleFromAFullRifle) {
+  build();
+  manual();
+  gun->Shoot();
+  run(45);  // 0.75 s: still cooling
+  EXPECT_EQ(gun->gunState, kGunCooling);
+  EXPECT_EQ(gun->Clip, 30);
+  run(5);  // past 0.8 s: the bolt cycle starts
+  EXPECT_EQ(gun->gunState, kGunBolting);
+  EXPECT_EQ(gun->Clip, 29);
+  EXPECT_EQ(gun->AmmoIn, 0);
+  run(30);  // past BoltTime: the case is out
+  EXPECT_TRUE(gun->boltout);
+  EXPECT_NE(world->find("Shell(Clone)"), nullptr);
+  run(30);  // past 0.9 of the bolt clip
+  EXPECT_EQ(gun->gunState, kGunReady);
+  EXPECT_EQ(gun->AmmoIn, 1);
+  run(15);
+  gun->Shoot();
+  EXPECT_EQ(bullets(), 2);  // the first bullet lives out its lifetime beside the new one
+  EXPECT_EQ(gun->gunState, kGunCooling);
+}
+
+TEST_F(GunTest, ReloadCases) {
+  struct Case {
+    bool infinite;
+    int pack;
+    int clipAfter, packAfter;
+  } cases[] = {{false, 5, 5, 0}, {false, 45, 30, 15}, {true, 5, 30, 5}};
+  for (const auto& c : cases) {
+    fresh();
+    build();
+    manual();
+    gun->InfinityAmmo = c.infinite;
+    gun->AmmoPack = c.pack;
+    gun->Clip = 0;
+    gun->Reload();  // chambered round kept, so no bolt cycle follows the reload
+    run(2);
+    EXPECT_EQ(gun->gunState, kGunReloading);
+    EXPECT_FALSE(Gun::Zooming);
+    run(70);
+    EXPECT_EQ(gun->gunState, kGunReady);
+    EXPECT_EQ(gun->Clip, c.clipAfter) << c.pack;
+    EXPECT_EQ(gun->AmmoPack, c.packAfter) << c.pack;
+  }
+}
+
+TEST_F(GunTest, EmptyReserveWithoutInfiniteAmmoWaitsForever) {
+  build();
+  manual();
+  gun->InfinityAmmo = false;
+  gun->AmmoPack = 0;
+  gun->Clip = 0;
+  gun->AmmoIn = 0;
+  run(120);
+  EXPECT_EQ(gun->gunState, kGunReloadWanted);
+  gun->Shoot();
+  EXPECT_EQ(bullets(), 0);
+}
+
+TEST_F(GunTest, SemiAutomaticLastCartridgeNeedsNoBoltAfterReload) {
+  build();
+  manual();
+  gun->SemiAuto = true;
+  gun->Clip = 0;
+  gun->Shoot();
+  EXPECT_EQ(gun->gunState, kGunReloadWanted);
+  EXPECT_EQ(gun->AmmoIn, 1);
+  EXPECT_NE(world->find("Shell(Clone)"), nullptr);
+  run(75);
+  EXPECT_EQ(gun->gunState, kGunReady);
+  gun->Shoot();
+  EXPECT_EQ(gun->gunState, kGunReady);
+  EXPECT_EQ(gun->Clip, 29);
+  EXPECT_EQ(bullets(), 2);
+}
+
+TEST_F(GunTest, AutoFireShootsOnlyAtEnemyTags) {
+  struct Case {
+    const char* tag;
+    bool fires, decisive;
+  } cases[] = {{"Civilian", false, false}, {"Ground", false, false}, {"BossBody", true, false},
+               {"Enemy", true, true},      {"Head", true, true}};
+  for (const auto& c : cases) {
+    fresh();
+    build(c.tag, "Level3");
+    run(2);
+    EXPECT_EQ(bullets() > 0, c.fires) << c.tag;
+    EXPECT_EQ(Gun::enemyDeathConform, c.decisive) << c.tag;
+    EXPECT_EQ(target->getComponent<PathMover>()->isPaused(), c.decisive) << c.tag;
+  }
+}
+
+TEST_F(GunTest, DecisiveShotAndTemplateByScene) {
+  struct Case {
+    const char* scene;
+    const char* tag;
+    int score;
+    int totalHit;
+    bool manualMode;
+    bool decisive;
+    const char* spawned;
+  } cases[] = {
+      {"Level3", "Head", 0, 0, true, true, "Bullet2(Clone)"},
+      {"Level3", "Head", 0, 0, false, true, "Bullet(Clone)"},  // auto-fire mode keeps the ordinary bullet
+      {"Level12", "Head", 1000, 0, true, false, "Bullet(Clone)"},
+      {"Level12", "Head", 2000, 0, true, true, "Bullet2(Clone)"},
+      {"Level9", "Enemy", 1000, 0, true, true, "Bullet2(Clone)"},
+      {"Level9", "Enemy", 0, 0, true, false, "Bullet(Clone)"},
+      {"Level3", "Enemy", 0, 1, true, false, "Bullet(Clone)"},  // already hit once
+      {"Level3", "Ground", 0, 0, true, false, "Bullet(Clone)"},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    build(c.manualMode ? c.tag : "Untagged", c.scene);
+    if (c.manualMode) manual();
+    target->setTag(c.tag);
+    UserInterface::score = c.score;
+    target->getComponent<Hit_Body>()->totalHit = c.totalHit;
+    gun->Shoot();
+    const std::string what = std::string(c.scene) + " " + c.tag + " " + std::to_string(c.score);
+    EXPECT_EQ(Gun::enemyDeathConform, c.decisive) << what;
+    EXPECT_NE(world->find(c.spawned), nullptr) << what;
+    EXPECT_EQ(world->find("Rig/Cam/Rifle/Flash") != nullptr, std::string(c.spawned) == "Bullet2(Clone)") << what;
+    const bool halted = c.totalHit == 0 && std::string(c.tag) != "Ground";
+    EXPECT_EQ(target->getComponent<PathMover>()->isPaused(), halted) << what;
+  }
+}
+
+TEST_F(GunTest, SecondTemplateWithoutAnEnemyInSightSpawnsNothing) {
+  build("Head", "Level3");
+  manual();
+  gun->Shoot();
+  run(120);  // bolt cycle done; Bullets2 stays selected
+  ASSERT_EQ(gun->gunState, kGunReady);
+  target->setTag("Civilian");
+  const Ref<GameObject> last = gun->bullet;
+  gun->SoundGunFire = nullptr;  // no re-analysis: the second template stays
+  gun->Shoot();
+  EXPECT_EQ(gun->bullet, last);
+}
+
+TEST_F(GunTest, ZoomStepsStopAtTheListEnds) {
+  build();
+  gun->IndexZoom = 2;
+  gun->ZoomDelta(1);
+  EXPECT_EQ(gun->IndexZoom, 2);
+  gun->IndexZoom = 0;
+  gun->ZoomDelta(-1);
+  EXPECT_EQ(gun->IndexZoom, 0);
+  gun->ZoomDelta(1);
+  EXPECT_EQ(gun->IndexZoom, 1);
+  gun->Active = false;
+  gun->ZoomDelta(1);
+  EXPECT_EQ(gun->IndexZoom, 1);
+}
+
+TEST_F(GunTest, ScopeEasesTheFieldOfViewAndSensitivity) {
+  build();
+  auto* cam = world->find("Rig/Cam")->getComponent<Camera>();
+  Gun::Zooming = true;
+  gun->IndexZoom = 1;  // 15 degrees
+  run(1);
+  EXPECT_NEAR(cam->fieldOfView, 60 + (15 - 60) / 10.0f, 0.01f);
+  run(200);
+  EXPECT_NEAR(cam->fieldOfView, 15, 0.05f);
+  EXPECT_NEAR(fps->sensitivityXMult, 1 * 0.16f / 10 * 15, 1e-4f);
+  Gun::Zooming = false;
+  run(200);
+  EXPECT_NEAR(cam->fieldOfView, 60, 0.05f);
+  EXPECT_FLOAT_EQ(fps->sensitivityXMult, 1);
+}
+
+TEST_F(GunTest, SwitchingRiflesDropsTheScopeAndWraps) {
+  std::string two = std::string(kRifleJson) + "," + kRifleJson;
+  const auto second = two.find("\"name\": \"Rifle\"", 10);
+  two.replace(second, std::string("\"name\": \"Rifle\"").size(), "\"name\": \"Rifle2\"");
+  build("Untagged", "Range", two);
+  auto* cam = world->find("Rig/Cam")->getComponent<Camera>();
+  ASSERT_EQ(holder->Guns.size(), 2u);
+  Gun::Zooming = true;
+  gun->IndexZoom = 2;
+  run(60);
+  EXPECT_LT(cam->fieldOfView, 20);
+  holder->SwitchGun();
+  EXPECT_FALSE(Gun::Zooming);
+  EXPECT_EQ(holder->GunIndex, 1);
+  EXPECT_FLOAT_EQ(cam->fieldOfView, 60);
+  EXPECT_EQ(world->findWithTag("gun")->name(), "Rifle2");
+  holder->SwitchGun();  // wraps to rifle 0
+  EXPECT_EQ(holder->GunIndex, 0);
+  EXPECT_EQ(holder->Guns[0]->IndexZoom, 0);
+  holder->SwitchGun(-1);  // out of range: every rifle idle
+  EXPECT_EQ(world->findWithTag("gun"), nullptr);
+  EXPECT_EQ(holder->CurrentGun.get(), holder->Guns[0].get());
+}
+
+TEST_F(GunTest, SoundPitchFollowsSlowMotionButNotBelowHalf) {
+  build();
+  world->setTimeScale(0.01f);
+  run(1);
+  EXPECT_FLOAT_EQ(gun->audiosource->pitch, 0.5f);
+  world->setTimeScale(0.8f);
+  run(1);
+  EXPECT_FLOAT_EQ(gun->audiosource->pitch, 0.8f);
+}
+
+TEST_F(GunTest, LookEasingAndKickDecay) {
+  build();
+  fps->mouseDirection = Vec2(2, 0);  // 30 degrees of yaw at sensitivity 15
+  run(1);
+  EXPECT_NEAR(fps->rotationX, 10, 1e-3f);
+  run(1);
+  EXPECT_NEAR(fps->rotationX, 10 + 20 / 3.0f, 1e-3f);
+
+  fps->Stun(10);
+  run(1);
+  EXPECT_NEAR(fps->stunY, 9.5f, 1e-4f);
+  run(19);
+  EXPECT_NEAR(fps->stunY, 10 * std::pow(0.95f, 20), 1e-3f);
+
+  fps->rotationX = fps->rotationXtemp = 0;
+  world->setTimeScale(0.01f);
+  fps->mouseDirection = Vec2(2, 0);
+  run(1);
+  EXPECT_NEAR(fps->rotationX, 0.1f, 1e-4f);
+}
+
+TEST_F(GunTest, YawStopsAtItsLimitsSoTheWayBackIsImmediate) {
+  build();
+  fps->maximumX = 20;
+  fps->mouseDirection = Vec2(10, 0);
+  run(10);
+  EXPECT_FLOAT_EQ(fps->rotationX, 20);
+  EXPECT_FLOAT_EQ(fps->rotationXtemp, 20);
+  fps->mouseDirection = Vec2(-1, 0);
+  run(1);
+  EXPECT_LT(fps->rotationX, 20);
+  fps->mouseDirection = Vec2(0, 100);
+  run(5);
+  EXPECT_FLOAT_EQ(fps->rotationY, 60);
+}
+
+}  // namespace
+}  // namespace sniper::test
