@@ -1,0 +1,4 @@
+target_sources(sniper_game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/level11_script.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level9_manager.cpp
+)
