@@ -1,0 +1,208 @@
+// The touch pads, the input controller's handlers, the swipe detector and the two zoom controls.
+#include <gtest/gtest.h>
+
+#include "game/weapon/gun_zoom.hpp"
+#include "game/weapon/swipe_detector.hpp"
+#include "game/weapon/zoomcontroller.hpp"
+#include "platform/gui/slider.hpp"
+#include "rig_fixture.hpp"
+
+namespace sniper::test {
+namespace {
+
+class TouchTest : public RigTest {
+ protected:
+  Input& input() { return *world->system<Input>(); }
+  // Injects a touch for the next frame and runs that frame.
+  void touch(int id, TouchPhase phase, Vec2 pos) {
+    input().injectTouch(id, phase, pos);
+    run(1);
+  }
+};
+
+TEST_F(TouchTest, PadRectanglesForEveryAnchor) {
+  world->setScreenSize(1281, 721);  // odd sizes: the halves are whole numbers
+  const Rect a{10, 20, 200, 100};
+  struct Case {
+    TouchPosition pos;
+    Rect expected;
+  } cases[] = {
+      {TouchPosition::Top, {0, 0, 1281 / 1.6f, 721}},
+      {TouchPosition::Middle, {640 - 100 + 10, 360 - 50 + 20, 200, 100}},
+      {TouchPosition::Bottom, {640 - 100 + 10, 721 - 100 + 20, 200, 100}},
+      {TouchPosition::TopLeft, {10, 20, 200, 100}},
+      {TouchPosition::TopRight, {1281 - 200 + 10, 20, 200, 100}},
+      {TouchPosition::MiddleLeft, {10, 360 - 50 + 20, 200, 100}},
+      {TouchPosition::MiddleRight, {1281 - 200 + 10, 360 - 50 + 20, 200, 100}},
+      {TouchPosition::BottomLeft, {10, 721 - 100 + 20, 200, 100}},
+      {TouchPosition::BottomRight, {1281 - 200 + 10, 721 - 100 + 20, 200, 100}},
+  };
+  for (const auto& c : cases) {
+    TouchScreenVal pad(a, c.pos);
+    EXPECT_FLOAT_EQ(pad.AreaTouch.x, c.expected.x) << static_cast<int>(c.pos);
+    EXPECT_FLOAT_EQ(pad.AreaTouch.y, c.expected.y) << static_cast<int>(c.pos);
+    EXPECT_FLOAT_EQ(pad.AreaTouch.width, c.expected.width) << static_cast<int>(c.pos);
+    EXPECT_FLOAT_EQ(pad.AreaTouch.height, c.expected.height) << static_cast<int>(c.pos);
+    EXPECT_EQ(pad.buttonPositionInitial, Vec2(c.expected.x + c.expected.width / 2, c.expected.y + c.expected.height / 2));
+  }
+  // The inside test flips y and includes the edges.
+  TouchScreenVal corner(Rect{0, 0, 100, 100}, TouchPosition::TopLeft);
+  EXPECT_TRUE(corner.inside({100, 721 - 100}));
+  EXPECT_TRUE(corner.inside({0, 721}));
+  EXPECT_FALSE(corner.inside({50, 50}));
+}
+
+TEST_F(TouchTest, HeldFingerPressesEveryFrameASlidingOneDoesNot) {
+  build();
+  TouchScreenVal pad(Rect{0, 0, 200, 200}, TouchPosition::BottomRight);
+  const Vec2 on(1280 - 100, 100);  // bottom right, engine coordinates
+  touch(0, TouchPhase::Began, on);
+  EXPECT_TRUE(pad.OnTouchPress());
+  run(1);  // stationary
+  EXPECT_TRUE(pad.OnTouchPress());
+  touch(0, TouchPhase::Moved, on + Vec2(10, 0));
+  EXPECT_FALSE(pad.OnTouchPress());
+  EXPECT_FALSE(pad.IsPressed);
+  // Release answers on lift, not on touch, and only on the pad.
+  EXPECT_FALSE(pad.OnTouchRelease());
+  touch(0, TouchPhase::Ended, on + Vec2(10, 0));
+  EXPECT_TRUE(pad.OnTouchRelease());
+  run(2);
+  touch(1, TouchPhase::Began, on);
+  touch(1, TouchPhase::Moved, Vec2(100, 600));
+  touch(1, TouchPhase::Ended, Vec2(100, 600));
+  EXPECT_FALSE(pad.OnTouchRelease());  // landed on the pad, lifted elsewhere
+}
+
+TEST_F(TouchTest, DragWithAndWithoutFixdrag) {
+  build();
+  TouchScreenVal aim(Rect{}, TouchPosition::Top);
+  touch(0, TouchPhase::Began, {100, 400});
+  EXPECT_EQ(aim.OnDragDirection(true), Vec2(0));
+  touch(0, TouchPhase::Moved, {140, 400});
+  EXPECT_EQ(aim.OnDragDirection(true), Vec2(40, 0));
+  run(1);  // the finger rests: the reference trails it, halving the gap
+  EXPECT_EQ(aim.OnDragDirection(true), Vec2(20, 0));
+  EXPECT_EQ(aim.OnDragDirection(true), Vec2(10, 0));
+  // A second finger anywhere stops the aim.
+  touch(1, TouchPhase::Began, {1200, 100});
+  EXPECT_EQ(aim.OnDragDirection(true), Vec2(0));
+
+  TouchScreenVal stick(Rect{0, 0, 300, 300}, TouchPosition::BottomLeft);
+  touch(2, TouchPhase::Began, {150, 150});
+  EXPECT_EQ(stick.OnTouchDirection(false), Vec2(0));  // the landing point becomes the reference
+  touch(2, TouchPhase::Moved, {150, 200});  // up (y up in the result)
+  EXPECT_EQ(stick.OnTouchDirection(false), Vec2(0, 1));
+}
+
+TEST_F(TouchTest, FingerSlidingIntoTheAimPadJumpsByItsStoredReference) {
+  build();
+  TouchScreenVal aim(Rect{}, TouchPosition::Top);  // x up to 800
+  touch(0, TouchPhase::Began, {100, 400});
+  aim.OnDragDirection(false);
+  touch(0, TouchPhase::Ended, {100, 400});
+  run(2);
+  touch(1, TouchPhase::Began, {1000, 400});  // outside
+  touch(1, TouchPhase::Moved, {700, 400});   // slides in
+  EXPECT_EQ(aim.OnDragDirection(false), Vec2(600, 0));
+}
+
+TEST_F(TouchTest, FireModeToggleTwiceReturnsToAutoFire) {
+  build();
+  auto* controls = world->find("Rig")->getComponent<FPSInputController>();
+  auto& manualFace = world->createObject("Manual");
+  auto& autoFace = world->createObject("Auto");
+  controls->automanual = {&manualFace, &autoFace};
+  EXPECT_EQ(world->prefs().getInt(saved::kAutoFire), saved::kAutoFireMode);
+  controls->Auto_fire();
+  EXPECT_EQ(world->prefs().getInt(saved::kAutoFire), saved::kManualFireMode);
+  EXPECT_TRUE(manualFace.activeSelf());
+  EXPECT_FALSE(autoFace.activeSelf());
+  controls->Auto_fire();
+  EXPECT_EQ(world->prefs().getInt(saved::kAutoFire), saved::kAutoFireMode);
+  EXPECT_FALSE(manualFace.activeSelf());
+  EXPECT_TRUE(autoFace.activeSelf());
+  const auto& log = world->consoleLines();
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[log.size() - 2], "setvalue1");
+  EXPECT_EQ(log.back(), "setvalue0");
+}
+
+TEST_F(TouchTest, FirePadFiresWheneverTheRifleIsReady) {
+  build();
+  manual();
+  auto* controls = world->find("Rig")->getComponent<FPSInputController>();
+  controls->touchShoot = TouchScreenVal(Rect{0, 0, 200, 200}, TouchPosition::BottomRight);
+  gun->SemiAuto = true;
+  gun->FireRate = 0.1f;
+  touch(0, TouchPhase::Began, {1180, 100});
+  run(60);  // held still for a second
+  EXPECT_GE(bullets(), 9);
+  const int held = bullets();
+  touch(0, TouchPhase::Moved, {1190, 100});
+  for (int i = 0; i < 20; ++i) touch(0, TouchPhase::Moved, {1180.0f + (i % 2) * 10, 100});
+  EXPECT_EQ(bullets(), held);  // sliding stops the requests
+}
+
+TEST(SwipeTest, Thresholds) {
+  SwipeDetector s;
+  struct Case {
+    Vec2 d;
+    float t;
+    int index;
+  } cases[] = {
+      {{-300, 0}, 0.1f, 1},  // left
+      {{300, 0}, 0.1f, 2},   // right
+      {{0, 300}, 0.1f, 3},   // up: "Swipe Top"
+      {{0, -300}, 0.1f, 4},
+      {{40, 0}, 0.01f, -1},   // fast but short
+      {{300, 0}, 0.5f, -1},   // long but slow (600 per second)
+      {{200, 200}, 0.1f, 0},  // diagonal: empty message
+  };
+  for (const auto& c : cases) EXPECT_EQ(s.classify(c.d, c.t), c.index) << c.d.x << "," << c.d.y;
+}
+
+TEST_F(TouchTest, ZoomSliderRaisesTheScopeLateAndDropsItAtOnce) {
+  build();
+  auto& sliderObj = world->createObject("ZoomSlider");
+  auto& slider = sliderObj.addComponent<Slider>();
+  slider.maxValue = 2;
+  auto& zoom = world->createObject("Zoom").addComponent<GunZoom>();
+  zoom.Gun = &gun->gameObject();
+  zoom.ZoomSlider = &slider;
+  run(2);
+  Gun::Zooming = true;  // the zoom button asked; the slider at 0 keeps the scope down
+  run(1);
+  EXPECT_FALSE(Gun::Zooming);
+  slider.setValue(1.7f);
+  run(1);
+  EXPECT_EQ(gun->IndexZoom, 1);
+  EXPECT_FALSE(Gun::Zooming);
+  run(16);  // 0.27 s
+  EXPECT_TRUE(Gun::Zooming);
+  slider.setValue(0);
+  run(1);
+  EXPECT_FALSE(Gun::Zooming);
+  EXPECT_TRUE(zoom.flag);
+}
+
+TEST_F(TouchTest, ZoomDialStepsSevenTimesAtMost) {
+  build();
+  auto& dial = world->createObject("Dial").addComponent<zoomcontroller>();
+  run(1);
+  EXPECT_EQ(dial.zoom.get(), nullptr);  // no "AssaultRifle08" here: the scene's own setting stays
+  dial.zoom = gun;
+  gun->ZoomFOVLists = {40, 30, 20, 15, 10, 7, 5, 4, 3};
+  const Vec2 inDial(0.8f * 1280, 720 - 0.15f * 720);  // inside (0.7W, 0.1H, 0.2W, 0.15W), engine coordinates
+  touch(0, TouchPhase::Began, inDial);
+  for (int i = 0; i < 9; ++i) touch(0, TouchPhase::Moved, inDial + Vec2(5.0f * (i + 1), -2.0f * (i + 1)));
+  EXPECT_EQ(dial.rotAngle, 21);
+  EXPECT_EQ(gun->IndexZoom, 7);
+  EXPECT_EQ(dial.xx, dial.x4);
+  touch(0, TouchPhase::Moved, inDial);  // left and up: one step back
+  EXPECT_EQ(dial.rotAngle, 18);
+  EXPECT_EQ(gun->IndexZoom, 6);
+}
+
+}  // namespace
+}  // namespace sniper::test
