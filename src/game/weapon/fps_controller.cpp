@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/weapon/autoplay_bot.hpp"
 #include "platform/physics/physics_components.hpp"
 #include "platform/render/scene/camera.hpp"
 
@@ -15,6 +16,7 @@ void FPSController::start() {
   }
   motor = getComponent<CharacterMotor>();
   if (auto* body = getComponent<Rigidbody>()) body->freezeRotation = true;
+  if (AutoplayBot::playsEveryLevel && !getComponent<AutoplayBot>()) gameObject().addComponent<AutoplayBot>();
 }
 
 void FPSController::update() {

@@ -1,4 +1,5 @@
 target_sources(sniper_game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/autoplay_bot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/crosshair.cpp
   ${CMAKE_CURRENT_LIST_DIR}/desktop_controls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fps_controller.cpp

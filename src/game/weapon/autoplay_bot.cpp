@@ -1,0 +1,127 @@
+#include "game/weapon/autoplay_bot.hpp"
+
+#include <cmath>
+
+#include "game/hud/user_interface.hpp"
+#include "game/weapon/fps_controller.hpp"
+#include "game/weapon/fps_input_controller.hpp"
+#include "game/weapon/gun.hpp"
+#include "platform/core/automation.hpp"
+#include "platform/physics/physics_components.hpp"
+#include "platform/render/scene/camera.hpp"
+
+namespace sniper {
+
+bool AutoplayBot::playsEveryLevel = false;
+
+namespace {
+
+FPSController* findRig(World& world) { return world.findObjectOfType<FPSController>(); }
+
+// The angle among a + k·360 closest to `near`.
+float closestTurn(float a, float near) {
+  while (a - near > 180) a -= 360;
+  while (a - near < -180) a += 360;
+  return a;
+}
+
+bool isEnemyTag(const std::string& tag) {
+  return tag == "Head" || tag == "Enemy" || tag == "BossHead" || tag == "BossBody";
+}
+
+}  // namespace
+
+Vec3 aimPointOf(GameObject& object) {
+  if (auto* c = object.getComponentInChildren<Collider>()) {
+    return c->transform().transformPoint(c->center);
+  }
+  return object.transform().position();
+}
+
+bool aimRigAt(World& world, Vec3 point) {
+  FPSController* rig = findRig(world);
+  if (!rig) return false;
+  Camera* cam = rig->FPSCamera.get();
+  Transform& turned = rig->FPSmain ? rig->FPSmain->transform() : rig->transform();
+  const Vec3 eye = cam ? cam->transform().position() : turned.position();
+  const Quat parent = turned.parent() ? turned.parent()->rotation() : Quat(1, 0, 0, 0);
+  const Vec3 d = glm::inverse(parent) * (point - eye);
+  const float len = glm::length(d);
+  if (len < 1e-4f) return true;
+  const float yaw = std::atan2(d.x, d.z) * kRad2Deg;
+  const float pitch = std::asin(std::clamp(d.y / len, -1.0f, 1.0f)) * kRad2Deg;
+  rig->rotationXtemp = closestTurn(yaw, rig->rotationX);
+  rig->rotationYtemp = pitch;
+  return true;
+}
+
+bool AutoplayBot::briefingOver() const {
+  // The level controller holds the briefing at a slowed time scale until the objective is dismissed.
+  return !UserInterface::pauseBool && !UserInterface::levelFailBool && !UserInterface::levelCompBool &&
+         world().time().timeScale >= 0.999f;
+}
+
+GameObject* AutoplayBot::pickTarget() const {
+  const Vec3 eye = transform().position();
+  GameObject* best = nullptr;
+  float bestDistance = 0;
+  for (const char* tag : {"Head", "BossHead"}) {
+    for (GameObject* head : world().findAllWithTag(tag)) {
+      const float d = glm::length(head->transform().position() - eye);
+      if (!best || d < bestDistance) {
+        best = head;
+        bestDistance = d;
+      }
+    }
+  }
+  return best;
+}
+
+void AutoplayBot::update() {
+  if (!briefingOver()) return;
+  GameObject* target = pickTarget();
+  if (!target) return;
+  aimRigAt(world(), aimPointOf(*target));
+  FPSController* rig = findRig(world());
+  if (!rig || std::abs(rig->rotationX - rig->rotationXtemp) > settleDegrees ||
+      std::abs(rig->rotationY - rig->rotationYtemp) > settleDegrees) {
+    return;
+  }
+  // Fire only while the rifle's own aim ray rests on the target we chose: never on a civilian in front of it.
+  Gun* gun = nullptr;
+  if (GameObject* g = world().findWithTag("gun")) gun = g->getComponent<Gun>();
+  Camera* cam = gun ? gun->NormalCamera.get() : nullptr;
+  if (!cam) return;
+  auto hit = Physics::raycast(world(), cam->transform().position(), cam->transform().forward(), 250);
+  if (!hit || !isEnemyTag(hit->gameObject()->tag())) return;
+  if (&hit->gameObject()->transform().root() != &target->transform().root()) return;
+  if (auto* controls = rig->getComponent<FPSInputController>()) controls->ShootbtnClick();
+}
+
+namespace {
+
+// The script's "aim", "aim-tag" and "autoplay" commands and the --autoplay flag reach the rig through these.
+const bool kHooksInstalled = [] {
+  Automation::get().aim = [](World& world, GameObject& target) { return aimRigAt(world, aimPointOf(target)); };
+  Automation::get().autoplay = [](World& world, bool on) {
+    AutoplayBot::playsEveryLevel = on;
+    FPSController* rig = findRig(world);
+    if (!rig) return false;
+    auto* bot = rig->getComponent<AutoplayBot>();
+    if (!bot && on) bot = &rig->gameObject().addComponent<AutoplayBot>();
+    if (bot) bot->setEnabled(on);
+    return true;
+  };
+  return true;
+}();
+
+}  // namespace
+
+SNIPER_BIND(AutoplayBot) {
+  (void)kHooksInstalled;
+  bind<AutoplayBot>("AutoplayBot")
+      .field("settleDegrees", &AutoplayBot::settleDegrees)
+      .staticField("playsEveryLevel", &AutoplayBot::playsEveryLevel);
+}
+
+}  // namespace sniper

@@ -1,0 +1,48 @@
+// The aiming aid and the autoplay bot: the real rig turns, the bot fires only on the chosen target.
+#include <gtest/gtest.h>
+
+#include "game/weapon/autoplay_bot.hpp"
+#include "platform/core/automation.hpp"
+#include "rig_fixture.hpp"
+
+namespace sniper::test {
+namespace {
+
+class AutoplayTest : public RigTest {
+ protected:
+  Vec3 camForward() { return world->find("Rig/Cam")->transform().forward(); }
+};
+
+TEST_F(AutoplayTest, AimTurnsTheRigToLookAtTheObject) {
+  build();
+  auto& spot = world->createObject("Spot");
+  spot.transform().setPosition({30, 1.7f + 30, 30});  // right, up and ahead
+  ASSERT_TRUE(Automation::get().aim(*world, spot));
+  run(60);
+  const Vec3 want = glm::normalize(spot.transform().position() - world->find("Rig/Cam")->transform().position());
+  EXPECT_GT(glm::dot(camForward(), want), 0.999f);
+}
+
+TEST_F(AutoplayTest, BotShootsTheHeadAndNeverACivilianInFront) {
+  build("Enemy");
+  manual();
+  auto& head = world->createObject("Head", target);
+  head.setTag("Head");
+  head.transform().setLocalPosition({0, 0.8f, 0});
+  head.addComponent<BoxCollider>().size = Vec3(0.3f);
+  // A civilian stands in the line of fire.
+  auto& civ = world->createObject("Civilian");
+  civ.setTag("Civilian");
+  civ.transform().setPosition({0, 2.5f, 10});
+  civ.addComponent<BoxCollider>().size = Vec3(1.5f);
+  ASSERT_TRUE(Automation::get().autoplay(*world, true));
+  run(120);
+  EXPECT_EQ(bullets(), 0);
+  civ.setActive(false);
+  run(60);
+  EXPECT_GE(bullets(), 1);
+  AutoplayBot::playsEveryLevel = false;
+}
+
+}  // namespace
+}  // namespace sniper::test
