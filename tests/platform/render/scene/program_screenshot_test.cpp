@@ -104,6 +104,38 @@ TEST_F(ProgramScreenshotTest, HeadlessScreenshotsFromFlagAndScript) {
   expectCratePicture(dir / "early.png");
 }
 
+TEST_F(ProgramScreenshotTest, PicturesIncludeTheGuiWidgetsOverTheWorld) {
+  // A canvas in the top-left corner: a green panel with a white label on it.
+  std::ofstream(dir / "content" / "scenes" / "Splash.json") << R"({"objects": [
+    {"name": "Main Camera", "position": [0, 2, -6], "components": [{"type": "Camera"}]},
+    {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "Light"}]},
+    {"name": "Crate", "position": [0, 2, 0], "components": [
+      {"type": "MeshRenderer", "mesh": "box", "material": {"shader": "unlit", "color": [0.9, 0.1, 0.1, 1]}}]},
+    {"name": "HUD", "components": [{"type": "Canvas", "referenceResolution": [240, 160]}], "children": [
+      {"name": "Panel", "components": [
+        {"type": "UiRect", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [80, 40]},
+        {"type": "Image", "color": [0.1, 0.8, 0.2, 1]}],
+       "children": [{"name": "Label", "components": [{"type": "Text", "text": "SCORE", "fontSize": 14,
+                                                       "alignment": "MiddleCenter", "color": [1, 1, 1, 1]}]}]}]}
+  ]})";
+  ASSERT_EQ(run({"--headless", "--frames", "2", "--screenshot", (dir / "gui.png").string()}), kExitOk) << err.str();
+  const Png png = readPng(dir / "gui.png");
+  ASSERT_EQ(png.width, 240);
+  const glm::ivec3 panel = png.pixel(4, 4);
+  EXPECT_GT(panel.g, 150);
+  EXPECT_LT(panel.r, 80);
+  int white = 0;  // the label's glyphs
+  for (int y = 5; y < 35; ++y) {
+    for (int x = 5; x < 75; ++x) {
+      const glm::ivec3 p = png.pixel(x, y);
+      white += p.r > 200 && p.g > 200 && p.b > 200;
+    }
+  }
+  EXPECT_GT(white, 20);
+  const glm::ivec3 crate = png.pixel(120, 80);  // the world is still drawn under the GUI
+  EXPECT_GT(crate.r, 200);
+}
+
 TEST_F(ProgramScreenshotTest, WindowScreenshotsAreTheShownFrames) {
   ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
   const int code = runWithShots({});
