@@ -160,7 +160,7 @@ void PhysicsWorld::Impl::syncRiders(const BodySlot& b) {
   for (std::uint32_t c : b.members) {
     ColliderSlot& slot = colliders_[c];
     if (!slot.proxy) continue;
-    slot.proxy->object.setWorldTransform(origin * slot.local);
+    slot.proxy->object.setWorldTransform(origin * slot.local * translation(slot.built.centre));
     markAabbDirty(slot.proxy->object, slot.proxy->info);
   }
 }

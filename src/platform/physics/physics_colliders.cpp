@@ -89,11 +89,11 @@ void PhysicsWorld::Impl::placeCollider(std::uint32_t c) {
   if (slot.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   if (slot.body == kNone) {
     flags |= btCollisionObject::CF_STATIC_OBJECT;
-    object.setWorldTransform(slot.local);
+    object.setWorldTransform(proxyWorld(slot));
   } else {
     // A rider follows its body; Bullet treats it as a kinematic object that we move.
     flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-    object.setWorldTransform(colliderWorld(slot));
+    object.setWorldTransform(proxyWorld(slot));
     BodySlot& b = bodies_[slot.body];
     if (b.riderCount++ == 0) ++bodiesWithRiders_;
   }
@@ -220,7 +220,7 @@ void PhysicsWorld::setColliderLocalPose(ColliderId id, const Pose& localPose, gl
   if (nearlySame(local, slot->local)) return;
   slot->local = local;
   if (slot->proxy) {
-    slot->proxy->object.setWorldTransform(w.colliderWorld(*slot));
+    slot->proxy->object.setWorldTransform(w.proxyWorld(*slot));
     if (slot->body == kNone) {
       // Static colliders sleep, so Bullet would not look at the new box by itself.
       if (slot->proxy->object.getBroadphaseHandle()) w.world_.updateSingleAabb(&slot->proxy->object);

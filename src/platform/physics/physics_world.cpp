@@ -118,6 +118,10 @@ btTransform PhysicsWorld::Impl::colliderWorld(const ColliderSlot& slot) const {
   return bodyOrigin(bodies_[slot.body]) * slot.local;
 }
 
+btTransform PhysicsWorld::Impl::proxyWorld(const ColliderSlot& slot) const {
+  return colliderWorld(slot) * btTransform(btQuaternion::getIdentity(), slot.built.centre);
+}
+
 std::uint32_t PhysicsWorld::Impl::collideMask(std::uint32_t layerBits) const {
   std::uint32_t mask = 0;
   while (layerBits != 0) {

@@ -118,6 +118,8 @@ class PhysicsWorld::Impl {
   std::uint32_t colliderOf(const ProxyInfo& info, int childIndex) const;
   btTransform bodyOrigin(const BodySlot& body) const;
   btTransform colliderWorld(const ColliderSlot& slot) const;
+  // Where a collider's own Bullet object sits: its origin moved by the shape's centre offset.
+  btTransform proxyWorld(const ColliderSlot& slot) const;
 
   // ---- Filters ----
   std::uint32_t collideMask(std::uint32_t layerBits) const;

@@ -99,6 +99,30 @@ TEST_F(PhysicsSceneTest, QueriesReportTheSceneColliderAndHonourLayerMasks) {
   EXPECT_FALSE(Physics::linecast(world, {0, 0, 0}, {0, 0, 2}));
 }
 
+TEST_F(PhysicsSceneTest, ColliderCentreOffsetsHoldForStaticAndRidingColliders) {
+  // A static capsule lifted by its centre, and a trigger riding on a kinematic body with the same offset.
+  auto& post = world.createObject("Post");
+  post.transform().setPosition({0, 0, 10});
+  auto& capsule = post.addComponent<CapsuleCollider>();
+  capsule.center = Vec3(0, 5, 0);
+  auto& walker = world.createObject("Walker");
+  walker.transform().setPosition({5, 0, 10});
+  walker.addComponent<Rigidbody>().isKinematic = true;
+  auto& head = walker.addComponent<SphereCollider>();
+  head.center = Vec3(0, 5, 0);
+  head.radius = 0.3f;
+  run(1);
+  for (float x : {0.0f, 5.0f}) {
+    EXPECT_TRUE(Physics::raycast(world, {x, 5, 0}, {0, 0, 1}, 50)) << x;
+    EXPECT_FALSE(Physics::raycast(world, {x, 0.2f, 0}, {0, 0, 1}, 50)) << x;
+  }
+  walker.transform().setPosition({5, 0, 20});
+  run(1);
+  auto hit = Physics::raycast(world, {5, 5, 0}, {0, 0, 1}, 50);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->distance, 19.7f, 0.01f);
+}
+
 TEST_F(PhysicsSceneTest, InstantiatedBodyTakesForcesFromItsFirstFrame) {
   auto& templ = box("Case", {0, 10, 0}, {0.05f, 0.05f, 0.1f});
   templ.addComponent<Rigidbody>().useGravity = false;
