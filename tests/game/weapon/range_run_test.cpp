@@ -1,0 +1,241 @@
+// The firing range played end to end through the real program, headless: the shipped player rig with its six
+// rifles, pads and HUD in the Range scene. A drag on the aim pad brings a gunman under the crosshair and auto-fire
+// takes him; the fire-mode toggle switches to manual, where the decisive shot leaves from the muzzle; the scope goes
+// up and steps its zoom; the rifles switch to a bolt-action one, which ejects its case only when the bolt cycles.
+// What the dump cannot show is probed with script calls on objects that must (or must not) exist: a call on a
+// missing object is reported as a diagnostic naming the script line.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/core/diag.hpp"
+#include "platform/core/registry.hpp"
+#include "runner/game_runner.hpp"
+
+// PNG reading for the screenshot checks; the header lives in the system include path, so its own warnings stay quiet.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+
+namespace sniper {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Screen points of the rig's pads at the default 1280x720, in script coordinates (origin bottom left).
+constexpr const char* kAimPadPoint = "300 360";
+constexpr const char* kAimPadDragged = "320 360";  // 20 px right: the view turns 30 degrees (fixed drag, 0.05 x 15)
+constexpr const char* kFirePadPoint = "1130 150";
+constexpr const char* kZoomPadPoint = "1167 384";
+
+// A script built line by line, remembering which probes must report a missing object.
+class RangeScript {
+ public:
+  void at(double t, const std::string& command) {
+    std::ostringstream line;
+    line << t << ' ' << command << '\n';
+    text_ += line.str();
+    ++lines_;
+  }
+  // The object must exist (be active) at time t: a harmless call on one of its components.
+  void present(double t, const std::string& object, const std::string& call) { at(t, "call " + object + " " + call); }
+  // The object must not exist at time t: the same call, reported as missing.
+  void absent(double t, const std::string& object, const std::string& call) {
+    at(t, "call " + object + " " + call);
+    expectedDiags_.insert("SCRIPT: range.txt:" + std::to_string(lines_) + ": no active object '" + object + "'");
+  }
+  const std::string& text() const { return text_; }
+  const std::set<std::string>& expectedDiags() const { return expectedDiags_; }
+
+ private:
+  std::string text_;
+  int lines_ = 0;
+  std::set<std::string> expectedDiags_;
+};
+
+struct Png {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> rgb;
+  const unsigned char* at(int x, int y) const { return &rgb[static_cast<size_t>((y * width + x) * 3)]; }
+  // Mean brightness (0..255) of a square of side 2r around (x, y), top-left origin.
+  double brightness(int x, int y, int r) const {
+    double sum = 0;
+    int n = 0;
+    for (int j = y - r; j < y + r; ++j) {
+      for (int i = x - r; i < x + r; ++i) {
+        const unsigned char* p = at(i, j);
+        sum += (p[0] + p[1] + p[2]) / 3.0;
+        ++n;
+      }
+    }
+    return sum / n;
+  }
+  // How many of the given colour levels (per channel, 16 steps) appear: a blank or flat picture has a handful.
+  size_t colourCount() const {
+    std::set<int> seen;
+    for (size_t i = 0; i + 2 < rgb.size(); i += 3)
+      seen.insert((rgb[i] >> 4) << 8 | (rgb[i + 1] >> 4) << 4 | (rgb[i + 2] >> 4));
+    return seen.size();
+  }
+};
+
+Png readPng(const fs::path& path) {
+  Png png;
+  int channels = 0;
+  unsigned char* data = stbi_load(path.string().c_str(), &png.width, &png.height, &channels, 3);
+  if (!data) return png;
+  png.rgb.assign(data, data + static_cast<size_t>(png.width) * static_cast<size_t>(png.height) * 3);
+  stbi_image_free(data);
+  return png;
+}
+
+class RangeRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("sniper-range-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+    Registry::get().resetStatics();
+  }
+  void TearDown() override {
+    if (!::testing::Test::HasFailure()) fs::remove_all(dir);
+    Registry::get().resetStatics();
+  }
+
+  // Runs the program in the Range for `seconds` with the script; the diagnostics it wrote land in `diags`.
+  int run(const RangeScript& script, double seconds) {
+    std::ofstream(dir / "range.txt") << script.text();
+    std::vector<std::string> args{"--headless",
+                                  "--scene",
+                                  "Range",
+                                  "--seconds",
+                                  std::to_string(seconds),
+                                  "--prefs",
+                                  (dir / "prefs.sqlite").string(),
+                                  "--script",
+                                  (dir / "range.txt").string(),
+                                  "--dump",
+                                  (dir / "dump.json").string(),
+                                  "--log",
+                                  (dir / "log.txt").string()};
+    std::ostringstream out;
+    ScopedDiagSink sink([this](std::string_view tag, std::string_view m) {
+      // Lines about the content and the script; other services (a vibration on a kill, say) may speak freely.
+      static const std::set<std::string_view> watched{"SCENE", "SCRIPT", "ANIM", "RENDER", "GUI", "MOTION", "PHYSICS"};
+      if (watched.count(tag)) diags.insert(std::string(tag) + ": " + std::string(m));
+    });
+    return runSniper(args, out, err);
+  }
+  nlohmann::json dump() const {
+    std::ifstream in(dir / "dump.json");
+    return nlohmann::json::parse(in);
+  }
+  std::string diagText() const {
+    std::string s;
+    for (const auto& d : diags) s += d + "\n";
+    return s;
+  }
+
+  fs::path dir;
+  std::ostringstream err;
+  std::set<std::string> diags;
+};
+
+TEST_F(RangeRunTest, AimFireZoomSwitchAndFireModeThroughTheControls) {
+  RangeScript s;
+  // Auto-fire mode from the start, and nothing under the crosshair: the rifle holds its fire.
+  s.absent(0.5, "Bullet(Clone)", "Animation play");
+  // A drag on the aim pad turns the view 30 degrees right, onto "Enemy_45"; auto-fire takes him at once, and the
+  // semi-automatic first rifle throws a case with every shot.
+  s.at(1.0, std::string("touch 0 began ") + kAimPadPoint);
+  s.at(1.05, std::string("touch 0 moved ") + kAimPadDragged);
+  s.at(1.6, std::string("touch 0 ended ") + kAimPadDragged);
+  s.present(2.0, "Bullet(Clone)", "Animation play");
+  s.present(2.0, "Case(Clone)", "AudioSource Stop");
+  s.absent(2.0, "BulletCam(Clone)", "Animation play");
+  // Manual mode: the shot on the gunman is decisive and spawns the bullet-camera round at the muzzle.
+  s.at(2.1, "call Player FPSInputController Auto_fire");
+  s.at(2.5, "call Player FPSInputController ShootbtnClick");
+  s.present(2.6, "BulletCam(Clone)", "Animation play");
+  // Scope up, three zoom steps in, a look through it, scope down.
+  s.at(3.0, "call Player FPSInputController ZoombtnClick");
+  for (double t : {3.1, 3.2, 3.3}) s.at(t, "call Player GunHanddle ZoomAdjust 1");
+  s.at(4.5, "screenshot " + (dir / "range_zoom.png").string());
+  s.at(4.6, "call Player FPSInputController ZoombtnClick");
+  // Three switches: from the carbine to the first bolt-action rifle, and only that one is shown.
+  for (double t : {4.8, 5.0, 5.2}) s.at(t, "call Player FPSInputController GunSwitchbtnClick");
+  s.absent(5.4, "AssaultRifle08", "Gun Vol");
+  s.present(5.4, "AssaultRifle09", "Gun Vol");
+  // A bolt-action shot: no case at the shot, one once the bolt has cycled (cooldown 0.8 s, then the bolt).
+  s.at(6.5, "call Player FPSInputController ShootbtnClick");
+  s.absent(7.0, "MagnumCase(Clone)", "AudioSource Stop");
+  s.present(8.2, "MagnumCase(Clone)", "AudioSource Stop");
+  // Back to auto-fire and to manual again.
+  s.at(8.5, "call Player FPSInputController Auto_fire");
+  s.at(8.7, "call Player FPSInputController Auto_fire");
+  s.at(9.3, "screenshot " + (dir / "range.png").string());
+
+  ASSERT_EQ(run(s, 9.4), kExitOk) << err.str();
+  // Every content or script diagnostic is one of the expected "missing object" probes: the content loads clean,
+  // every clip finds its parts, every walker its path, and the objects probed as present were there.
+  EXPECT_EQ(diags, s.expectedDiags()) << diagText();
+
+  const auto d = dump();
+  EXPECT_EQ(d["log"], nlohmann::json({"setvalue1", "setvalue0", "setvalue1"}));
+  EXPECT_EQ(d["prefs"]["AutoFire"], 1);
+  EXPECT_EQ(d["statics"]["Gun.Zooming"], false);
+  EXPECT_EQ(d["statics"]["Gun.enemyDeathConform"], true);  // the bolt-action rifle's decisive shot
+  EXPECT_EQ(d["statics"]["GunHanddle.gunnumber"], 0);      // switching does not touch the shop's choice
+  EXPECT_EQ(d["statics"]["GunHanddle.Insatnce"], "Player");
+
+  const Png view = readPng(dir / "range.png");
+  ASSERT_EQ(view.width, 1280);
+  ASSERT_EQ(view.height, 720);
+  EXPECT_GT(view.colourCount(), 300u) << "the range view is flat";
+  const Png scope = readPng(dir / "range_zoom.png");
+  ASSERT_EQ(scope.width, 1280);
+  // The scope's black surround fills the corners of the zoomed view; the open view has the world there.
+  for (auto [x, y] : {std::pair{20, 200}, std::pair{20, 700}, std::pair{1260, 700}}) {
+    EXPECT_LT(scope.brightness(x, y, 10), 20.0) << x << "," << y;
+  }
+  EXPECT_GT(view.brightness(20, 200, 10), 60.0);
+  EXPECT_GT(scope.colourCount(), 100u) << "nothing shows through the scope";
+}
+
+TEST_F(RangeRunTest, HudButtonsAndPadsAreWiredToThePlayer) {
+  RangeScript s;
+  s.at(0.5, "press Player/HUD/FireModeButton");  // to manual
+  s.at(0.7, "press Player/HUD/SwitchButton");
+  s.absent(1.0, "AssaultRifle08", "Gun Vol");
+  s.present(1.0, "AssaultRifle01", "Gun Vol");
+  // Holding the fire pad fires (the view rests on the ground, so the ordinary round).
+  s.at(1.2, std::string("touch 1 began ") + kFirePadPoint);
+  s.at(1.5, std::string("touch 1 ended ") + kFirePadPoint);
+  s.present(1.6, "Bullet(Clone)", "Animation play");
+  s.present(1.6, "Case(Clone)", "AudioSource Stop");
+  s.at(1.7, "press Player/HUD/ReloadButton");
+  // A tap on the zoom pad raises the scope when the finger lifts; the scope button lowers and raises it again.
+  s.at(2.0, std::string("touch 2 began ") + kZoomPadPoint);
+  s.at(2.1, std::string("touch 2 ended ") + kZoomPadPoint);
+  s.at(2.3, "press Player/HUD/ScopeButton");
+  s.at(2.5, "press Player/HUD/ScopeButton");
+
+  ASSERT_EQ(run(s, 2.7), kExitOk) << err.str();
+  EXPECT_EQ(diags, s.expectedDiags()) << diagText();
+  const auto d = dump();
+  EXPECT_EQ(d["log"], nlohmann::json({"setvalue1"}));
+  EXPECT_EQ(d["prefs"]["AutoFire"], 1);
+  EXPECT_EQ(d["statics"]["Gun.Zooming"], true);
+}
+
+}  // namespace
+}  // namespace sniper
