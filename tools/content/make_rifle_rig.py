@@ -424,10 +424,8 @@ def clips(rig):
                                (1, [0, 0, 0])])},
         {"path": "Body/Muzzle/MuzzleFlash",
          "scale": [[0, [fs, fs, fs]], [0.04, [fs * 1.2, fs * 1.2, fs * 1.4]], [0.07, [FLASH_REST] * 3]]}],
-        # The report: the stand-in rounds are silent, so the rifle's own source plays its shot until the real
-        # bullet, which plays SoundGunFire itself, replaces them (then drop this event).
-        "events": [{"time": 0, "call": {"target": {"ref": "."}, "component": "AudioSource", "op": "Play"}},
-                   {"time": r(sl * 0.9, 4),
+        # The report belongs to the bullet (each rifle's own bullet carries its shot sound).
+        "events": [{"time": r(sl * 0.9, 4),
                     "call": {"target": {"ref": "."}, "component": "Animation", "op": "crossFade", "arg": "Idle"}}]}
 
     bl = s["bolt_len"]
@@ -478,8 +476,8 @@ def rifle_prefab(s):
     gun = {
         "type": "Gun",
         "BulletTransform": {"ref": "Body/Muzzle"},
-        "Bullets1": {"prefab": "tracer_round"},
-        "Bullets2": {"prefab": "tracer_round_cam"},
+        "Bullets1": {"prefab": "bullet_rifle_" + s["prefab"][-2:]},
+        "Bullets2": {"prefab": "bullet_decisive_" + s["prefab"][-2:]},
         "muzzleFlash": {"ref": "Body/Muzzle/MuzzleFlash"},
         "Shell": {"prefab": s["case"]},
         "ShellSpawn": {"ref": "Body/Port"},
@@ -667,6 +665,12 @@ def main():
     write("prefabs/muzzle_flash.json",
           HEADER + ["The muzzle flash; each rifle holds one, inactive, under Body/Muzzle."],
           {"root": muzzle_flash_prefab()})
+    # Each rifle's bullets: the shared bullet prefabs with this rifle's report on their sound source.
+    for s in RIFLES:
+        for kind in ("bullet_rifle", "bullet_decisive"):
+            write("prefabs/%s_%s.json" % (kind, s["prefab"][-2:]),
+                  HEADER + ["The %s of %s, with its report %s." % (kind.replace("_", " "), s["obj"], s["shot"])],
+                  {"root": {"prefab": kind, "overrides": {".": {"components": {"AudioSource": {"clip": s["shot"]}}}}}})
     write("prefabs/tracer_round.json",
           HEADER + ["Stand-in for the ordinary bullet (Gun.Bullets1) until the real one lands."],
           {"root": tracer_prefab("Bullet", [0.07, -0.14, 1.3], 2.4, 0.022, MAT["tracer"])})

@@ -1,11 +1,30 @@
 #include "game/ballistics/hit_head.hpp"
 
+#include "game/ballistics/as_bullet.hpp"
+#include "game/ballistics/hud_link.hpp"
+#include "game/ballistics/status.hpp"
+#include "game/hud/user_interface.hpp"
+
 namespace sniper {
 
 bool Hit_Head::civiliankillsound = false;
 
+void Hit_Head::OnHit(const RaycastHit& hit, AS_Bullet& bullet) {
+  civiliankillsound = true;
+  if (GameObject* root = RootObject.get()) {
+    if (Status* status = root->getComponent<Status>()) {
+      status->ApplyDamage(bullet.Damage * 3, bullet.transform().forward() * static_cast<float>(bullet.HitForce), 0);
+    }
+  }
+  AS_BulletHiter::OnHit(hit, bullet);
+  world().destroy(world().findWithTag("Bullet"));
+  if (world().activeSceneName() != "Level3") callHud(world(), obj1.get(), "LevelFailDelayFuntwo");
+}
+
 SNIPER_BIND(Hit_Head) {
-  bindAbstract<Hit_Head>("Hit_Head")
+  bind<Hit_Head>("Hit_Head")
+      .base<AS_BulletHiter>()
+      .field("obj1", &Hit_Head::obj1)
       .staticField("civiliankillsound", &Hit_Head::civiliankillsound);
 }
 

@@ -1,14 +1,22 @@
-// The hit receiver of a head collider.
-// For now it declares the class-wide fields that other components read and write.
+// The receiver of a head that must not be shot (a civilian's, a hostage's): every hit marks a civilian kill for the
+// failure screen, takes three times the bullet's damage from the character's Status, leaves the decay effect and
+// removes the bullet, and asks the level HUD to fail the level (except in "Level3", whose target takes head hits
+// as damage only).
 #pragma once
 
-#include "platform/core/engine.hpp"
+#include "game/ballistics/as_bullet_hiter.hpp"
 
 namespace sniper {
 
-class Hit_Head : public Component {
+class UserInterface;
+
+class Hit_Head : public AS_BulletHiter {
  public:
+  Ref<UserInterface> obj1;  // the level HUD; without it the object "User Interface" is asked
+
   static bool civiliankillsound;  // a civilian was killed by a head shot
+
+  void OnHit(const RaycastHit& hit, AS_Bullet& bullet) override;
 };
 
 }  // namespace sniper

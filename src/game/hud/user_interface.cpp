@@ -1,9 +1,26 @@
 #include "game/hud/user_interface.hpp"
 
+#include <array>
+#include <string>
+
+#include "game/ballistics/hit_body.hpp"
+#include "game/ballistics/hit_head.hpp"
+#include "game/ballistics/hit_normal.hpp"
+#include "game/missions/check_end.hpp"
+#include "game/missions/dronebulletmanage.hpp"
+#include "game/missions/end_point.hpp"
+#include "game/state/level_table.hpp"
+#include "game/state/saved_keys.hpp"
+#include "game/weapon/gun.hpp"
+#include "platform/anim/animator.hpp"
+#include "platform/input/input.hpp"
+#include "platform/motion/path_mover.hpp"
+
 namespace sniper {
 
 Ref<UserInterface> UserInterface::instance = nullptr;
 int UserInterface::score = 0;
+int UserInterface::totalscore = 0;
 int UserInterface::healthOfPlayer = 100;
 bool UserInterface::pauseBool = false;
 bool UserInterface::levelFailBool = false;
@@ -20,11 +37,369 @@ bool UserInterface::level7complete = false;
 bool UserInterface::level8complete = false;
 bool UserInterface::level9complete = false;
 bool UserInterface::level10complete = false;
+int UserInterface::adscallcounterr = 0;
+
+namespace {
+
+constexpr float kBriefingTimeScale = 0.22f;
+constexpr float kBriefingSeconds = 1.5f;
+constexpr float kCollectCiviliansAfter = 0.5f;
+constexpr int kPointsPerKill = 1000;
+constexpr float kAlarmSpeed = 2.5f;  // both the mover's metres per second and the animator's run state
+constexpr float kLevelTwoCompletionDelay = 1.0f;
+constexpr float kCompletionSoundDelay = 1.0f;
+constexpr float kRewardDelay = 4.0f;
+constexpr int kCoinsPerCompletion = 500;
+constexpr float kFastFailDelay = 0.1f;
+constexpr float kSlowFailDelay = 1.5f;
+constexpr float kBulletLingers = 1.0f;
+constexpr int kAlarmOnFailureLevel = 5;
+
+// The completion flag each campaign level sets: the number of the level scene it plays, up to 10 (the later
+// scenes share the last flag).
+constexpr std::array<bool*, kCampaignLevelCount> kCompletionFlag = {
+    &UserInterface::level2complete,  &UserInterface::level1complete,  &UserInterface::level7complete,
+    &UserInterface::level4complete,  &UserInterface::level3complete,  &UserInterface::level8complete,
+    &UserInterface::level5complete,  &UserInterface::level9complete,  &UserInterface::level6complete,
+    &UserInterface::level10complete, &UserInterface::level10complete, &UserInterface::level10complete,
+    &UserInterface::level10complete, &UserInterface::level10complete, &UserInterface::level10complete,
+    &UserInterface::level10complete, &UserInterface::level10complete, &UserInterface::level10complete,
+    &UserInterface::level10complete, &UserInterface::level10complete,
+};
+
+// Levels whose completion sound comes a second after the kill, over the death; the others play it at once.
+bool completionSoundWaits(int level) { return level == 1 || (level >= 3 && level <= 9); }
+
+void show(const Ref<GameObject>& object, bool visible) {
+  if (GameObject* o = object.get()) o->setActive(visible);
+}
+
+// A character without a Hit_Body cannot be killed, so it counts as alive.
+bool characterAlive(const Hit_Body* body) { return !body || !body->isEnemyDead; }
+
+// While the bullet camera rides the decisive bullet, or once the decisive shot has been fired, a failure would
+// take back a kill the player has already made.
+bool failureRequestsIgnored(const World& world) {
+  return world.findWithTag("myActionCam") != nullptr || Gun::enemyDeathConform;
+}
+
+}  // namespace
+
+// Engine callbacks ------------------------------------------------------------------------------------------------
+
+void UserInterface::start() {
+  show(Gameplay, false);
+  instance = this;
+  world().log("Objective true ho gay");
+  show(ObjPnl, true);
+  world().setTimeScale(kBriefingTimeScale);
+  invoke("OkBtn", kBriefingSeconds);
+  show(pausebtn, true);
+
+  level1complete = level2complete = level3complete = level4complete = level5complete = level6complete = false;
+  pauseBool = false;
+  levelFailBool = false;
+  levelCompBool = false;
+  CautionBool = false;
+  Hit_Body::civiliankillsound = false;
+  Hit_Normal::attackoncar = false;
+
+  totalscore = world().prefs().getInt(saved::kTotalCash);
+  score = 0;
+  healthOfPlayer = 100;
+
+  if (GameObject* bg = world().find("BG")) {
+    bgmusic = bg->getComponent<AudioSource>();
+    if (AudioSource* music = bgmusic.get()) music->volume = 1;
+  }
+  invoke("GetCivilian", kCollectCiviliansAfter);
+}
+
+void UserInterface::update() {
+  if (Input* in = Input::current(); in && in->getKeyDown("m")) Caution();
+}
+
+void UserInterface::lateUpdate() {
+  if (Input* in = Input::current(); in && in->backPressed()) PauseFun();
+}
+
+// Operations ------------------------------------------------------------------------------------------------------
+
+void UserInterface::scorefun() {
+  score += kPointsPerKill;
+  Caution();
+  const int level = world().prefs().getInt(saved::kNewLevels);
+  if (level == 1) world().log("lvl 222222");
+
+  const CampaignLevel* entry = campaignLevel(level);
+  // Equality, not "at least": a kill past the target starts no second completion.
+  if (!entry || score != entry->targetScore) return;
+  if (level == 2) {
+    invoke("LevelComDelayFun", kLevelTwoCompletionDelay);
+  } else {
+    LevelComDelayFun();
+  }
+  if (!entry->lockKey.empty()) world().prefs().setInt(entry->lockKey, 1);
+  *kCompletionFlag[static_cast<size_t>(level - 1)] = true;
+}
+
+void UserInterface::Caution() {
+  if (CautionBool) return;
+  CautionBool = true;
+
+  if (characterAlive(boss_HitBody.get())) {
+    if (PathMover* mover = bossSpline.get()) {
+      if (!mover->enabled()) mover->setEnabled(true);
+      mover->changeSpeed(kAlarmSpeed);
+      if (Animator* anim = bossAnimGO.get()) anim->setFloat("Speed", kAlarmSpeed);
+    }
+  }
+
+  for (size_t i = 0; i < CivilianSplineGo.size(); ++i) {
+    PathMover* mover = CivilianSplineGo[i].get();
+    if (!mover) continue;
+    if (!mover->enabled()) mover->setEnabled(true);
+    // A dead civilian's mover is switched on but keeps its pace, so the body is not dragged along at a run.
+    if (!characterAlive(civilianHitBodyGo[i].get())) continue;
+    mover->changeSpeed(kAlarmSpeed);
+    if (Animator* anim = CivilianAnimatorGo[i].get()) anim->setFloat("Speed", kAlarmSpeed);
+  }
+}
+
+void UserInterface::delayCaution() { invoke("Caution", 1); }
+
+void UserInterface::LevelFailDelayFun() {
+  if (failureRequestsIgnored(world())) return;
+  world().setTimeScale(1);
+  if (levelCompBool && pauseBool) return;
+  if (GameObject* bullet = world().findWithTag("Bullet")) world().destroy(bullet, kBulletLingers);
+  invoke("LevelFailfun", kFastFailDelay);
+}
+
+void UserInterface::LevelFailDelayFuntwo() {
+  if (failureRequestsIgnored(world())) return;
+  world().setTimeScale(1);
+  if (levelCompBool && pauseBool) return;
+  invoke("LevelFailfun", kSlowFailDelay);
+}
+
+void UserInterface::LevelFailfun() {
+  if (levelFailBool || levelCompBool) return;
+  if (world().prefs().getInt(saved::kNewLevels) == kAlarmOnFailureLevel) Caution();
+
+  show(pausebtn, false);
+  show(aditionalCamera, false);
+  if (healthOfPlayer < 2) show(blood, true);
+
+  levelFailBool = true;
+  playOneShot(missionfailsound);
+  if (AudioSource* music = bgmusic.get()) music->Pause();
+
+  // The notices of the failed panel tell why the level was lost.
+  if (Hit_Head::civiliankillsound && !CheckEnd::touchbody) {
+    Hit_Head::civiliankillsound = false;
+    show(civiliankilled, false);
+  }
+  if (Hit_Body::civiliankillsound) {
+    Hit_Body::civiliankillsound = false;
+    show(civiliankilled, false);
+  }
+  if (!Hit_Normal::attackoncar && dronebulletmanage::dronebulletkilled) show(healthEmpty, true);
+  if (Hit_Normal::attackoncar) {
+    Hit_Normal::attackoncar = false;
+    show(attackoncarGO, true);
+    playOneShot(missionfailsound);
+  }
+  if (EndPoint::enemyescape) {
+    EndPoint::enemyescape = false;
+    playOneShot(enemyescapesound);
+  }
+
+  clearActionCameraTarget();
+  show(LevelFailGM, true);
+  if (GameObject* gun = world().findWithTag("gun")) gun->setActive(false);
+
+  adscallcounterr += 1;
+  if (adscallcounterr == 2) {
+    adscallcounterr = 0;
+    world().log("adscal sounter : " + std::to_string(adscallcounterr));
+    failureAdMoment();
+  }
+}
+
+void UserInterface::LevelComDelayFun() {
+  levelCompBool = true;
+  if (levelFailBool && pauseBool) return;
+  if (completionSoundWaits(world().prefs().getInt(saved::kNewLevels))) {
+    invoke("DeathSound", kCompletionSoundDelay);
+  } else {
+    playOneShot(missioncompsound);
+  }
+  invoke("LevelComFun", kRewardDelay);
+  show(pausebtn, false);
+}
+
+void UserInterface::LevelComFun() {
+  // A failure inside the delay takes the reward back.
+  if (levelFailBool) return;
+  show(LevelCompleteGM, true);
+  if (AudioSource* music = bgmusic.get()) music->Pause();
+  KeyValueStore& prefs = world().prefs();
+  totalscore = prefs.getInt(saved::kTotalCash) + score;
+  prefs.setInt(saved::kCoins, prefs.getInt(saved::kCoins) + kCoinsPerCompletion);
+  prefs.setInt(saved::kTotalCash, totalscore);
+  clearActionCameraTarget();
+  if (GameObject* gun = world().findWithTag("gun")) gun->setActive(false);
+}
+
+void UserInterface::DeathSound() { playOneShot(missioncompsound); }
+
+void UserInterface::PauseFun() {
+  if (levelFailBool || levelCompBool) return;
+  pauseBool = !pauseBool;
+  if (pauseBool) {
+    if (AudioSource* music = bgmusic.get()) music->Pause();
+    show(GunViewCamera, false);
+    show(pauseGM, true);
+    world().setTimeScale(0);
+    show(helisoundGO, false);
+    show(pausebtn, false);
+    show(aditionalCamera, false);
+  } else {
+    if (AudioSource* music = bgmusic.get()) music->Play();
+    if (AudioSource* city = bgmusicCity.get(); city && world().find("BG3")) city->Play();
+    world().setTimeScale(1);
+    show(GunViewCamera, true);
+    show(helisoundGO, true);
+    show(pauseGM, false);
+    show(pausebtn, true);
+    show(aditionalCamera, true);
+  }
+}
+
+void UserInterface::OkBtn() {
+  show(ObjPnl, false);
+  world().setTimeScale(1);
+  show(Gameplay, true);
+}
+
+void UserInterface::restart() {
+  world().setTimeScale(1);
+  world().loadScene(world().activeSceneName());
+  playOneShot(clickSound);
+}
+
+void UserInterface::nextbtnclick() {
+  playOneShot(clickSound);
+  world().setTimeScale(1);
+  world().loadScene("Menu");
+  check = true;
+}
+
+void UserInterface::menubtnclick() {
+  world().setTimeScale(1);
+  world().loadScene("Menu");
+  // The environment survives scene changes for the levels; the menu has its own.
+  if (GameObject* environment = world().find("Environment")) world().destroy(environment);
+  KeyValueStore& prefs = world().prefs();
+  const int current = prefs.getInt(saved::kCurrentLevel);
+  if (current == prefs.getInt(saved::kLevel)) {
+    prefs.setInt(saved::kCurrentLevel, current + 1);
+    prefs.setInt(saved::kLevel, current + 1);
+  }
+}
+
+void UserInterface::errorbtnclick() { playOneShot(errorsound); }
+
+void UserInterface::GetCivilian() {
+  const std::vector<GameObject*> civilians = world().findAllWithTag("Civilian");
+  CivilianGO.assign(civilians.begin(), civilians.end());
+  CivilianSplineGo.assign(civilians.size(), nullptr);
+  CivilianAnimatorGo.assign(civilians.size(), nullptr);
+  civilianHitBodyGo.assign(civilians.size(), nullptr);
+
+  if (GameObject* boss = boosGO.get()) {
+    bossSpline = boss->getComponent<PathMover>();
+    bossAnimGO = boss->getComponentInChildren<Animator>();
+    boss_HitBody = boss->getComponent<Hit_Body>();
+  }
+  for (size_t i = 0; i < civilians.size(); ++i) {
+    GameObject& civilian = *civilians[i];
+    CivilianSplineGo[i] = civilian.getComponent<PathMover>();
+    CivilianAnimatorGo[i] = civilian.getComponentInChildren<Animator>();
+    if (Hit_Body* body = civilian.getComponent<Hit_Body>()) {
+      civilianHitBodyGo[i] = body;
+      body->isEnemyDead = false;
+    }
+  }
+}
+
+// Helpers ---------------------------------------------------------------------------------------------------------
+
+void UserInterface::playOneShot(const ClipRef& clip) {
+  AudioSource* source = sound.get();
+  if (source && clip) source->PlayOneShot(clip);
+}
+
+// The action camera lives in the bullet-time subsystem; it is reached by its registered name, so a level without
+// one (or a build without it) simply skips this.
+void UserInterface::clearActionCameraTarget() {
+  GameObject* camera = world().find("AS_ActionCamera");
+  if (!camera) return;
+  for (const auto& c : camera->components()) {
+    if (c->alive() && c->typeInfo() && c->typeInfo()->name == "AS_ActionCamera") {
+      Registry::get().call(*c, "ClearTarget");
+      return;
+    }
+  }
+}
+
+void UserInterface::failureAdMoment() {}
+
+// Binding ---------------------------------------------------------------------------------------------------------
 
 SNIPER_BIND(UserInterface) {
-  bindAbstract<UserInterface>("UserInterface")
+  bind<UserInterface>("UserInterface")
+      .field("ObjPnl", &UserInterface::ObjPnl)
+      .field("Gameplay", &UserInterface::Gameplay)
+      .field("pausebtn", &UserInterface::pausebtn)
+      .field("pauseGM", &UserInterface::pauseGM)
+      .field("LevelCompleteGM", &UserInterface::LevelCompleteGM)
+      .field("LevelFailGM", &UserInterface::LevelFailGM)
+      .field("GunViewCamera", &UserInterface::GunViewCamera)
+      .field("aditionalCamera", &UserInterface::aditionalCamera)
+      .field("helisoundGO", &UserInterface::helisoundGO)
+      .field("blood", &UserInterface::blood)
+      .field("healthEmpty", &UserInterface::healthEmpty)
+      .field("civiliankilled", &UserInterface::civiliankilled)
+      .field("attackoncarGO", &UserInterface::attackoncarGO)
+      .field("boosGO", &UserInterface::boosGO)
+      .field("bgmusicCity", &UserInterface::bgmusicCity)
+      .field("sound", &UserInterface::sound)
+      .field("clickSound", &UserInterface::clickSound)
+      .field("errorsound", &UserInterface::errorsound)
+      .field("missionfailsound", &UserInterface::missionfailsound)
+      .field("missioncompsound", &UserInterface::missioncompsound)
+      .field("enemyescapesound", &UserInterface::enemyescapesound)
+      .op("scorefun", &UserInterface::scorefun)
+      .op("Caution", &UserInterface::Caution)
+      .op("delayCaution", &UserInterface::delayCaution)
+      .op("LevelFailDelayFun", &UserInterface::LevelFailDelayFun)
+      .op("LevelFailDelayFuntwo", &UserInterface::LevelFailDelayFuntwo)
+      .op("LevelFailfun", &UserInterface::LevelFailfun)
+      .op("LevelComDelayFun", &UserInterface::LevelComDelayFun)
+      .op("LevelComFun", &UserInterface::LevelComFun)
+      .op("DeathSound", &UserInterface::DeathSound)
+      .op("PauseFun", &UserInterface::PauseFun)
+      .op("OkBtn", &UserInterface::OkBtn)
+      .op("restart", &UserInterface::restart)
+      .op("nextbtnclick", &UserInterface::nextbtnclick)
+      .op("menubtnclick", &UserInterface::menubtnclick)
+      .op("errorbtnclick", &UserInterface::errorbtnclick)
+      .op("GetCivilian", &UserInterface::GetCivilian)
       .staticField("instance", &UserInterface::instance)
       .staticField("score", &UserInterface::score)
+      .staticField("totalscore", &UserInterface::totalscore)
       .staticField("healthOfPlayer", &UserInterface::healthOfPlayer)
       .staticField("pauseBool", &UserInterface::pauseBool)
       .staticField("levelFailBool", &UserInterface::levelFailBool)
@@ -40,7 +415,8 @@ SNIPER_BIND(UserInterface) {
       .staticField("level7complete", &UserInterface::level7complete)
       .staticField("level8complete", &UserInterface::level8complete)
       .staticField("level9complete", &UserInterface::level9complete)
-      .staticField("level10complete", &UserInterface::level10complete);
+      .staticField("level10complete", &UserInterface::level10complete)
+      .staticField("adscallcounterr", &UserInterface::adscallcounterr);
 }
 
 }  // namespace sniper

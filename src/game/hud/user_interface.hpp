@@ -1,31 +1,116 @@
-// The level controller: briefing state, score, alarm, completion, failure, pause and the result buttons.
-// For now it declares the class-wide fields that other components read and write.
+// The level controller, one per level scene on the object "User Interface": it holds the level in a slowed briefing
+// until the objective panel goes, counts the score, raises the alarm that sends civilians and the main target
+// running, decides completion and failure (each excludes the other), shows the result panels, pays the reward into
+// the saved balances, and handles pause, restart and the way back to the menu.
+//
+// Hit receivers call scorefun; mission scripts call LevelFailDelayFun (fast), LevelFailDelayFuntwo (slow) or
+// LevelFailfun (at once). Every delay here is a delayed call in game time, so it stretches during the 0.22 briefing
+// and waits while paused; a delayed LevelFailfun or LevelComFun checks the flags again when it comes due.
 #pragma once
 
+#include <vector>
+
+#include "platform/audio/audio_components.hpp"
 #include "platform/core/engine.hpp"
 
 namespace sniper {
 
+class Animator;
+class Hit_Body;
+class PathMover;
+
 class UserInterface : public Component {
  public:
+  // Scene references.
+  Ref<GameObject> ObjPnl;    // objective panel shown at level start
+  Ref<GameObject> Gameplay;  // the in-play HUD, hidden while the objective panel is up
+  Ref<GameObject> pausebtn;
+  Ref<GameObject> pauseGM;          // pause panel
+  Ref<GameObject> LevelCompleteGM;  // level-complete panel; its Levelcomplete advances the campaign
+  Ref<GameObject> LevelFailGM;      // level-failed panel
+  Ref<GameObject> GunViewCamera;    // the rifle view, hidden while paused
+  Ref<GameObject> aditionalCamera;  // optional further camera, hidden while paused and on failure
+  Ref<GameObject> helisoundGO;      // optional helicopter sound, silenced while paused
+  Ref<GameObject> blood;            // blood overlay, shown on failure once the player's health is spent
+  Ref<GameObject> healthEmpty;      // shown on failure by drone fire
+  Ref<GameObject> civiliankilled;   // hidden on failure when a civilian kill caused it
+  Ref<GameObject> attackoncarGO;    // shown on failure by an attack on the protected car
+  Ref<GameObject> boosGO;           // the main target: path mover, animator and Hit_Body
+  Ref<AudioSource> bgmusicCity;     // city ambience, resumed on unpause
+  Ref<AudioSource> sound;           // plays every interface one-shot
+  ClipRef clickSound;
+  ClipRef errorsound;
+  ClipRef missionfailsound;
+  ClipRef missioncompsound;
+  ClipRef enemyescapesound;
+
+  // Run-time state.
+  Ref<AudioSource> bgmusic;                      // the audio source of the scene object "BG", if any
+  std::vector<Ref<GameObject>> CivilianGO;       // every object tagged "Civilian", collected by GetCivilian
+  std::vector<Ref<PathMover>> CivilianSplineGo;  // parallel to CivilianGO; null without a mover
+  std::vector<Ref<Animator>> CivilianAnimatorGo;
+  std::vector<Ref<Hit_Body>> civilianHitBodyGo;  // null without a Hit_Body
+  Ref<PathMover> bossSpline;
+  Ref<Animator> bossAnimGO;
+  Ref<Hit_Body> boss_HitBody;
+
   static Ref<UserInterface> instance;  // the controller of the loaded level
-  static int score;  // +1000 per scored kill; 0 at level start
-  static int healthOfPlayer;  // the player's health; drone bullets take from it
-  static bool pauseBool;  // the level is paused
-  static bool levelFailBool;  // the level has failed
-  static bool levelCompBool;  // the level has completed
-  static bool CautionBool;  // the alarm is up: civilians and the target run
-  static bool check;  // the result panel's next button asks the menu to open the level select
-  static bool level1complete;  // scoring table flag for level 1
-  static bool level2complete;  // scoring table flag for level 2
-  static bool level3complete;  // scoring table flag for level 3
-  static bool level4complete;  // scoring table flag for level 4
-  static bool level5complete;  // scoring table flag for level 5
-  static bool level6complete;  // scoring table flag for level 6
-  static bool level7complete;  // scoring table flag for level 7
-  static bool level8complete;  // scoring table flag for level 8
-  static bool level9complete;  // scoring table flag for level 9
+  static int score;                    // +1000 per scored kill; 0 at level start
+  static int totalscore;        // cash balance in memory: "totalcash" at level start, plus the score at completion
+  static int healthOfPlayer;    // the player's health; drone bullets take from it
+  static bool pauseBool;        // the level is paused
+  static bool levelFailBool;    // the level has failed
+  static bool levelCompBool;    // the level has completed
+  static bool CautionBool;      // the alarm is up: civilians and the target run
+  static bool check;            // the result panel's next button asks the menu to open the level select
+  static bool level1complete;   // scoring table flag for level 1
+  static bool level2complete;   // scoring table flag for level 2
+  static bool level3complete;   // scoring table flag for level 3
+  static bool level4complete;   // scoring table flag for level 4
+  static bool level5complete;   // scoring table flag for level 5
+  static bool level6complete;   // scoring table flag for level 6
+  static bool level7complete;   // scoring table flag for level 7
+  static bool level8complete;   // scoring table flag for level 8
+  static bool level9complete;   // scoring table flag for level 9
   static bool level10complete;  // scoring table flag for level 10
+  static int adscallcounterr;   // failures over the whole run; every second one is an ad moment
+
+  void start() override;
+  void update() override;
+  void lateUpdate() override;
+
+  // One scored kill: +1000, the alarm, and the level's target test.
+  void scorefun();
+  // Raises the alarm once per level: the living main target and civilians run (mover speed and "Speed" 2.5).
+  void Caution();
+  void delayCaution();
+  // Failure requests, both ignored while the bullet camera exists or after the decisive shot: fails 0.1 s later.
+  void LevelFailDelayFun();
+  // ...and 1.5 s later.
+  void LevelFailDelayFuntwo();
+  // Fails now, unless the level has already failed or completed.
+  void LevelFailfun();
+  // Starts completion: the sound, and LevelComFun 4 s later.
+  void LevelComDelayFun();
+  // Shows the level-complete panel and pays 500 coins and the score, unless the level failed meanwhile.
+  void LevelComFun();
+  void DeathSound();
+  // Pause toggle; ignored once the level has failed or completed.
+  void PauseFun();
+  // Leaves the briefing: objective panel away, time scale 1, HUD up.
+  void OkBtn();
+  void restart();
+  void nextbtnclick();
+  void menubtnclick();
+  void errorbtnclick();
+  // Collects the civilians and the main target's parts for the alarm.
+  void GetCivilian();
+
+ private:
+  void playOneShot(const ClipRef& clip);
+  void clearActionCameraTarget();
+  // Every second failure is where an interstitial belongs; the ad facade connects here.
+  void failureAdMoment();
 };
 
 }  // namespace sniper

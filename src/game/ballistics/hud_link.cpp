@@ -1,0 +1,16 @@
+#include "game/ballistics/hud_link.hpp"
+
+namespace sniper {
+
+bool callHud(World& world, Component* hud, std::string_view operation) {
+  if (hud && hud->alive()) return Registry::get().call(*hud, operation);
+  GameObject* ui = world.find(kUserInterfaceObject);
+  if (!ui) return false;
+  for (const auto& c : ui->components()) {
+    if (!c->alive() || !c->typeInfo() || !c->typeInfo()->findOp(operation)) continue;
+    return Registry::get().call(*c, operation);
+  }
+  return false;
+}
+
+}  // namespace sniper

@@ -1,0 +1,52 @@
+#include "game/hud/hud_value_text.hpp"
+
+#include "game/hud/user_interface.hpp"
+#include "game/state/saved_keys.hpp"
+#include "platform/gui/text.hpp"
+
+namespace sniper {
+
+void HudValueText::start() { refresh(); }
+
+void HudValueText::update() {
+  if (everyFrame) refresh();
+}
+
+void HudValueText::refresh() {
+  Text* text = label ? label.get() : getComponent<Text>();
+  if (text) text->setText(formatted(format, currentValue()));
+}
+
+int HudValueText::currentValue() const {
+  switch (value) {
+    case Source::Score:
+      return UserInterface::score;
+    case Source::TotalScore:
+      return UserInterface::totalscore;
+    case Source::Health:
+      return UserInterface::healthOfPlayer;
+    case Source::CampaignLevel:
+      return world().prefs().getInt(saved::kNewLevels);
+    case Source::Coins:
+      return world().prefs().getInt(saved::kCoins);
+  }
+  return 0;
+}
+
+std::string HudValueText::formatted(const std::string& format, int number) {
+  const size_t at = format.find("{}");
+  if (at == std::string::npos) return format;
+  std::string out = format;
+  out.replace(at, 2, std::to_string(number));
+  return out;
+}
+
+SNIPER_BIND(HudValueText) {
+  bind<HudValueText>("HudValueText")
+      .field("label", &HudValueText::label)
+      .field("value", &HudValueText::value)
+      .field("format", &HudValueText::format)
+      .field("everyFrame", &HudValueText::everyFrame);
+}
+
+}  // namespace sniper

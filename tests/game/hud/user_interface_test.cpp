@@ -1,0 +1,518 @@
+// The level controller: briefing, scoring table, completion with its reward, the two failure requests and the
+// immediate failure, their exclusivity, the alarm, pause and the result buttons, on the shipped HUD prefab.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "game/ballistics/hit_body.hpp"
+#include "game/ballistics/hit_head.hpp"
+#include "game/ballistics/hit_normal.hpp"
+#include "game/missions/check_end.hpp"
+#include "game/missions/dronebulletmanage.hpp"
+#include "game/missions/end_point.hpp"
+#include "game/weapon/gun.hpp"
+#include "level_fixture.hpp"
+
+namespace sniper::test {
+namespace {
+
+using UI = UserInterface;
+
+// Briefing ----------------------------------------------------------------------------------------------------------
+
+TEST_F(LevelTest, LevelStartHoldsTheBriefingAndClearsTheLevelFlags) {
+  UI::pauseBool = UI::levelFailBool = UI::levelCompBool = UI::CautionBool = true;
+  UI::level1complete = UI::level6complete = UI::level7complete = true;
+  Hit_Body::civiliankillsound = Hit_Normal::attackoncar = true;
+  UI::score = 5000;
+  UI::healthOfPlayer = 3;
+  world->prefs().setInt(saved::kTotalCash, 750);
+
+  build(1);
+  EXPECT_EQ(UI::instance.get(), &ui());
+  EXPECT_EQ(logged("Objective true ho gay"), 1);
+  EXPECT_FLOAT_EQ(timeScale(), 0.22f);
+  EXPECT_TRUE(shown(kObjective));
+  EXPECT_FALSE(shown(kGameplay));
+  EXPECT_TRUE(shown(kPauseButton));
+  EXPECT_FALSE(UI::pauseBool || UI::levelFailBool || UI::levelCompBool || UI::CautionBool);
+  EXPECT_FALSE(UI::level1complete || UI::level6complete);
+  EXPECT_TRUE(UI::level7complete);  // only the mission set's six flags start over
+  EXPECT_FALSE(Hit_Body::civiliankillsound || Hit_Normal::attackoncar);
+  EXPECT_EQ(UI::totalscore, 750);
+  EXPECT_EQ(UI::score, 0);
+  EXPECT_EQ(UI::healthOfPlayer, 100);
+  EXPECT_FLOAT_EQ(world->find("BG")->getComponent<AudioSource>()->volume, 1.0f);
+
+  // 1.5 s of game time at 0.22 is about 6.8 s of real time.
+  step(400);
+  EXPECT_TRUE(shown(kObjective));
+  step(15);
+  EXPECT_FALSE(shown(kObjective));
+  EXPECT_TRUE(shown(kGameplay));
+  EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+}
+
+TEST_F(LevelTest, TheObjectivePanelsButtonEndsTheBriefingAtOnce) {
+  build(1);
+  EXPECT_TRUE(press("Overlay/Objective Panel/Window/OK Button"));
+  EXPECT_FALSE(shown(kObjective));
+  EXPECT_TRUE(shown(kGameplay));
+  EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+}
+
+// Scoring -----------------------------------------------------------------------------------------------------------
+
+struct ScoringCase {
+  int level;
+  int kills;            // kills that reach the target
+  const char* lockKey;  // empty: none
+  bool* flag;
+};
+
+TEST_F(LevelTest, EachCampaignLevelCompletesOnItsTargetAndWritesItsLockAndFlag) {
+  const std::array<ScoringCase, 20> cases = {{
+      {1, 1, "Level3Lock", &UI::level2complete}, {2, 1, "Level2Lock", &UI::level1complete},
+      {3, 1, "Level8Lock", &UI::level7complete}, {4, 1, "Level5Lock", &UI::level4complete},
+      {5, 1, "Level4Lock", &UI::level3complete}, {6, 1, "Level9Lock", &UI::level8complete},
+      {7, 1, "Level6Lock", &UI::level5complete}, {8, 2, "Level10Lock", &UI::level9complete},
+      {9, 1, "Level7Lock", &UI::level6complete}, {10, 1, "", &UI::level10complete},
+      {11, 2, "", &UI::level10complete},         {12, 3, "", &UI::level10complete},
+      {13, 1, "", &UI::level10complete},         {14, 2, "", &UI::level10complete},
+      {15, 1, "", &UI::level10complete},         {16, 1, "", &UI::level10complete},
+      {17, 2, "", &UI::level10complete},         {18, 2, "", &UI::level10complete},
+      {19, 1, "", &UI::level10complete},         {20, 1, "", &UI::level10complete},
+  }};
+  for (const ScoringCase& c : cases) {
+    SCOPED_TRACE("campaign level " + std::to_string(c.level));
+    fresh();
+    play(c.level);
+    for (int k = 1; k < c.kills; ++k) ui().scorefun();
+    EXPECT_FALSE(UI::levelCompBool);
+    EXPECT_FALSE(*c.flag);
+    ui().scorefun();
+    EXPECT_EQ(UI::score, 1000 * c.kills);
+    EXPECT_TRUE(*c.flag);
+    if (*c.lockKey) {
+      EXPECT_EQ(pref(c.lockKey), 1);
+    }
+    // Level 2 alone starts its completion a second after the kill.
+    EXPECT_EQ(UI::levelCompBool, c.level != 2);
+    runFor(1.0f);
+    EXPECT_TRUE(UI::levelCompBool);
+  }
+}
+
+TEST_F(LevelTest, ACampaignLevelOutsideTheTableNeverCompletes) {
+  for (int level : {0, 21}) {
+    fresh();
+    play(level);
+    for (int k = 0; k < 5; ++k) ui().scorefun();
+    runFor(5.0f);
+    EXPECT_FALSE(UI::levelCompBool) << level;
+    EXPECT_FALSE(shown(kComplete)) << level;
+    EXPECT_EQ(pref(saved::kCoins), 0) << level;
+  }
+}
+
+TEST_F(LevelTest, TheFirstCompletionOfLevelOnePaysFourSecondsLaterAndUnlocksLevelTwo) {
+  play(1);
+  ui().scorefun();
+  EXPECT_EQ(logged("lvl 222222"), 1);
+  EXPECT_TRUE(UI::levelCompBool);
+  EXPECT_FALSE(shown(kPauseButton));
+  runFor(3.9f);
+  EXPECT_FALSE(shown(kComplete));
+  EXPECT_EQ(pref(saved::kCoins), 0);
+  runFor(0.1f);
+  EXPECT_TRUE(shown(kComplete));
+  EXPECT_EQ(pref(saved::kCoins), 500);
+  EXPECT_EQ(pref(saved::kTotalCash), 1000);
+  EXPECT_EQ(UI::totalscore, 1000);
+  EXPECT_EQ(pref(saved::kLevel3Lock), 1);
+  EXPECT_EQ(pref(saved::kRedCircle), 1);
+  EXPECT_EQ(pref(saved::kNewLevels), 2);
+  EXPECT_EQ(logged("inside if condition"), 1);
+  EXPECT_FALSE(object("Gun View/Rifle").activeSelf());
+}
+
+TEST_F(LevelTest, AReplayStillPaysCoinsAndTheScoreIntoTheCash) {
+  world->prefs().setInt(saved::kRedCircle, 6);
+  world->prefs().setInt(saved::kCoins, 1000);
+  world->prefs().setInt(saved::kTotalCash, 250);
+  play(3);
+  ui().scorefun();
+  runFor(4.0f);
+  EXPECT_EQ(pref(saved::kCoins), 1500);
+  EXPECT_EQ(pref(saved::kTotalCash), 1250);
+  EXPECT_EQ(pref(saved::kRedCircle), 6);
+  EXPECT_EQ(pref(saved::kNewLevels), 3);
+}
+
+TEST_F(LevelTest, AKillPastTheTargetStartsNoSecondCompletion) {
+  play(1);
+  ui().scorefun();
+  ui().scorefun();
+  EXPECT_EQ(UI::score, 2000);
+  runFor(10.0f);
+  EXPECT_EQ(pref(saved::kCoins), 500);
+  EXPECT_EQ(pref(saved::kTotalCash), 2000);  // the reward pays the score as it stands when it is paid
+}
+
+// Completion against failure --------------------------------------------------------------------------------------
+
+TEST_F(LevelTest, InLevelTwoAFailureInsideTheSecondAfterTheKillStillFails) {
+  play(2);
+  ui().scorefun();
+  runFor(0.5f);
+  ui().LevelFailDelayFun();
+  runFor(0.15f);
+  EXPECT_TRUE(UI::levelFailBool);
+  EXPECT_TRUE(shown(kFailed));
+  EXPECT_FALSE(UI::levelCompBool);
+
+  runFor(0.4f);  // the delayed completion start still comes, and hides the pause button
+  EXPECT_TRUE(UI::levelCompBool);
+  EXPECT_FALSE(shown(kPauseButton));
+  runFor(5.0f);
+  EXPECT_FALSE(shown(kComplete));
+  EXPECT_EQ(pref(saved::kCoins), 0);
+  EXPECT_EQ(pref(saved::kTotalCash), 0);
+}
+
+TEST_F(LevelTest, AFailureMarkedInsideTheRewardDelayCancelsTheReward) {
+  play(1);
+  ui().scorefun();
+  runFor(2.0f);
+  UI::levelFailBool = true;  // as the first level's escape point marks it, even after completion
+  runFor(3.0f);
+  EXPECT_FALSE(shown(kComplete));
+  EXPECT_EQ(pref(saved::kCoins), 0);
+  EXPECT_EQ(pref(saved::kNewLevels), 1);
+}
+
+TEST_F(LevelTest, OnceCompletingTheLevelCannotFail) {
+  play(1);
+  ui().scorefun();
+  ui().LevelFailfun();
+  ui().LevelFailDelayFuntwo();
+  runFor(4.0f);
+  EXPECT_FALSE(UI::levelFailBool);
+  EXPECT_FALSE(shown(kFailed));
+  EXPECT_TRUE(shown(kComplete));
+}
+
+// Failure requests ------------------------------------------------------------------------------------------------
+
+TEST_F(LevelTest, FailureRequestsDoNothingWhileTheBulletCameraRunsOrAfterTheDecisiveShot) {
+  using Request = void (UI::*)();
+  for (Request request : {&UI::LevelFailDelayFun, &UI::LevelFailDelayFuntwo}) {
+    for (bool bulletCamera : {true, false}) {
+      fresh();
+      play(1);
+      if (bulletCamera) {
+        world->createObject("Bullet Cam").setTag("myActionCam");
+      } else {
+        Gun::enemyDeathConform = true;
+      }
+      world->setTimeScale(0.4f);
+      (ui().*request)();
+      EXPECT_FLOAT_EQ(timeScale(), 0.4f);
+      runFor(3.0f);
+      EXPECT_FALSE(UI::levelFailBool);
+      EXPECT_FALSE(shown(kFailed));
+    }
+  }
+}
+
+TEST_F(LevelTest, TheFastRequestFailsAfterATenthAndTakesTheBulletASecondLater) {
+  play(1);
+  GameObject& bullet = world->createObject("Bullet");
+  bullet.setTag("Bullet");
+  Ref<GameObject> bulletRef = &bullet;
+  world->setTimeScale(0.4f);
+  ui().LevelFailDelayFun();
+  EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+  runFor(0.05f);
+  EXPECT_FALSE(UI::levelFailBool);
+  runFor(0.06f);
+  EXPECT_TRUE(UI::levelFailBool);
+  EXPECT_TRUE(shown(kFailed));
+  EXPECT_TRUE(bulletRef);
+  runFor(0.9f);
+  EXPECT_FALSE(bulletRef);
+}
+
+TEST_F(LevelTest, TheSlowRequestFailsAfterOneAndAHalfSeconds) {
+  play(1);
+  world->setTimeScale(0.4f);
+  ui().LevelFailDelayFuntwo();
+  EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+  runFor(1.45f);
+  EXPECT_FALSE(UI::levelFailBool);
+  runFor(0.06f);
+  EXPECT_TRUE(UI::levelFailBool);
+}
+
+// Failure -----------------------------------------------------------------------------------------------------------
+
+TEST_F(LevelTest, FailureShowsTheFailedPanelAndPutsTheRifleAway) {
+  play(1);
+  ui().LevelFailfun();
+  EXPECT_TRUE(UI::levelFailBool);
+  EXPECT_TRUE(shown(kFailed));
+  EXPECT_FALSE(shown(kPauseButton));
+  EXPECT_FALSE(object("Gun View/Rifle").activeSelf());
+  EXPECT_FALSE(object("Extra Camera").activeSelf());
+  EXPECT_FALSE(shown(kBlood));
+}
+
+TEST_F(LevelTest, TheBloodOverlayShowsOnFailureOnceTheHealthIsSpent) {
+  for (int health : {0, 1, 2, 100}) {
+    fresh();
+    play(1);
+    UI::healthOfPlayer = health;
+    ui().LevelFailfun();
+    EXPECT_EQ(shown(kBlood), health < 2) << health;
+  }
+}
+
+struct ReasonCase {
+  const char* name;
+  bool headCivilian, bodyContact, bodyCivilian, car, drone, escape;
+  bool coverShown, healthEmptyShown, carShown;
+};
+
+TEST_F(LevelTest, TheFailedPanelShowsWhyTheLevelWasLostAndClearsTheReasons) {
+  const std::array<ReasonCase, 7> cases = {{
+      {"no reason", false, false, false, false, false, false, true, false, false},
+      {"civilian killed", false, false, true, false, false, false, false, false, false},
+      {"civilian head shot", true, false, false, false, false, false, false, false, false},
+      {"head shot after a body contact", true, true, false, false, false, false, true, false, false},
+      {"protected car hit", false, false, false, true, true, false, true, false, true},
+      {"drone fire", false, false, false, false, true, false, true, true, false},
+      {"target escaped", false, false, false, false, false, true, true, false, false},
+  }};
+  for (const ReasonCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    play(1);
+    Hit_Head::civiliankillsound = c.headCivilian;
+    CheckEnd::touchbody = c.bodyContact;
+    Hit_Body::civiliankillsound = c.bodyCivilian;
+    Hit_Normal::attackoncar = c.car;
+    dronebulletmanage::dronebulletkilled = c.drone;
+    EndPoint::enemyescape = c.escape;
+    ui().LevelFailfun();
+    EXPECT_EQ(shown(std::string(kReasons) + "Target Escaped"), c.coverShown);
+    EXPECT_EQ(shown(std::string(kReasons) + "Health Empty"), c.healthEmptyShown);
+    EXPECT_EQ(shown(std::string(kReasons) + "Car Attacked"), c.carShown);
+    EXPECT_EQ(Hit_Head::civiliankillsound, c.headCivilian && c.bodyContact);
+    EXPECT_FALSE(Hit_Body::civiliankillsound);
+    EXPECT_FALSE(Hit_Normal::attackoncar);
+    EXPECT_FALSE(EndPoint::enemyescape);
+    EXPECT_EQ(dronebulletmanage::dronebulletkilled, c.drone);
+  }
+}
+
+TEST_F(LevelTest, AfterAFailureAKillOnTargetNeitherShowsTheCompletePanelNorPays) {
+  play(3);
+  ui().LevelFailfun();
+  ui().scorefun();
+  EXPECT_TRUE(UI::levelCompBool);
+  EXPECT_FALSE(shown(kPauseButton));
+  runFor(5.0f);
+  EXPECT_FALSE(shown(kComplete));
+  EXPECT_EQ(pref(saved::kCoins), 0);
+  EXPECT_EQ(pref(saved::kRedCircle), 0);
+}
+
+TEST_F(LevelTest, EverySecondFailureOfTheRunPrintsTheAdCounter) {
+  play(1);
+  ui().LevelFailfun();
+  EXPECT_EQ(UI::adscallcounterr, 1);
+  EXPECT_EQ(logged("adscal sounter : 0"), 0);
+
+  newWorld();  // the next level of the same run: the count carries over
+  play(4, "Level4");
+  ui().LevelFailfun();
+  EXPECT_EQ(UI::adscallcounterr, 0);
+  EXPECT_EQ(logged("adscal sounter : 0"), 1);
+  ui().LevelFailfun();  // the level has already failed: not counted
+  EXPECT_EQ(UI::adscallcounterr, 0);
+
+  ui().restart();
+  step(2);  // the reload at the end of one frame, the controller's level start in the next
+  ui().OkBtn();
+  ui().LevelFailfun();
+  EXPECT_EQ(UI::adscallcounterr, 1);
+  EXPECT_EQ(logged("adscal sounter : 0"), 1);
+}
+
+// Alarm -------------------------------------------------------------------------------------------------------------
+
+TEST_F(LevelTest, TheFirstKillRaisesTheAlarmOnceAndOnlyTheLivingRun) {
+  play(8);       // two kills to complete, so the first one leaves the level running
+  runFor(0.5f);  // the controller has collected the civilians
+  PathMover& walker = *object("Walker").getComponent<PathMover>();
+  PathMover& body = *object("Body").getComponent<PathMover>();
+  PathMover& boss = *object("Boss").getComponent<PathMover>();
+  walker.setEnabled(false);
+  body.setEnabled(false);
+  object("Body").getComponent<Hit_Body>()->isEnemyDead = true;
+  const float bodyPace = body.currentSpeed();
+
+  ui().scorefun();
+  EXPECT_TRUE(UI::CautionBool);
+  EXPECT_FLOAT_EQ(boss.currentSpeed(), 2.5f);
+  EXPECT_FLOAT_EQ(object("Boss").getComponent<Animator>()->getFloat("Speed"), 2.5f);
+  EXPECT_TRUE(walker.enabled());
+  EXPECT_FLOAT_EQ(walker.currentSpeed(), 2.5f);
+  EXPECT_FLOAT_EQ(object("Walker").getComponent<Animator>()->getFloat("Speed"), 2.5f);
+  EXPECT_TRUE(body.enabled());  // switched on, but a body does not run
+  EXPECT_FLOAT_EQ(body.currentSpeed(), bodyPace);
+  EXPECT_FLOAT_EQ(object("Body").getComponent<Animator>()->getFloat("Speed"), 0.0f);
+  EXPECT_FLOAT_EQ(object("Bystander").getComponent<Animator>()->getFloat("Speed"), 0.0f);
+
+  walker.changeSpeed(1);
+  ui().Caution();
+  ui().scorefun();
+  EXPECT_FLOAT_EQ(walker.currentSpeed(), 1.0f);
+}
+
+TEST_F(LevelTest, ADeadMainTargetDoesNotRunWhenTheAlarmIsRaised) {
+  play(1);
+  runFor(0.5f);
+  object("Boss").getComponent<Hit_Body>()->isEnemyDead = true;
+  const float bossPace = object("Boss").getComponent<PathMover>()->currentSpeed();
+  ui().Caution();
+  EXPECT_FLOAT_EQ(object("Boss").getComponent<PathMover>()->currentSpeed(), bossPace);
+  EXPECT_FLOAT_EQ(object("Walker").getComponent<PathMover>()->currentSpeed(), 2.5f);
+}
+
+TEST_F(LevelTest, TheMKeyRaisesTheAlarm) {
+  play(1);
+  Input::current()->injectKey("m", true);
+  step();
+  EXPECT_TRUE(UI::CautionBool);
+}
+
+TEST_F(LevelTest, FailingCampaignLevelFiveRaisesTheAlarm) {
+  for (int level : {5, 4}) {
+    fresh();
+    play(level);
+    ui().LevelFailfun();
+    EXPECT_EQ(UI::CautionBool, level == 5) << level;
+  }
+}
+
+// Pause -------------------------------------------------------------------------------------------------------------
+
+TEST_F(LevelTest, ThePauseButtonFreezesTheLevelAndResumeBringsItBack) {
+  play(1);
+  ui().LevelFailDelayFuntwo();  // a delayed failure waits while paused
+  EXPECT_TRUE(press(kPauseButton));
+  EXPECT_TRUE(UI::pauseBool);
+  EXPECT_FLOAT_EQ(timeScale(), 0.0f);
+  EXPECT_TRUE(shown(kPausePanel));
+  EXPECT_FALSE(shown(kPauseButton));
+  EXPECT_FALSE(object("Gun View").activeSelf());
+  EXPECT_FALSE(object("Heli").activeSelf());
+  EXPECT_FALSE(object("Extra Camera").activeSelf());
+
+  step(200);
+  EXPECT_FALSE(UI::levelFailBool);
+
+  EXPECT_TRUE(press("Overlay/Pause Panel/Window/Resume Button"));
+  EXPECT_FALSE(UI::pauseBool);
+  EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+  EXPECT_FALSE(shown(kPausePanel));
+  EXPECT_TRUE(shown(kPauseButton));
+  EXPECT_TRUE(object("Gun View").activeSelf());
+  EXPECT_TRUE(object("Heli").activeSelf());
+  EXPECT_TRUE(object("Extra Camera").activeSelf());
+  runFor(1.5f);
+  EXPECT_TRUE(UI::levelFailBool);
+}
+
+TEST_F(LevelTest, TheBackKeyTogglesPauseButNotOnAResultPanel) {
+  play(1);
+  Input& input = *Input::current();
+  input.injectKey("escape", true);
+  step();
+  EXPECT_TRUE(UI::pauseBool);
+  input.injectKey("escape", false);
+  step();
+  input.injectKey("escape", true);
+  step();
+  EXPECT_FALSE(UI::pauseBool);
+  input.injectKey("escape", false);
+
+  ui().LevelFailfun();
+  step();
+  input.injectKey("escape", true);
+  step();
+  EXPECT_FALSE(UI::pauseBool);
+  EXPECT_FALSE(shown(kPausePanel));
+
+  fresh();
+  play(1);
+  ui().scorefun();
+  ui().PauseFun();
+  EXPECT_FALSE(UI::pauseBool);
+}
+
+// Result buttons ----------------------------------------------------------------------------------------------------
+
+TEST_F(LevelTest, RestartReloadsTheLevelIntoANewBriefing) {
+  play(1);
+  ui().LevelFailfun();
+  world->setTimeScale(0.5f);
+  EXPECT_TRUE(press("Overlay/Level Failed/Window/Restart Button"));
+  EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+  step(2);
+  EXPECT_EQ(world->activeSceneName(), "Level2");
+  EXPECT_EQ(logged("Objective true ho gay"), 2);
+  EXPECT_FALSE(UI::levelFailBool);
+  EXPECT_TRUE(shown(kObjective));
+}
+
+TEST_F(LevelTest, NextReturnsToTheLevelSelect) {
+  play(1);
+  ui().scorefun();
+  runFor(4.0f);
+  EXPECT_TRUE(press("Overlay/Level Complete/Window/Next Button"));
+  step();
+  EXPECT_EQ(world->activeSceneName(), "Menu");
+  EXPECT_TRUE(UI::check);
+}
+
+TEST_F(LevelTest, MenuDropsTheSurvivingEnvironmentAndAdvancesTheLegacyCounters) {
+  world->prefs().setInt(saved::kLevel, 1);
+  world->prefs().setInt(saved::kCurrentLevel, 1);
+  for (int exit = 0; exit < 3; ++exit) {
+    play(1);
+    GameObject& environment = world->createObject("Environment");
+    world->dontDestroyOnLoad(&environment);
+    Ref<GameObject> environmentRef = &environment;
+    ui().PauseFun();
+    EXPECT_TRUE(press("Overlay/Pause Panel/Window/Menu Button"));
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+    step();
+    EXPECT_EQ(world->activeSceneName(), "Menu");
+    EXPECT_FALSE(environmentRef);
+    EXPECT_FALSE(UI::check);
+  }
+  EXPECT_EQ(pref(saved::kLevel), 4);
+  EXPECT_EQ(pref(saved::kCurrentLevel), 4);
+
+  world->prefs().setInt(saved::kCurrentLevel, 2);
+  play(1);
+  ui().menubtnclick();
+  EXPECT_EQ(pref(saved::kLevel), 4);
+  EXPECT_EQ(pref(saved::kCurrentLevel), 2);
+}
+
+}  // namespace
+}  // namespace sniper::test

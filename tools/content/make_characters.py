@@ -1,0 +1,361 @@
+#!/usr/bin/env python3
+"""Writes the character prefabs (enemy, civilians, boss, the civilian ragdoll), the two bullets and the impact
+effects into content/prefabs/. Standard library only; the output is committed, so the build never runs this.
+
+  python3 tools/content/make_characters.py
+
+Characters stand on their root (the feet at y = 0), face +Z and are about 1.8 m tall. The rig follows the animator's
+part names (Hips, Spine, Head, LeftArm/RightArm with LeftForearm/RightForearm, LeftLeg/RightLeg with
+LeftShin/RightShin); meshes hang below the pivots as children, so the poses swing whole limbs.
+"""
+import json
+import os
+import sys
+
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "content", "prefabs")
+
+SKIN = [0.86, 0.67, 0.53, 1]
+SKIN_DARK = [0.55, 0.38, 0.27, 1]
+BLACK = [0.08, 0.08, 0.09, 1]
+BLOOD = [0.5, 0.02, 0.02, 0.92]
+
+
+def r3(v):
+    return [round(x, 3) for x in v]
+
+
+def lit(color, specular=None):
+    m = {"shader": "lit", "color": r3(color)}
+    if specular is not None:
+        m["specular"] = specular
+    return m
+
+
+def mesh(name, kind, pos, scale, material, rot=None, collider=None, tag=None, receiver=None):
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    o["position"] = r3(pos)
+    if rot:
+        o["rotation"] = rot
+    o["scale"] = r3(scale)
+    comps = [{"type": "MeshRenderer", "mesh": kind, "material": material}]
+    if collider:
+        comps.append(collider)
+    if receiver:
+        comps.append(receiver)
+    o["components"] = comps
+    return o
+
+
+def node(name, pos, children, components=None, tag=None):
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    o["position"] = r3(pos)
+    if components:
+        o["components"] = components
+    o["children"] = children
+    return o
+
+
+def receiver(kind="AS_BulletHiter", extra=None):
+    r = {"type": kind, "ParticleHit": {"prefab": "fx_blood"}, "DecayFX": {"prefab": "fx_blood_pool"},
+         "DecayDuration": 10}
+    if extra:
+        r.update(extra)
+    return r
+
+
+def state(name, pose, value=None, lo=None, hi=None, fade=None, speed=None):
+    s = {"name": name, "pose": pose}
+    if value is not None:
+        s["value"] = value
+    if lo is not None:
+        s["min"] = lo
+    if hi is not None:
+        s["max"] = hi
+    if fade is not None:
+        s["fade"] = fade
+    if speed is not None:
+        s["speed"] = speed
+    return s
+
+
+# The "Speed" codes the game's scripts set, per kind of character. The ranges first carry what the walk driver writes
+# (metres per second of the path mover); exact codes are matched before ranges.
+BASE_STATES = [
+    state("idle", "idle", hi=0.1),
+    state("walk", "walk", lo=0.1, hi=2.4),
+    state("run", "run", lo=2.4, hi=1000),
+    state("alarm run", "run", value=2.5),
+    state("death", "death_fall", value=3.1, fade=0.1),
+]
+ENEMY_STATES = BASE_STATES + [
+    state("stand", "idle", value=0.2),
+    state("aim", "shoot", value=0.3),
+    state("fire at hostage", "shoot", value=2.2),
+    state("shot down", "death_fall", value=3.5, fade=0.1),
+    state("threaten", "shoot", value=4.5),
+    state("take aim", "shoot", value=7.5),
+    state("fire", "shoot", value=8.5),
+    state("hold fire", "kneel", value=9.5),
+]
+CIVILIAN_STATES = BASE_STATES + [
+    state("panic run", "panic", value=2.5),
+    state("flee", "run", value=2.2),
+    state("killed", "death_fall", value=3.2, fade=0.1),
+    state("executed", "death_fall", value=3.3, fade=0.1),
+    state("shot down", "death_fall", value=3.5, fade=0.1),
+    state("hostage", "hands_up", value=5.5),
+    state("spared", "wave", value=6.5),
+    state("stroll", "walk", value=1.5),
+]
+BOSS_STATES = BASE_STATES + [
+    state("threaten", "shoot", value=4.5),
+    state("escape", "run", value=5.5),
+    state("getaway", "run", value=2.9),
+    state("shot down", "death_fall", value=3.5, fade=0.1),
+    state("attack", "shoot", value=7.9),
+]
+# The alarm run of civilians is a panicked run, not the plain run of the base list.
+CIVILIAN_STATES = [s for s in CIVILIAN_STATES if not (s["name"] == "alarm run")]
+
+
+def character(name, look, head_tag, body_tag, head_receiver, body_receiver, root_tag=None, states=BASE_STATES,
+              cries=("cry_male", "scream"), status=None, weapon=False, scale=1.0):
+    """look: dict of materials and options: shirt, trousers, shoes, hair, skin, skirt, hair_long, hat, tie, glasses."""
+    skin = lit(look.get("skin", SKIN))
+    shirt = lit(look["shirt"])
+    trousers = lit(look["trousers"])
+    shoes = lit(look.get("shoes", BLACK))
+    hair = lit(look.get("hair", [0.15, 0.1, 0.06, 1]))
+    s = scale
+
+    def body_hit():
+        return receiver(body_receiver)
+
+    head_children = [
+        mesh("Skull", "sphere", [0, 0.13, 0], [0.23, 0.25, 0.23], skin),
+        mesh("Hair", "sphere", [0, 0.17, -0.015], [0.245, 0.2, 0.245], hair),
+        mesh("Nose", "box", [0, 0.12, 0.115], [0.03, 0.05, 0.04], skin),
+    ]
+    if look.get("hair_long"):
+        head_children.append(mesh("Ponytail", "capsule", [0, 0.05, -0.12], [0.1, 0.12, 0.08], hair))
+    if look.get("hat"):
+        head_children.append(mesh("Cap", "cylinder", [0, 0.26, 0], [0.25, 0.04, 0.25], lit(look["hat"])))
+        head_children.append(mesh("Visor", "box", [0, 0.235, 0.13], [0.2, 0.015, 0.1], lit(look["hat"])))
+    if look.get("glasses"):
+        head_children.append(mesh("Glasses", "box", [0, 0.15, 0.11], [0.2, 0.045, 0.03], lit(BLACK, 0.8)))
+    head = node("Head", [0, 0.52, 0], head_children, tag=head_tag,
+                components=[{"type": "SphereCollider", "radius": 0.14, "center": [0, 0.13, 0]},
+                            receiver(head_receiver[0], head_receiver[1])])
+
+    torso_children = []
+    torso = mesh("Torso", "box", [0, 0.26, 0], [0.42, 0.5, 0.24], shirt, tag=body_tag,
+                 collider={"type": "BoxCollider"}, receiver=body_hit())
+    chest_extras = []
+    if look.get("tie"):
+        chest_extras.append(mesh("Shirt", "box", [0, 0.36, 0.121], [0.12, 0.28, 0.01], lit([0.95, 0.95, 0.95, 1])))
+        chest_extras.append(mesh("Tie", "box", [0, 0.33, 0.128], [0.05, 0.24, 0.01], lit(look["tie"])))
+    if look.get("belt"):
+        chest_extras.append(mesh("Belt", "box", [0, 0.03, 0], [0.43, 0.05, 0.25], lit(look["belt"])))
+
+    def arm(side, x):
+        hand_children = []
+        if weapon and side == "Right":
+            # Along the forearm, so it hangs at the side at rest and points where the arm aims.
+            hand_children = [mesh("Weapon", "box", [0, -0.16, 0.04], [0.05, 0.6, 0.1], lit(BLACK, 0.6))]
+        hand = node(side + "Hand", [0, -0.27, 0], hand_children + [mesh("Palm", "sphere", [0, 0, 0], [0.085, 0.1, 0.085], skin)])
+        forearm = node(side + "Forearm", [0, -0.29, 0], [
+            mesh(side + "ForearmMesh", "capsule", [0, -0.13, 0], [0.095, 0.14, 0.095],
+                 skin if look.get("short_sleeves") else shirt), hand])
+        return node(side + "Arm", [x, 0.46, 0], [
+            mesh(side + "UpperArm", "capsule", [0, -0.14, 0], [0.11, 0.15, 0.11], shirt), forearm])
+
+    def leg(side, x):
+        shin_children = [
+            mesh(side + "ShinMesh", "capsule", [0, -0.21, 0], [0.12, 0.22, 0.12], trousers),
+            mesh(side + "Foot", "box", [0, -0.44, 0.05], [0.11, 0.07, 0.26], shoes),
+        ]
+        shin = node(side + "Shin", [0, -0.45, 0], shin_children)
+        thigh = mesh(side + "Thigh", "capsule", [0, -0.22, 0], [0.15, 0.23, 0.15], trousers, tag=body_tag,
+                     collider={"type": "BoxCollider", "size": [1, 2, 1]}, receiver=body_hit())
+        return node(side + "Leg", [x, -0.03, 0], [thigh, shin])
+
+    spine_children = [torso] + chest_extras + [head, arm("Left", -0.27), arm("Right", 0.27)]
+    spine = node("Spine", [0, 0.1, 0], spine_children)
+    hips_children = [
+        mesh("Pelvis", "box", [0, 0.02, 0], [0.36, 0.2, 0.23], trousers if not look.get("skirt") else lit(look["skirt"])),
+        spine, leg("Left", -0.1), leg("Right", 0.1),
+    ]
+    if look.get("skirt"):
+        hips_children.insert(1, mesh("Skirt", "cylinder", [0, -0.12, 0], [0.42, 0.16, 0.3], lit(look["skirt"])))
+    hips = node("Hips", [0, 0.95, 0], hips_children)
+
+    shadow = mesh("Shadow", "quad", [0, 0.02, 0], [0.9, 0.9, 1],
+                  {"shader": "unlit_transparent", "color": [0, 0, 0, 0.45], "texture": "soft_spot"}, rot=[90, 0, 0])
+    shadow["layer"] = 2
+    shadow["components"][0]["castShadows"] = False
+
+    components = [
+        {"type": "Hit_Body", "deathSound": list(cries), "time2On": 0},
+        {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+        {"type": "Animator", "parameter": "Speed", "states": states},
+        {"type": "PathMover", "enabled": False, "speed": 2, "startOnAwake": True, "orientToPath": True,
+         "orientYawOnly": True},
+        {"type": "AudioSource", "playOnAwake": False, "spatialBlend": 1, "minDistance": 10, "maxDistance": 400},
+    ]
+    if status:
+        components.append(status)
+    root = {"name": name}
+    if root_tag:
+        root["tag"] = root_tag
+    root["components"] = components
+    root["children"] = [shadow, hips]
+    if scale != 1.0:
+        root["scale"] = [s, s, s]
+    return {"root": root}
+
+
+def ragdoll(name, look):
+    """The body as it lies after the death fall, in one rigid piece: Status swaps a character for it."""
+    skin = lit(look.get("skin", SKIN))
+    shirt = lit(look["shirt"])
+    trousers = lit(look["trousers"])
+    parts = [
+        mesh("Torso", "box", [0, 0.13, 0.3], [0.42, 0.24, 0.5], shirt),
+        mesh("Head", "sphere", [0, 0.13, 0.7], [0.23, 0.23, 0.25], skin),
+        mesh("Pelvis", "box", [0, 0.12, -0.04], [0.36, 0.22, 0.2], trousers),
+        mesh("LeftLeg", "capsule", [-0.12, 0.08, -0.5], [0.14, 0.42, 0.14], trousers, rot=[90, 0, 0]),
+        mesh("RightLeg", "capsule", [0.14, 0.08, -0.48], [0.14, 0.42, 0.14], trousers, rot=[90, 8, 0]),
+        mesh("LeftArm", "capsule", [-0.33, 0.06, 0.36], [0.1, 0.3, 0.1], shirt, rot=[90, -20, 0]),
+        mesh("RightArm", "capsule", [0.34, 0.06, 0.42], [0.1, 0.3, 0.1], shirt, rot=[90, 25, 0]),
+        mesh("Pool", "cylinder", [0, 0.005, 0.72], [0.6, 0.004, 0.5],
+             {"shader": "transparent", "color": BLOOD, "specular": 0.6}),
+    ]
+    return {"root": {
+        "name": name,
+        "components": [
+            {"type": "AS_RagdollReplace"},
+            {"type": "RagdollForce"},
+            {"type": "Rigidbody", "mass": 60, "freezeRotation": True},
+            {"type": "BoxCollider", "size": [0.5, 0.24, 1.7], "center": [0, 0.12, 0.05]},
+        ],
+        "children": parts}}
+
+
+def effect(name, parts, sound=None):
+    comps = []
+    if sound:
+        comps = [{"type": "AudioSource", "playOnAwake": False, "spatialBlend": 1, "minDistance": 8,
+                  "maxDistance": 400},
+                 {"type": "AS_SoundOnHit", "Sounds": sound}]
+    return {"root": {"name": name, "layer": 2, "components": comps, "children": parts}}
+
+
+def puff(name, positions, sizes, material):
+    out = []
+    for i, (p, s) in enumerate(zip(positions, sizes)):
+        o = mesh("%s%d" % (name, i + 1), "sphere", p, [s, s, s], material)
+        o["layer"] = 2
+        o["components"][0]["castShadows"] = False
+        out.append(o)
+    return out
+
+
+def bullet(name, tracer_len, tracer_color, sound):
+    tracer = mesh("Tracer", "box", [0, 0, -tracer_len / 2], [0.012, 0.012, tracer_len],
+                  {"shader": "additive", "color": tracer_color})
+    tracer["layer"] = 2
+    tracer["components"][0]["castShadows"] = False
+    return {"root": {
+        "name": name, "tag": "Bullet", "layer": 2,
+        "components": [
+            {"type": "AS_Bullet", "ParticleHitEnemy": {"prefab": "fx_blood"}, "ParticleHit": {"prefab": "fx_dust"}},
+            {"type": "Rigidbody", "mass": 1, "drag": 0, "angularDrag": 0, "useGravity": False,
+             "collisionDetectionMode": 1},
+            {"type": "SphereCollider", "radius": 0.02},
+            {"type": "AudioSource", "enabled": False, "clip": sound, "playOnAwake": False, "spatialBlend": 0},
+        ],
+        "children": [tracer]}}
+
+
+def write(name, doc, comment):
+    path = os.path.join(ROOT, name + ".json")
+    with open(path, "w") as f:
+        f.write("// Generated by tools/content/make_characters.py: edit the script and run it again, not this file.\n")
+        f.write("// " + "\n// ".join(comment.strip().split("\n")) + "\n")
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+
+RIG_NOTE = """
+Rig: Hips/Spine/Head (collider %s), Hips/Spine/Torso and Hips/LeftLeg/LeftThigh, Hips/RightLeg/RightThigh
+(colliders %s); arms and shins have no colliders. Scenes set the PathMover's "path" and, where a level needs it,
+Hit_Body's "obj1" ({"ref": "User Interface"}); without obj1 the hit receivers call the object "User Interface"."""
+
+ENEMY_LOOK = {"shirt": [0.13, 0.13, 0.15, 1], "trousers": [0.2, 0.2, 0.22, 1], "hat": [0.6, 0.05, 0.05, 1],
+              "belt": [0.35, 0.22, 0.1, 1]}
+write("enemy", character("Enemy", ENEMY_LOOK, "Head", "Enemy", ("AS_BulletHiter", None), "AS_BulletHiter",
+                         states=ENEMY_STATES, weapon=True),
+      """A gunman in a black jacket and a red cap, carrying a rifle. Head shots call Hit_Body.HeadShotFun, body and leg
+shots Hit_Body.BodyShotFun (the bullet adds its own blood spurt to "Enemy" hits).""" + RIG_NOTE % ('"Head"', '"Enemy"'))
+
+CIVILIAN_STATUS = {"type": "Status", "hp": 100, "deadbody": [{"prefab": "civilian_ragdoll"}]}
+CIVILIANS = [
+    ("civilian", "Civilian", {"shirt": [0.25, 0.45, 0.75, 1], "trousers": [0.2, 0.25, 0.4, 1],
+                              "shoes": [0.35, 0.25, 0.15, 1], "short_sleeves": True},
+     ("cry_male", "scream"), "A man in a blue shirt and jeans."),
+    ("civilian_woman", "CivilianWoman", {"shirt": [0.85, 0.3, 0.35, 1], "trousers": SKIN,
+                                         "skirt": [0.3, 0.2, 0.45, 1], "hair": [0.45, 0.25, 0.1, 1],
+                                         "hair_long": True, "shoes": [0.5, 0.1, 0.1, 1]},
+     ("cry_female", "scream"), "A woman in a red top and a purple skirt, with long hair."),
+    ("civilian_suit", "CivilianSuit", {"shirt": [0.62, 0.6, 0.55, 1], "trousers": [0.3, 0.3, 0.32, 1],
+                                       "tie": [0.15, 0.3, 0.6, 1], "hair": [0.6, 0.6, 0.6, 1],
+                                       "skin": SKIN_DARK},
+     ("cry_male", "cry_male"), "An older man in a beige suit and a blue tie."),
+]
+for prefab, name, look, cries, text in CIVILIANS:
+    write(prefab, character(name, look, "Civilian", "Civilian", ("Hit_Head", None), "AS_BulletHiter",
+                            root_tag="Civilian", states=CIVILIAN_STATES, cries=cries, status=CIVILIAN_STATUS),
+          text + """ A hit anywhere kills them and fails the level: the head carries Hit_Head (damage
+into the Status on the root, which swaps in "civilian_ragdoll" once its hit points are gone), the body plain
+receivers; all are tagged "Civilian", as is the root, so the rifle's auto-fire never shoots them.""" +
+          RIG_NOTE % ('"Civilian"', '"Civilian"'))
+write("civilian_ragdoll", ragdoll("CivilianRagdoll", CIVILIANS[0][2]),
+      "A killed civilian lying on its back in a pool of blood, one rigid body; Status swaps it in.")
+
+BOSS_LOOK = {"shirt": [0.18, 0.18, 0.2, 1], "trousers": [0.16, 0.16, 0.18, 1], "tie": [0.75, 0.05, 0.05, 1],
+             "hair": [0.05, 0.05, 0.05, 1], "glasses": True}
+write("boss", character("Boss", BOSS_LOOK, "BossHead", "BossBody", ("AS_BulletHiter", None), "AS_BulletHiter",
+                        root_tag="Boss", states=BOSS_STATES, cries=("cry_male", "scream"), scale=1.08),
+      """The main target: a big man in a dark suit, red tie and sunglasses, root tagged "Boss" (the level HUD's boosGO).
+Head shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun.""" + RIG_NOTE % ('"BossHead"', '"BossBody"'))
+
+write("bullet_rifle", bullet("Bullet", 0.7, [1, 0.8, 0.35, 1], "shot_rifle3"),
+      """The ordinary rifle bullet (Gun.Bullets1): a physics body with continuous collision on layer 2 (out of the aim
+ray and the bullet's own sweeps), a short tracer, and the shot's report on its sound source.""")
+write("bullet_decisive", bullet("BulletDecisive", 1.4, [1, 0.55, 0.2, 1], "shot_rifle5"),
+      """The decisive bullet (Gun.Bullets2), spawned at the muzzle for the last kill of a level in manual fire mode;
+the bullet camera rides on it. A longer, hotter tracer and the heaviest report.""")
+
+SPURT_POS = [[0, 0, 0.03], [0.03, 0.02, 0.1], [-0.02, -0.03, 0.17], [0.01, 0.04, 0.25], [-0.04, 0.01, 0.33]]
+write("fx_blood", effect("BloodSpurt", puff("Drop", SPURT_POS, [0.09, 0.07, 0.06, 0.045, 0.035],
+                                          {"shader": "transparent", "color": BLOOD}), ["impact_flesh"]),
+      "A spurt of blood out of a hit body, along the effect's forward (the surface normal), with the thud of the hit.")
+DUST_POS = [[0, 0, 0.05], [0.08, 0.05, 0.14], [-0.07, 0.08, 0.2], [0.02, 0.14, 0.3]]
+write("fx_dust", effect("Dust", puff("Puff", DUST_POS, [0.2, 0.26, 0.3, 0.36],
+                                     {"shader": "transparent", "color": [0.55, 0.5, 0.42, 0.5]}), ["impact_hard"]),
+      "A puff of dust where a bullet strikes the ground or a wall, with a ricochet.")
+SPARK_POS = [[0, 0, 0.02], [0.05, 0.03, 0.08], [-0.04, 0.05, 0.12], [0.03, -0.04, 0.15], [-0.06, -0.02, 0.2]]
+write("fx_sparks", effect("Sparks", puff("Spark", SPARK_POS, [0.06, 0.04, 0.035, 0.03, 0.025],
+                                         {"shader": "additive", "color": [1, 0.75, 0.3, 1]}), ["impact_hard"]),
+      "Sparks off metal (vehicles, signs, railings), with the ricochet.")
+pool = effect("BloodPool", puff("Drop", [[0, 0, 0], [0.03, 0.01, 0.02], [-0.02, 0.02, -0.03]], [0.05, 0.04, 0.035],
+                                {"shader": "transparent", "color": BLOOD, "specular": 0.6}))
+pool["root"]["components"] = [{"type": "Rigidbody", "mass": 0.05, "drag": 1, "freezeRotation": True},
+                              {"type": "SphereCollider", "radius": 0.03}]
+write("fx_blood_pool", pool,
+      """What a hit on a body leaves behind for a while (the receivers' DecayFX): drops of blood that fall from the
+hit point and lie where they land. Layer 2, so aim rays and sweeps pass them by.""")
