@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/ballistics/hit_body.hpp"
 #include "game/hud/user_interface.hpp"
 #include "game/weapon/fps_controller.hpp"
 #include "game/weapon/fps_input_controller.hpp"
@@ -48,8 +49,14 @@ bool aimRigAt(World& world, Vec3 point) {
   const Vec3 d = glm::inverse(parent) * (point - eye);
   const float len = glm::length(d);
   if (len < 1e-4f) return true;
-  const float yaw = std::atan2(d.x, d.z) * kRad2Deg;
-  const float pitch = std::asin(std::clamp(d.y / len, -1.0f, 1.0f)) * kRad2Deg;
+  float yaw = std::atan2(d.x, d.z) * kRad2Deg;
+  float pitch = std::asin(std::clamp(d.y / len, -1.0f, 1.0f)) * kRad2Deg;
+  // The camera may sit turned on the rig (a slight downward tilt): aim the camera, not the rig.
+  if (cam) {
+    const Vec3 c = glm::inverse(turned.rotation()) * cam->transform().forward();
+    yaw -= std::atan2(c.x, c.z) * kRad2Deg;
+    pitch -= std::asin(std::clamp(c.y, -1.0f, 1.0f)) * kRad2Deg;
+  }
   rig->rotationXtemp = closestTurn(yaw, rig->rotationX);
   rig->rotationYtemp = pitch;
   return true;
@@ -61,12 +68,23 @@ bool AutoplayBot::briefingOver() const {
          world().time().timeScale >= 0.999f;
 }
 
+// A head worth aiming at: not a civilian's (their heads carry "Head" too, under a "Civilian" root), not dead.
+static bool livingTarget(GameObject& head) {
+  GameObject& root = head.transform().root().gameObject();
+  for (const Transform* t = &head.transform(); t; t = t->parent()) {
+    if (t->gameObject().compareTag("Civilian")) return false;
+  }
+  const auto* body = root.getComponent<Hit_Body>();
+  return !body || !body->isEnemyDead;
+}
+
 GameObject* AutoplayBot::pickTarget() const {
   const Vec3 eye = transform().position();
   GameObject* best = nullptr;
   float bestDistance = 0;
   for (const char* tag : {"Head", "BossHead"}) {
     for (GameObject* head : world().findAllWithTag(tag)) {
+      if (!livingTarget(*head)) continue;
       const float d = glm::length(head->transform().position() - eye);
       if (!best || d < bestDistance) {
         best = head;
@@ -93,7 +111,7 @@ void AutoplayBot::update() {
   Camera* cam = gun ? gun->NormalCamera.get() : nullptr;
   if (!cam) return;
   auto hit = Physics::raycast(world(), cam->transform().position(), cam->transform().forward(), 250);
-  if (!hit || !isEnemyTag(hit->gameObject()->tag())) return;
+  if (!hit || !isEnemyTag(hit->gameObject()->tag()) || !livingTarget(*hit->gameObject())) return;
   if (&hit->gameObject()->transform().root() != &target->transform().root()) return;
   if (auto* controls = rig->getComponent<FPSInputController>()) controls->ShootbtnClick();
 }

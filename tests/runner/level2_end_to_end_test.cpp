@@ -1,0 +1,72 @@
+// Campaign level 1 ("Level2") end to end, headless, through the real program: the autoplay bot wins it and the
+// reward and progression land in the saved settings; shooting a civilian instead fails it and pays nothing.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/engine.hpp"
+#include "runner/game_runner.hpp"
+
+namespace sniper {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Level2Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("sniper-level2-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    fs::remove_all(dir);
+    Registry::get().resetStatics();
+  }
+  nlohmann::json play(const std::string& script, std::vector<std::string> extra = {}) {
+    std::ofstream(dir / "script.txt") << script;
+    std::vector<std::string> args{"--headless", "--scene", "Level2", "--seconds", "40", "--prefs",
+                                  (dir / "prefs.sqlite").string(), "--script", (dir / "script.txt").string(),
+                                  "--dump", (dir / "dump.json").string(), "--log", (dir / "log.txt").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::ostringstream out, err;
+    EXPECT_EQ(runSniper(args, out, err), kExitOk) << err.str();
+    std::ifstream in(dir / "dump.json");
+    return nlohmann::json::parse(in);
+  }
+  fs::path dir;
+};
+
+TEST_F(Level2Test, AutoplayCompletesTheFirstCampaignLevel) {
+  const auto d = play("0 set-int NewLevels 1\n", {"--autoplay"});
+  const auto& prefs = d["prefs"];
+  EXPECT_EQ(prefs["coins"], 500) << d.dump(1);
+  EXPECT_EQ(prefs["totalcash"], 1000);
+  EXPECT_EQ(prefs["Level3Lock"], 1);
+  EXPECT_EQ(prefs["RedCircle"], 1);
+  EXPECT_EQ(prefs["NewLevels"], 2);
+  EXPECT_EQ(d["statics"]["UserInterface.levelCompBool"], true);
+  EXPECT_EQ(d["statics"]["UserInterface.levelFailBool"], false);
+}
+
+TEST_F(Level2Test, ShootingACivilianFailsTheLevelAndPaysNothing) {
+  const auto d = play(
+      "0 set-int NewLevels 1\n"
+      "8 aim \"Civilian Walker\"\n"
+      "9 call Player FPSInputController ShootbtnClick\n"
+      "9.5 call Player FPSInputController ShootbtnClick\n"
+      "10 call Player FPSInputController ShootbtnClick\n");
+  EXPECT_EQ(d["statics"]["UserInterface.levelFailBool"], true) << d.dump(1);
+  EXPECT_EQ(d["statics"]["UserInterface.levelCompBool"], false);
+  EXPECT_FALSE(d["prefs"].contains("coins"));
+  EXPECT_FALSE(d["prefs"].contains("totalcash"));
+  EXPECT_EQ(d["prefs"]["NewLevels"], 1);
+}
+
+}  // namespace
+}  // namespace sniper
