@@ -1,7 +1,9 @@
 // The touch pads, the input controller's handlers, the swipe detector and the two zoom controls.
 #include <gtest/gtest.h>
 
+#include "game/bulletcam/as_action_camera.hpp"
 #include "game/weapon/gun_zoom.hpp"
+#include "game/weapon/how_to.hpp"
 #include "game/weapon/swipe_detector.hpp"
 #include "game/weapon/zoomcontroller.hpp"
 #include "platform/gui/slider.hpp"
@@ -202,6 +204,26 @@ TEST_F(TouchTest, ZoomDialStepsSevenTimesAtMost) {
   touch(0, TouchPhase::Moved, inDial);  // left and up: one step back
   EXPECT_EQ(dial.rotAngle, 18);
   EXPECT_EQ(gun->IndexZoom, 6);
+}
+
+TEST_F(TouchTest, HelpBoxStepsThroughTheCameraPresets) {
+  build();
+  auto& help = world->createObject("Help").addComponent<HowTo>();
+  auto& cam = world->createObject("AS_ActionCamera").addComponent<AS_ActionCamera>();
+  cam.ActionPresets.resize(2);
+  cam.PresetIndex = 0;
+  auto pressF = [&] {
+    input().injectKey("f", true);
+    run(1);
+    input().injectKey("f", false);
+    run(1);
+  };
+  pressF();
+  EXPECT_EQ(cam.PresetIndex, 1);
+  EXPECT_EQ(help.presetname, "Preset 1");
+  pressF();
+  EXPECT_EQ(cam.PresetIndex, -1);
+  EXPECT_EQ(help.presetname, "Random Presets");
 }
 
 }  // namespace
