@@ -40,7 +40,7 @@ class LoadContext {
  public:
   virtual ~LoadContext() = default;
   // Resolves an object reference once the whole scene or prefab is built; `assign` receives the object (never null).
-  virtual void deferObject(const Json& spec, std::function<void(GameObject&)> assign) = 0;
+  virtual void deferObject(const Json& reference, std::function<void(GameObject&)> assign) = 0;
   // The template object of a prefab (loaded on first use).
   virtual GameObject& templateObject(std::string_view prefabName) = 0;
 };

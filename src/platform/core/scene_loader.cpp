@@ -81,11 +81,11 @@ class ContentLibrary::Builder final : public LoadContext {
   }
 
   // LoadContext.
-  void deferObject(const Json& spec, std::function<void(GameObject&)> assign) override {
-    if (!spec.is_object() || !spec.contains("ref") || !spec["ref"].is_string()) {
-      throw ContentError("expected {\"ref\": path}, got " + describeJson(spec));
+  void deferObject(const Json& reference, std::function<void(GameObject&)> assign) override {
+    if (!reference.is_object() || !reference.contains("ref") || !reference["ref"].is_string()) {
+      throw ContentError("expected {\"ref\": path}, got " + describeJson(reference));
     }
-    deferred_.push_back({spec["ref"].get<std::string>(), std::move(assign), context_, field_});
+    deferred_.push_back({reference["ref"].get<std::string>(), std::move(assign), context_, field_});
   }
 
   GameObject& templateObject(std::string_view name) override { return lib_.prefab(world_, name); }

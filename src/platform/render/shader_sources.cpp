@@ -209,12 +209,12 @@ vec2 surfaceUv(vec3 n) {
 vec3 lighting(vec3 n, vec3 albedo) {
   vec3 v = normalize(uCameraPos - vWorldPos);
   vec3 diffuse = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-  vec3 spec = vec3(0.0);
+  vec3 highlight = vec3(0.0);
   for (int i = 0; i < uDirCount; ++i) {
     float d = dot(n, uDirDir[i]);
     diffuse += uDirColour[i] * clamp((d + 0.15) / 1.15, 0.0, 1.0);
     vec3 h = normalize(uDirDir[i] + v);
-    spec += uDirColour[i] * pow(max(dot(n, h), 0.0), 40.0) * (d > 0.0 ? 1.0 : 0.0);
+    highlight += uDirColour[i] * pow(max(dot(n, h), 0.0), 40.0) * (d > 0.0 ? 1.0 : 0.0);
   }
   for (int i = 0; i < uLocalCount; ++i) {
     vec3 toLight = uLocalPos[i].xyz - vWorldPos;
@@ -230,9 +230,9 @@ vec3 lighting(vec3 n, vec3 albedo) {
     float d = max(dot(n, l), 0.0);
     diffuse += uLocalColour[i].rgb * d * att;
     vec3 h = normalize(l + v);
-    spec += uLocalColour[i].rgb * pow(max(dot(n, h), 0.0), 40.0) * att * (d > 0.0 ? 1.0 : 0.0);
+    highlight += uLocalColour[i].rgb * pow(max(dot(n, h), 0.0), 40.0) * att * (d > 0.0 ? 1.0 : 0.0);
   }
-  return albedo * diffuse + spec * uSpecular;
+  return albedo * diffuse + highlight * uSpecular;
 }
 
 void main() {
