@@ -171,18 +171,8 @@ void PhysicsWorld::Impl::syncRiders(const BodySlot& b) {
 
 BodyId PhysicsWorld::createBody(const BodyDesc& desc) {
   Impl& w = *impl_;
-  std::uint32_t index;
-  if (!w.freeBodies_.empty()) {
-    index = w.freeBodies_.back();
-    w.freeBodies_.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(w.bodies_.size());
-    w.bodies_.emplace_back();
-  }
+  const std::uint32_t index = physics_detail::takeSlot(w.bodies_, w.freeBodies_, w.liveBodies_);
   Impl::BodySlot& b = w.bodies_[index];
-  b.alive = true;
-  ++b.generation;
-  ++w.liveBodies_;
   b.user = desc.user;
   b.mass = (desc.mass > 0.0f && std::isfinite(desc.mass)) ? desc.mass : 1.0f;
   if (b.mass != desc.mass) diag("PHYSICS", "body mass " + std::to_string(desc.mass) + " is not usable, using 1 kg");

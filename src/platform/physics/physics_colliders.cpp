@@ -125,18 +125,8 @@ void PhysicsWorld::Impl::detachFromBody(std::uint32_t c, bool rebuild) {
 
 ColliderId PhysicsWorld::createCollider(const ColliderDesc& desc) {
   Impl& w = *impl_;
-  std::uint32_t index;
-  if (!w.freeColliders_.empty()) {
-    index = w.freeColliders_.back();
-    w.freeColliders_.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(w.colliders_.size());
-    w.colliders_.emplace_back();
-  }
+  const std::uint32_t index = physics_detail::takeSlot(w.colliders_, w.freeColliders_, w.liveColliders_);
   Impl::ColliderSlot& slot = w.colliders_[index];
-  slot.alive = true;
-  ++slot.generation;
-  ++w.liveColliders_;
   slot.desc = desc.shape;
   slot.scale = desc.scale;
   slot.built = physics_detail::buildShape(desc.shape, desc.scale);

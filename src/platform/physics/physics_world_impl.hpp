@@ -30,6 +30,25 @@ namespace sniper {
 
 namespace physics_detail {
 
+// Takes a free slot (or a new one) and brings it to life under a new generation, so old handles to it go stale.
+template <class Slot>
+std::uint32_t takeSlot(std::vector<Slot>& slots, std::vector<std::uint32_t>& freeList, std::size_t& liveCount) {
+  std::uint32_t index;
+  if (!freeList.empty()) {
+    index = freeList.back();
+    freeList.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(slots.size());
+    slots.emplace_back();
+  }
+  Slot& slot = slots[index];
+  slot.alive = true;
+  ++slot.generation;
+  ++liveCount;
+  return index;
+}
+
+
 inline constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 // Friction of every surface; the engine the game was written for defaulted to 0.6.
 inline constexpr btScalar kFriction = 0.6f;
