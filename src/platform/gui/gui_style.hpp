@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/core/math.hpp"
-#include "platform/gui/text_anchor.hpp"
+#include "platform/render/scene/text_anchor.hpp"
 #include "platform/render/scene/render_fields.hpp"
 
 namespace sniper {

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "platform/gui/text_anchor.hpp"
+#include "platform/render/scene/text_anchor.hpp"
 #include "platform/gui/ui_graphic.hpp"
 
 namespace sniper {

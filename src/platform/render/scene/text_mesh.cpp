@@ -11,8 +11,8 @@ render::WorldText TextMesh::worldText() const {
   t.model = transform().localToWorldMatrix();
   t.lineHeight = lineHeight();
   // Both enums list their values in the renderer's order; a number out of range from content reads as the first.
-  const int a = static_cast<int>(anchor), l = static_cast<int>(alignment);
-  t.anchor = static_cast<render::TextAlign>(a >= 0 && a <= 8 ? a : 0);
+  const int l = static_cast<int>(alignment);
+  t.anchor = toTextAlign(anchor);
   t.alignment = static_cast<render::TextAlign>(l >= 0 && l <= 2 ? l : 0);
   t.colour = {color.r, color.g, color.b, color.a};
   t.layer = gameObject().layer();

@@ -14,30 +14,19 @@
 #include <string>
 
 #include "platform/core/engine.hpp"
+#include "platform/render/scene/text_anchor.hpp"
 #include "platform/render/world_types.hpp"
 
 namespace sniper {
 
 class TextMesh final : public Component {
  public:
-  // Listed in the renderer's TextAlign order.
-  enum class Anchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-  };
   enum class Alignment { Left, Center, Right };
 
   std::string text;  // UTF-8; "\n" breaks lines
   float characterSize = 1;
   int fontSize = 10;
-  Anchor anchor = Anchor::UpperLeft;
+  TextAnchor anchor = TextAnchor::UpperLeft;
   Alignment alignment = Alignment::Left;
   Color color{1, 1, 1, 1};
 
@@ -47,11 +36,6 @@ class TextMesh final : public Component {
   render::WorldText worldText() const;
 };
 
-template <>
-struct EnumNames<TextMesh::Anchor> {
-  static constexpr const char* names[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
-                                          "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
-};
 template <>
 struct EnumNames<TextMesh::Alignment> {
   static constexpr const char* names[] = {"Left", "Center", "Right"};

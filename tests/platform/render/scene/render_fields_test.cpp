@@ -82,7 +82,7 @@ TEST_F(RenderFieldsTest, ShorthandsAndEnumSpellings) {
           {"name": "Bare", "components": [{"type": "MeshRenderer"}]})");
   EXPECT_EQ(get<MeshRenderer>("Sign").sharedMaterial()->kind(), render::ShaderKind::Unlit);
   const TextMesh& text = get<TextMesh>("Sign");
-  EXPECT_EQ(text.anchor, TextMesh::Anchor::LowerRight);
+  EXPECT_EQ(text.anchor, TextAnchor::LowerRight);
   EXPECT_EQ(text.worldText().anchor, render::TextAlign::LowerRight);
   EXPECT_EQ(text.worldText().alignment, render::TextAlign::UpperCentre);
   EXPECT_FLOAT_EQ(text.lineHeight(), 1.0f);

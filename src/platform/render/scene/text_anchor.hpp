@@ -1,4 +1,5 @@
-// Where text sits in its rectangle, shared by the Text widget and the immediate-mode labels. Content spells the
+// Where text sits in its rectangle or around its anchor point, shared by the GUI Text widget, the immediate-mode
+// labels and the world-space TextMesh. Content spells the
 // values by name ("UpperLeft" .. "LowerRight", "MiddleCenter" for centred both ways).
 #pragma once
 
