@@ -1,0 +1,35 @@
+#include "game/state/loading_new.hpp"
+
+#include "game/state/level_table.hpp"
+#include "game/state/saved_keys.hpp"
+#include "game/state/scene_fill.hpp"
+
+namespace sniper {
+
+void LoadingNew::start() {
+  // The interstitial ad of the loading screen is shown here once the ad service exists.
+}
+
+void LoadingNew::update() {
+  if (currentamount < 100) {
+    currentamount += speed * world().deltaTime();
+  } else {
+    // A campaign level number outside the table loads nothing and the screen stays.
+    const int index = campaignBuildIndex(world().prefs().getInt(saved::kNewLevels));
+    if (index >= 0) world().loadScene(index);
+  }
+  setFill(loadingbar, currentamount / 100);
+}
+
+void LoadingNew::onDisable() {
+  // The bottom banners are hidden here once the ad service exists.
+}
+
+SNIPER_BIND(LoadingNew) {
+  bind<LoadingNew>("LoadingNew")
+      .field("loadingbar", &LoadingNew::loadingbar)
+      .field("currentamount", &LoadingNew::currentamount)
+      .field("speed", &LoadingNew::speed);
+}
+
+}  // namespace sniper
