@@ -44,7 +44,7 @@ void BM_FrameLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameLoop)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// Loads the shipped scene with the most content, from disk, each iteration.
+// Loads the shipped scene with the most content, from disk, each iteration (assets already made).
 void BM_LoadLargestScene(benchmark::State& state) {
   ContentLibrary lib(SNIPER_CONTENT_DIR);
   std::string largest;
@@ -57,6 +57,11 @@ void BM_LoadLargestScene(benchmark::State& state) {
     }
   }
   state.SetLabel(largest);
+  {
+    // Textures and sounds are made by code on first use; measure the loading, not that one-time work.
+    World warm;
+    lib.loadScene(warm, largest);
+  }
   for (auto _ : state) {
     World world;
     lib.loadScene(world, largest);
