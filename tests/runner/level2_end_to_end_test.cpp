@@ -28,9 +28,9 @@ class Level2Test : public ::testing::Test {
     fs::remove_all(dir);
     Registry::get().resetStatics();
   }
-  nlohmann::json play(const std::string& script, std::vector<std::string> extra = {}) {
+  nlohmann::json play(const std::string& script, std::vector<std::string> extra = {}, std::string scene = "Level2") {
     std::ofstream(dir / "script.txt") << script;
-    std::vector<std::string> args{"--headless", "--scene", "Level2", "--seconds", "40", "--prefs",
+    std::vector<std::string> args{"--headless", "--scene", scene, "--seconds", "40", "--prefs",
                                   (dir / "prefs.sqlite").string(), "--script", (dir / "script.txt").string(),
                                   "--dump", (dir / "dump.json").string(), "--log", (dir / "log.txt").string()};
     args.insert(args.end(), extra.begin(), extra.end());
@@ -52,6 +52,17 @@ TEST_F(Level2Test, AutoplayCompletesTheFirstCampaignLevel) {
   EXPECT_EQ(prefs["NewLevels"], 2);
   EXPECT_EQ(d["statics"]["UserInterface.levelCompBool"], true);
   EXPECT_EQ(d["statics"]["UserInterface.levelFailBool"], false);
+}
+
+TEST_F(Level2Test, AFreshInstallPlaysLevelOneFromTheSplashThroughTheMenu) {
+  const auto d = play(
+      "4 press \"Menu/Main Menu/Play Button\"\n"
+      "4.5 press \"Menu/Level Selection/Level 1\"\n",
+      {"--autoplay"}, "0");
+  EXPECT_EQ(d["scene"], "Level2") << d.dump(1);
+  EXPECT_EQ(d["prefs"]["coins"], 500);
+  EXPECT_EQ(d["prefs"]["NewLevels"], 2);
+  EXPECT_EQ(d["log"][0], "player pref value is 1");
 }
 
 TEST_F(Level2Test, ShootingACivilianFailsTheLevelAndPaysNothing) {

@@ -124,7 +124,7 @@ const bool kHooksInstalled = [] {
   Automation::get().autoplay = [](World& world, bool on) {
     AutoplayBot::playsEveryLevel = on;
     FPSController* rig = findRig(world);
-    if (!rig) return false;
+    if (!rig) return on;  // the bot joins the rig of the next level that has one
     auto* bot = rig->getComponent<AutoplayBot>();
     if (!bot && on) bot = &rig->gameObject().addComponent<AutoplayBot>();
     if (bot) bot->setEnabled(on);

@@ -1,0 +1,72 @@
+// The campaign menu in the scene "Menu": switches between its panels (main, level select, settings, quit
+// confirmation, loading), shows the coin balance, opens the store and privacy pages, toggles the menu music, and
+// starts a campaign level by writing its number and showing the loading panel.
+#pragma once
+
+#include <vector>
+
+#include "platform/audio/audio_components.hpp"
+#include "platform/core/engine.hpp"
+
+namespace sniper {
+
+class Text;
+
+class Menu_Manager : public Component {
+ public:
+  Ref<GameObject> MainMenu;
+  Ref<GameObject> LevelSelection;
+  Ref<GameObject> Setting;
+  Ref<GameObject> Quit;
+  Ref<GameObject> LoadingScreen;  // carries the loading bar (LoadingNew)
+  Ref<AudioSource> BtnClick;
+  Ref<AudioSource> sound;  // the menu music
+  Ref<Text> coinss;
+  Ref<Text> coinsss;
+  std::vector<Ref<GameObject>> buttons;  // 0: shown while the music plays, 1: while it is paused
+
+  void start() override;
+  void update() override;
+
+  void OnPlayclick();
+  void BackfromLevelselection();
+  void GotoSetting();
+  void BackFromSetting();
+  void Quitt();
+  void Yes_Btn_Click();
+  void NoBtnClick();
+  void MoreGames();
+  void RateUs();
+  void Privacy();
+  void MusicOn();
+  void MusicOff();
+  // The level buttons: write the campaign level number, then startlevel.
+  void level1() { level(1); }
+  void level2() { level(2); }
+  void level3() { level(3); }
+  void level4() { level(4); }
+  void level5() { level(5); }
+  void level6() { level(6); }
+  void level7() { level(7); }
+  void level8() { level(8); }
+  void level9() { level(9); }
+  void level10() { level(10); }
+  void level11() { level(11); }
+  void level12() { level(12); }
+  void level13() { level(13); }
+  void level14() { level(14); }
+  void level15() { level(15); }
+  void level16() { level(16); }
+  void level17() { level(17); }
+  void level18() { level(18); }
+  void level19() { level(19); }
+  void level20() { level(20); }
+  void startlevel();
+
+ private:
+  void level(int n);
+  void click();
+  Sequence BtnClickSound();
+};
+
+}  // namespace sniper
