@@ -28,6 +28,16 @@ def r(v, nd=4):
     return v
 
 
+def place(n, pos=None, rot=None, scale=None):
+    """Adds the pose keys that differ from the identity, in the order content files list them."""
+    if pos is not None and any(abs(c) > 1e-9 for c in pos):
+        n["position"] = r(list(pos))
+    if rot is not None and any(abs(c) > 1e-9 for c in rot):
+        n["rotation"] = r(list(rot), 3)
+    if scale is not None and any(abs(c - 1) > 1e-9 for c in scale):
+        n["scale"] = r(list(scale))
+
+
 def node(name, pos=None, rot=None, scale=None, components=None, children=None, tag=None, active=None, layer=None):
     n = {"name": name}
     if tag is not None:
@@ -36,12 +46,7 @@ def node(name, pos=None, rot=None, scale=None, components=None, children=None, t
         n["layer"] = layer
     if active is not None:
         n["active"] = active
-    if pos is not None and any(abs(c) > 1e-9 for c in pos):
-        n["position"] = r(list(pos))
-    if rot is not None and any(abs(c) > 1e-9 for c in rot):
-        n["rotation"] = r(list(rot), 3)
-    if scale is not None and any(abs(c - 1) > 1e-9 for c in scale):
-        n["scale"] = r(list(scale))
+    place(n, pos, rot, scale)
     if components:
         n["components"] = components
     if children:
@@ -57,12 +62,7 @@ def instance(prefab, name=None, pos=None, rot=None, scale=None, active=None, ove
         n["tag"] = tag
     if active is not None:
         n["active"] = active
-    if pos is not None and any(abs(c) > 1e-9 for c in pos):
-        n["position"] = r(list(pos))
-    if rot is not None and any(abs(c) > 1e-9 for c in rot):
-        n["rotation"] = r(list(rot), 3)
-    if scale is not None and any(abs(c - 1) > 1e-9 for c in scale):
-        n["scale"] = r(list(scale))
+    place(n, pos, rot, scale)
     if overrides:
         n["overrides"] = overrides
     return n
