@@ -21,7 +21,9 @@ World::World() : prefs_(std::make_unique<MemoryStore>()), previousCurrent_(gCurr
 
 World::~World() {
   // Tear down in a defined order: sequences and delayed calls first (they may hold references), then objects.
-  for (auto& s : sequences_) s.handle.destroy();
+  for (auto& s : sequences_) {
+    if (s.handle) s.handle.destroy();  // stopped ones are already gone, awaiting removal
+  }
   sequences_.clear();
   invokes_.clear();
   for (auto& o : objects_) {

@@ -120,6 +120,17 @@ TEST_F(CoreTest, SequenceStopsWhenItsObjectIsDeactivatedOrDestroyed) {
   EXPECT_EQ(world.runningSequences(), 0u);
 }
 
+TEST(SequenceLifetimeTest, AWorldEndsCleanlyRightAfterASequenceWasStopped) {
+  auto world = std::make_unique<World>();
+  auto& o = world->createObject("A");
+  auto& p = o.addComponent<Probe>();
+  int n = 0;
+  p.startSequence(countSteps(n, 1));
+  o.setActive(false);  // stops it; its entry waits for the next sequence phase
+  world.reset();
+  EXPECT_EQ(n, 1);
+}
+
 TEST_F(CoreTest, SequenceGoesOnWhenOnlyTheComponentIsDisabled) {
   auto& p = world.createObject("A").addComponent<Probe>();
   int n = 0;
