@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libepoxy-dev libegl-dev libgl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libglm-dev libbullet-dev libopenal-dev libsqlite3-dev nlohmann-json3-dev libstb-dev libcli11-dev
-  fonts-dejavu-core
+  fonts-dejavu-core clang-format python3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
 

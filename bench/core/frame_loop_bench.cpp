@@ -38,9 +38,8 @@ void BM_FrameLoop(benchmark::State& state) {
   world.step(1.0f / 60);
   for (auto _ : state) world.step(1.0f / 60);
   const double components = objects * 3.0;
-  state.counters["per_component"] =
-      benchmark::Counter(components * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_component"] = benchmark::Counter(components * static_cast<double>(state.iterations()),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameLoop)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

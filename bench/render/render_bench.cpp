@@ -2,14 +2,13 @@
 // boxes with 50 capsule characters under sky and fog, the same through a zoomed scope, and a GUI pass of 200
 // images and 200 labels. Set SNIPER_RENDER_BENCH_SHOT=dir to keep the last frame of each as a PNG there.
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
 #include <cstdlib>
-#include <string>
-#include <vector>
-
-#include <epoxy/gl.h>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/trigonometric.hpp>
+#include <string>
+#include <vector>
 
 #include "platform/render/gl_context.hpp"
 #include "platform/render/procedural_textures.hpp"
@@ -88,11 +87,10 @@ City makeCity() {
   c.items.push_back({Mesh::primitive("plane"), street, trs({0, 0, 300}, {100, 1, 100})});
   // Fifty people on the streets nearest the player.
   const auto capsule = Mesh::primitive("capsule");
-  const std::vector<std::shared_ptr<Material>> clothes = {
-      Material::create(ShaderKind::Lit, {0.2f, 0.25f, 0.5f, 1}),
-      Material::create(ShaderKind::Lit, {0.6f, 0.15f, 0.1f, 1}),
-      Material::create(ShaderKind::Lit, {0.15f, 0.15f, 0.15f, 1}),
-      Material::create(ShaderKind::Lit, {0.8f, 0.75f, 0.6f, 1})};
+  const std::vector<std::shared_ptr<Material>> clothes = {Material::create(ShaderKind::Lit, {0.2f, 0.25f, 0.5f, 1}),
+                                                          Material::create(ShaderKind::Lit, {0.6f, 0.15f, 0.1f, 1}),
+                                                          Material::create(ShaderKind::Lit, {0.15f, 0.15f, 0.15f, 1}),
+                                                          Material::create(ShaderKind::Lit, {0.8f, 0.75f, 0.6f, 1})};
   const auto skin = Material::create(ShaderKind::Lit, {0.85f, 0.65f, 0.5f, 1});
   const auto sphere = Mesh::primitive("sphere");
   for (int i = 0; i < 50; ++i) {
@@ -104,8 +102,8 @@ City makeCity() {
   c.lights.directional.push_back({{0.45f, -0.75f, 0.5f}, {1.0f, 0.95f, 0.85f}, 1.0f});
   c.fog = {true, FogMode::Linear, {0.68f, 0.75f, 0.82f}, 80.0f, 700.0f, 0.0f};
   // A sniper on a rooftop at the south edge, looking north over the city.
-  c.view.world = glm::translate(glm::mat4(1.0f), {0, 38, -40}) *
-                 glm::rotate(glm::mat4(1.0f), glm::radians(14.0f), {1, 0, 0});
+  c.view.world =
+      glm::translate(glm::mat4(1.0f), {0, 38, -40}) * glm::rotate(glm::mat4(1.0f), glm::radians(14.0f), {1, 0, 0});
   c.view.fovYDegrees = 60.0f;
   c.view.nearPlane = 0.3f;
   c.view.farPlane = 900.0f;

@@ -207,7 +207,8 @@ int runSniper(const Options& o, std::ostream& err) {
   } else if (o.dumpFile == "-" && o.logFile.empty()) {
     world->setConsoleSink({});  // the lines are in the dump on stdout
   }
-  world->setPrefs(std::make_unique<PrefsStore>(Prefs::open(o.prefsFile.empty() ? defaultPrefsPath() : fs::path(o.prefsFile))));
+  world->setPrefs(
+      std::make_unique<PrefsStore>(Prefs::open(o.prefsFile.empty() ? defaultPrefsPath() : fs::path(o.prefsFile))));
 
   std::unique_ptr<Platform> platform = makePlatform(*world, o, err);
   if (!platform) return kExitBadInput;
@@ -228,7 +229,8 @@ int runSniper(const Options& o, std::ostream& err) {
     return kExitBadInput;
   }
 
-  ScriptRunner runner(*world, *platform, std::move(script), o.scriptFile.empty() ? "" : fs::path(o.scriptFile).filename().string());
+  ScriptRunner runner(*world, *platform, std::move(script),
+                      o.scriptFile.empty() ? "" : fs::path(o.scriptFile).filename().string());
   if (o.autoplay) {
     auto& hook = Automation::get().autoplay;
     if (!hook || !hook(*world, true)) diag("SCRIPT", "--autoplay: no player rig");

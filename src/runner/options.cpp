@@ -73,13 +73,20 @@ std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>&
     } else if (a == "--content" || a == "--prefs" || a == "--scene" || a == "--script" || a == "--screenshot" ||
                a == "--dump" || a == "--log") {
       if (!value(v) || v.empty()) return bad("needs a value");
-      if (a == "--content") o.contentDir = v;
-      else if (a == "--prefs") o.prefsFile = v;
-      else if (a == "--scene") o.scene = v;
-      else if (a == "--script") o.scriptFile = v;
-      else if (a == "--screenshot") o.screenshotFile = v;
-      else if (a == "--dump") o.dumpFile = v;
-      else o.logFile = v;
+      if (a == "--content")
+        o.contentDir = v;
+      else if (a == "--prefs")
+        o.prefsFile = v;
+      else if (a == "--scene")
+        o.scene = v;
+      else if (a == "--script")
+        o.scriptFile = v;
+      else if (a == "--screenshot")
+        o.screenshotFile = v;
+      else if (a == "--dump")
+        o.dumpFile = v;
+      else
+        o.logFile = v;
     } else if (a == "--seconds") {
       double s = 0;
       if (!value(v) || !parseNumber(v, s) || s < 0) return bad("needs a number of seconds >= 0");

@@ -4,9 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/core/engine.hpp"
 #include "platform/input/input.hpp"
@@ -27,7 +26,8 @@ class RunProbe : public Component {
     if (Input* in = Input::current()) {
       for (const Touch& t : in->touches()) {
         world().log("touch " + std::to_string(t.fingerId) + " " + std::string(touchPhaseName(t.phase)) + " " +
-                    std::to_string(static_cast<int>(t.position.x)) + " " + std::to_string(static_cast<int>(t.position.y)));
+                    std::to_string(static_cast<int>(t.position.x)) + " " +
+                    std::to_string(static_cast<int>(t.position.y)));
       }
       if (in->backPressed()) world().log("back");
     }
@@ -41,15 +41,17 @@ class RunProbe : public Component {
 int RunProbe::greetings = 0;
 
 SNIPER_BIND(RunProbe) {
-  bind<RunProbe>("RunProbe").field("quitAtFrame", &RunProbe::quitAtFrame).op("Hello", &RunProbe::Hello).staticField(
-      "greetings", &RunProbe::greetings);
+  bind<RunProbe>("RunProbe")
+      .field("quitAtFrame", &RunProbe::quitAtFrame)
+      .op("Hello", &RunProbe::Hello)
+      .staticField("greetings", &RunProbe::greetings);
 }
 
 class HeadlessRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("sniper-run-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() / ("sniper-run-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir / "content" / "scenes");
     fs::create_directories(dir / "content" / "prefabs");
     write("content/scenes/Splash.json", R"({"objects": [{"name": "Probe", "components": [{"type": "RunProbe"}]}]})");
@@ -63,9 +65,15 @@ class HeadlessRunTest : public ::testing::Test {
   void write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
 
   int run(std::vector<std::string> extra) {
-    std::vector<std::string> args{"--headless", "--content", (dir / "content").string(), "--prefs",
-                                  (dir / "prefs.sqlite").string(), "--dump", (dir / "dump.json").string(),
-                                  "--log", (dir / "log.txt").string()};
+    std::vector<std::string> args{"--headless",
+                                  "--content",
+                                  (dir / "content").string(),
+                                  "--prefs",
+                                  (dir / "prefs.sqlite").string(),
+                                  "--dump",
+                                  (dir / "dump.json").string(),
+                                  "--log",
+                                  (dir / "log.txt").string()};
     args.insert(args.end(), extra.begin(), extra.end());
     std::ostringstream out;
     err.str("");
@@ -88,7 +96,8 @@ TEST_F(HeadlessRunTest, ScriptDrivesTheGameAndTheDumpReportsIt) {
         "0.1 set-float sound 0.5\n"
         "0.2 load Level2\n");
   std::string diags;
-  ScopedDiagSink sink([&](std::string_view tag, std::string_view m) { diags += std::string(tag) + ": " + std::string(m) + "\n"; });
+  ScopedDiagSink sink(
+      [&](std::string_view tag, std::string_view m) { diags += std::string(tag) + ": " + std::string(m) + "\n"; });
   ASSERT_EQ(run({"--frames", "30", "--script", (dir / "script.txt").string()}), kExitOk) << err.str();
   const auto d = dump();
   EXPECT_EQ(d["scene"], "Level2");
@@ -161,7 +170,8 @@ TEST_F(HeadlessRunTest, BadInputExitsWithTwoAndOneMessage) {
 
   // A broken scene, at start and when loaded later.
   std::string diags;
-  ScopedDiagSink sink([&](std::string_view tag, std::string_view m) { diags += std::string(tag) + ": " + std::string(m) + "\n"; });
+  ScopedDiagSink sink(
+      [&](std::string_view tag, std::string_view m) { diags += std::string(tag) + ": " + std::string(m) + "\n"; });
   write("content/scenes/Level1.json", R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})");
   EXPECT_EQ(run({"--scene", "Level1", "--frames", "1"}), kExitBadInput);
   EXPECT_NE(diags.find("SCENE: [Level1.json] 'X': unknown component 'Nope'"), std::string::npos) << diags;
@@ -172,7 +182,8 @@ TEST_F(HeadlessRunTest, BadInputExitsWithTwoAndOneMessage) {
 TEST_F(HeadlessRunTest, CorruptSavedSettingsStartOnDefaults) {
   write("prefs.sqlite", "this is not a database at all, just some bytes");
   std::string diags;
-  ScopedDiagSink sink([&](std::string_view tag, std::string_view m) { diags += std::string(tag) + ": " + std::string(m) + "\n"; });
+  ScopedDiagSink sink(
+      [&](std::string_view tag, std::string_view m) { diags += std::string(tag) + ": " + std::string(m) + "\n"; });
   ASSERT_EQ(run({"--frames", "1"}), kExitOk);
   EXPECT_TRUE(dump()["prefs"].empty());
   EXPECT_NE(diags.find("STORE"), std::string::npos);

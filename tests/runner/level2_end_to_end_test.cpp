@@ -5,9 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/core/engine.hpp"
 #include "runner/game_runner.hpp"
@@ -20,8 +19,8 @@ namespace fs = std::filesystem;
 class Level2Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("sniper-level2-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() / ("sniper-level2-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir);
   }
   void TearDown() override {
@@ -30,9 +29,19 @@ class Level2Test : public ::testing::Test {
   }
   nlohmann::json play(const std::string& script, std::vector<std::string> extra = {}, std::string scene = "Level2") {
     std::ofstream(dir / "script.txt") << script;
-    std::vector<std::string> args{"--headless", "--scene", scene, "--seconds", "40", "--prefs",
-                                  (dir / "prefs.sqlite").string(), "--script", (dir / "script.txt").string(),
-                                  "--dump", (dir / "dump.json").string(), "--log", (dir / "log.txt").string()};
+    std::vector<std::string> args{"--headless",
+                                  "--scene",
+                                  scene,
+                                  "--seconds",
+                                  "40",
+                                  "--prefs",
+                                  (dir / "prefs.sqlite").string(),
+                                  "--script",
+                                  (dir / "script.txt").string(),
+                                  "--dump",
+                                  (dir / "dump.json").string(),
+                                  "--log",
+                                  (dir / "log.txt").string()};
     args.insert(args.end(), extra.begin(), extra.end());
     std::ostringstream out, err;
     EXPECT_EQ(runSniper(args, out, err), kExitOk) << err.str();

@@ -1,7 +1,7 @@
 // The command line: accepted forms and one clear message for each bad flag.
-#include <gtest/gtest.h>
-
 #include "runner/options.hpp"
+
+#include <gtest/gtest.h>
 
 namespace sniper {
 namespace {
@@ -13,9 +13,10 @@ Options parseOk(std::vector<std::string> args) {
 }
 
 TEST(OptionsTest, AcceptsTheDocumentedFlags) {
-  const Options o = parseOk({"--headless", "--content", "c", "--prefs", "p.sqlite", "--scene", "Level2", "--frames",
-                             "10", "--dt", "0.02", "--seed", "7", "--script", "s.txt", "--autoplay", "--screenshot",
-                             "x.png", "--dump", "-", "--log", "l.txt", "--width", "640", "--height", "480"});
+  const Options o = parseOk(
+      {"--headless", "--content", "c",      "--prefs", "p.sqlite", "--scene", "Level2",     "--frames",     "10",
+       "--dt",       "0.02",      "--seed", "7",       "--script", "s.txt",   "--autoplay", "--screenshot", "x.png",
+       "--dump",     "-",         "--log",  "l.txt",   "--width",  "640",     "--height",   "480"});
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.contentDir, "c");
   EXPECT_EQ(o.scene, "Level2");
@@ -50,7 +51,8 @@ TEST(OptionsTest, RejectsBadFlagsNamingThem) {
   for (const auto& c : cases) {
     auto r = parseOptions(c.args);
     ASSERT_TRUE(std::holds_alternative<OptionsError>(r)) << c.expected;
-    EXPECT_NE(std::get<OptionsError>(r).message.find(c.expected), std::string::npos) << std::get<OptionsError>(r).message;
+    EXPECT_NE(std::get<OptionsError>(r).message.find(c.expected), std::string::npos)
+        << std::get<OptionsError>(r).message;
   }
 }
 

@@ -1,7 +1,7 @@
 // Parsing the automation script: every command form, and the line of the first bad command.
-#include <gtest/gtest.h>
-
 #include "runner/script.hpp"
+
+#include <gtest/gtest.h>
 
 namespace sniper {
 namespace {

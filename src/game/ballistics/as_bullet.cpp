@@ -17,13 +17,13 @@ namespace sniper {
 
 namespace {
 
-constexpr float kMinSweep = 2;             // metres: even a bullet at rest sweeps this far behind itself
-constexpr float kRestingStep = 0.2f;       // what a frame without movement counts as
-constexpr float kAheadOfMuzzle = 0.5f;     // cosine of 60 degrees
-constexpr float kEffectLifetime = 7;       // seconds
-constexpr float kDebugLineLifetime = 10;   // seconds
-constexpr float kLaunchDelay = 0.00002f;   // seconds: the launch waits for the next frame
-constexpr float kSoundDelay = 0.03f;       // seconds
+constexpr float kMinSweep = 2;            // metres: even a bullet at rest sweeps this far behind itself
+constexpr float kRestingStep = 0.2f;      // what a frame without movement counts as
+constexpr float kAheadOfMuzzle = 0.5f;    // cosine of 60 degrees
+constexpr float kEffectLifetime = 7;      // seconds
+constexpr float kDebugLineLifetime = 10;  // seconds
+constexpr float kLaunchDelay = 0.00002f;  // seconds: the launch waits for the next frame
+constexpr float kSoundDelay = 0.03f;      // seconds
 // How far past its centre a continuous-collision bullet may have stopped against a surface, beyond its own size.
 constexpr float kContactSlack = 0.1f;
 // How far, in metres, a frame's movement may stray from the straight line the bullet was on before a contact is
@@ -329,8 +329,8 @@ std::optional<RaycastHit> AS_Bullet::contactOnTheWayIn(float reach, std::uint32_
   const float expected = flightSpeed_ * static_cast<float>(world().time().fixedTime - sweptAt_);
   if (aside <= kPathTolerance && along >= expected - kPathTolerance) return std::nullopt;
   std::optional<RaycastHit> nearest;
-  for (const RaycastHit& h : Physics::raycastAll(world(), latestPosition, flightDir_, std::max(expected, along) + reach,
-                                                 mask)) {
+  for (const RaycastHit& h :
+       Physics::raycastAll(world(), latestPosition, flightDir_, std::max(expected, along) + reach, mask)) {
     if (h.collider && !h.collider->isTrigger && (!nearest || h.distance < nearest->distance)) nearest = h;
   }
   return nearest;
@@ -344,9 +344,12 @@ float AS_Bullet::contactReach() const {
   }();
   for (Collider* c : gameObject().getComponentsInChildren<Collider>()) {
     float extent = 0;
-    if (auto* sphere = dynamic_cast<SphereCollider*>(c)) extent = sphere->radius + glm::length(sphere->center);
-    else if (auto* box = dynamic_cast<BoxCollider*>(c)) extent = 0.5f * glm::length(box->size) + glm::length(box->center);
-    else if (auto* capsule = dynamic_cast<CapsuleCollider*>(c)) extent = std::max(capsule->radius, 0.5f * capsule->height);
+    if (auto* sphere = dynamic_cast<SphereCollider*>(c))
+      extent = sphere->radius + glm::length(sphere->center);
+    else if (auto* box = dynamic_cast<BoxCollider*>(c))
+      extent = 0.5f * glm::length(box->size) + glm::length(box->center);
+    else if (auto* capsule = dynamic_cast<CapsuleCollider*>(c))
+      extent = std::max(capsule->radius, 0.5f * capsule->height);
     size = std::max(size, extent * scale);
   }
   return size > 0 ? size + kContactSlack : 0.0f;

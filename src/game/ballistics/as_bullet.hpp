@@ -45,26 +45,26 @@ class AS_Bullet : public Component {
   float RunningRaylength = 40;       // look-ahead ray length
   float FirstRaylength = 20;         // sweep length from the muzzle in first mode
   float DetectorLength = 2000;       // long detector ray length, and the step count of the trajectory prediction
-  std::vector<std::string> IgnoreTag{"Player"};   // collider tags the bullet passes through
+  std::vector<std::string> IgnoreTag{"Player"};    // collider tags the bullet passes through
   std::vector<std::string> DestroyerTag{"scene"};  // collider tags that end the flight
-  Ref<LineRenderer> lineRenderer;    // debug line template: every sweep leaves a line for 10 s
+  Ref<LineRenderer> lineRenderer;                  // debug line template: every sweep leaves a line for 10 s
 
   // Run-time state.
-  bool hited = false;       // a running sweep resolved a hit: the look-ahead stops
-  bool firsthited = false;  // a first-mode sweep resolved a hit: no more camera callbacks
-  bool destroyed = false;   // the flight is over
+  bool hited = false;                 // a running sweep resolved a hit: the look-ahead stops
+  bool firsthited = false;            // a first-mode sweep resolved a hit: no more camera callbacks
+  bool destroyed = false;             // the flight is over
   Ref<AS_ActionPreset> actionPreset;  // the camera preset taken at creation
-  Vec3 initialPosition{0};   // the muzzle point
+  Vec3 initialPosition{0};            // the muzzle point
   Vec3 initialVelocity{0};
   Vec3 initialDirection{0, 0, 1};
   std::vector<Ref<Collider>> hittedList;  // every collider already accepted as a candidate
-  Ref<AudioSource> audiosource;  // the bullet's sound source (the report, or a flight sound)
-  Ref<GameObject> action;        // the object "AS_ActionCamera"
-  Vec3 hitPosition{0};           // the aim point taken from the rifle
-  float runningmMagnitude = 0;   // distance covered during the last frame
-  Vec3 latestPosition{0};        // position after the previous sweep
-  int hitcount = 0;              // hits resolved so far
-  std::optional<RaycastHit> hitcam;  // the last look-ahead hit (its pointers hold for the frame it was cast in)
+  Ref<AudioSource> audiosource;           // the bullet's sound source (the report, or a flight sound)
+  Ref<GameObject> action;                 // the object "AS_ActionCamera"
+  Vec3 hitPosition{0};                    // the aim point taken from the rifle
+  float runningmMagnitude = 0;            // distance covered during the last frame
+  Vec3 latestPosition{0};                 // position after the previous sweep
+  int hitcount = 0;                       // hits resolved so far
+  std::optional<RaycastHit> hitcam;       // the last look-ahead hit (its pointers hold for the frame it was cast in)
 
   // Layers the sweep sees: all but 2, 4, 26, 27 and 29.
   static constexpr std::int32_t ignoreWalkThru = -738197525;

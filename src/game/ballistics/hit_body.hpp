@@ -17,15 +17,15 @@ class UserInterface;
 
 class Hit_Body : public AS_BulletHiter {
  public:
-  Ref<UserInterface> obj1;         // the level HUD; without it the object "User Interface" is asked
-  bool isEnemyDead = false;        // dead: further kill operations do nothing
-  int totalHit = 0;                // body hits taken
-  Ref<Animator> EnemyAnim;         // the character's animator; its own one unless set
-  Ref<PathMover> splineAnim;       // the character's path mover; its own one unless set
-  Ref<AudioSource> audioSourceGo;  // the character's own audio source, if any
+  Ref<UserInterface> obj1;          // the level HUD; without it the object "User Interface" is asked
+  bool isEnemyDead = false;         // dead: further kill operations do nothing
+  int totalHit = 0;                 // body hits taken
+  Ref<Animator> EnemyAnim;          // the character's animator; its own one unless set
+  Ref<PathMover> splineAnim;        // the character's path mover; its own one unless set
+  Ref<AudioSource> audioSourceGo;   // the character's own audio source, if any
   std::vector<ClipRef> deathSound;  // death cries
-  int time2On = 0;                 // seconds after creation at which the character starts walking
-  int deathint = 0;                // index into deathSound, drawn before the first frame: 0 or 1
+  int time2On = 0;                  // seconds after creation at which the character starts walking
+  int deathint = 0;                 // index into deathSound, drawn before the first frame: 0 or 1
 
   static bool civiliankillsound;  // a civilian was killed
 

@@ -5,8 +5,7 @@ namespace sniper {
 Ref<LEVEL11SCRIPT> LEVEL11SCRIPT::instance = nullptr;
 
 SNIPER_BIND(LEVEL11SCRIPT) {
-  bindAbstract<LEVEL11SCRIPT>("LEVEL11SCRIPT")
-      .staticField("instance", &LEVEL11SCRIPT::instance);
+  bindAbstract<LEVEL11SCRIPT>("LEVEL11SCRIPT").staticField("instance", &LEVEL11SCRIPT::instance);
 }
 
 }  // namespace sniper

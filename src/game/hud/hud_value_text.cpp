@@ -19,16 +19,11 @@ void HudValueText::refresh() {
 
 int HudValueText::currentValue() const {
   switch (value) {
-    case Source::Score:
-      return UserInterface::score;
-    case Source::TotalScore:
-      return UserInterface::totalscore;
-    case Source::Health:
-      return UserInterface::healthOfPlayer;
-    case Source::CampaignLevel:
-      return world().prefs().getInt(saved::kNewLevels);
-    case Source::Coins:
-      return world().prefs().getInt(saved::kCoins);
+    case Source::Score: return UserInterface::score;
+    case Source::TotalScore: return UserInterface::totalscore;
+    case Source::Health: return UserInterface::healthOfPlayer;
+    case Source::CampaignLevel: return world().prefs().getInt(saved::kNewLevels);
+    case Source::Coins: return world().prefs().getInt(saved::kCoins);
   }
   return 0;
 }

@@ -10,15 +10,9 @@ namespace sniper {
 void Levelcomplete::onEnable() {
   KeyValueStore& prefs = world().prefs();
   switch (applyCampaignProgression(prefs)) {
-    case Progression::FirstLevelCompleted:
-      world().log("inside if condition");
-      return;
-    case Progression::NextLevelUnlocked:
-      world().log("inside else condition");
-      break;
-    case Progression::Replay:
-      world().log("inside else  of else condition");
-      break;
+    case Progression::FirstLevelCompleted: world().log("inside if condition"); return;
+    case Progression::NextLevelUnlocked: world().log("inside else condition"); break;
+    case Progression::Replay: world().log("inside else  of else condition"); break;
   }
   world().log("complete values of RedCircle: " + std::to_string(prefs.getInt(saved::kRedCircle)));
 }

@@ -4,9 +4,6 @@ namespace sniper {
 
 bool CheckEnd::touchbody = false;
 
-SNIPER_BIND(CheckEnd) {
-  bindAbstract<CheckEnd>("CheckEnd")
-      .staticField("touchbody", &CheckEnd::touchbody);
-}
+SNIPER_BIND(CheckEnd) { bindAbstract<CheckEnd>("CheckEnd").staticField("touchbody", &CheckEnd::touchbody); }
 
 }  // namespace sniper

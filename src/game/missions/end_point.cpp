@@ -4,9 +4,6 @@ namespace sniper {
 
 bool EndPoint::enemyescape = false;
 
-SNIPER_BIND(EndPoint) {
-  bindAbstract<EndPoint>("EndPoint")
-      .staticField("enemyescape", &EndPoint::enemyescape);
-}
+SNIPER_BIND(EndPoint) { bindAbstract<EndPoint>("EndPoint").staticField("enemyescape", &EndPoint::enemyescape); }
 
 }  // namespace sniper

@@ -10,16 +10,13 @@ namespace {
 
 // Scenes the game never names (reached by index only) carry the build's own "LevelN" names.
 constexpr std::array<CampaignLevel, kCampaignLevelCount> kLevels = {{
-    {1, 3, "Level2", 1000, "Level3Lock"},   {2, 2, "Level1", 1000, "Level2Lock"},
-    {3, 8, "Level7", 1000, "Level8Lock"},   {4, 5, "Level4", 1000, "Level5Lock"},
-    {5, 4, "Level3", 1000, "Level4Lock"},   {6, 9, "Level8", 1000, "Level9Lock"},
-    {7, 6, "Level5", 1000, "Level6Lock"},   {8, 10, "Level9", 2000, "Level10Lock"},
-    {9, 7, "Level6", 1000, "Level7Lock"},   {10, 12, "Level11", 1000, ""},
-    {11, 11, "Level10", 2000, ""},          {12, 13, "Level12", 3000, ""},
-    {13, 14, "Level13", 1000, ""},          {14, 15, "Level14", 2000, ""},
-    {15, 16, "Level15", 1000, ""},          {16, 17, "Level16", 1000, ""},
-    {17, 18, "Level17", 2000, ""},          {18, 19, "Level18", 2000, ""},
-    {19, 20, "Level19", 1000, ""},          {20, 21, "Level20", 1000, ""},
+    {1, 3, "Level2", 1000, "Level3Lock"}, {2, 2, "Level1", 1000, "Level2Lock"},   {3, 8, "Level7", 1000, "Level8Lock"},
+    {4, 5, "Level4", 1000, "Level5Lock"}, {5, 4, "Level3", 1000, "Level4Lock"},   {6, 9, "Level8", 1000, "Level9Lock"},
+    {7, 6, "Level5", 1000, "Level6Lock"}, {8, 10, "Level9", 2000, "Level10Lock"}, {9, 7, "Level6", 1000, "Level7Lock"},
+    {10, 12, "Level11", 1000, ""},        {11, 11, "Level10", 2000, ""},          {12, 13, "Level12", 3000, ""},
+    {13, 14, "Level13", 1000, ""},        {14, 15, "Level14", 2000, ""},          {15, 16, "Level15", 1000, ""},
+    {16, 17, "Level16", 1000, ""},        {17, 18, "Level17", 2000, ""},          {18, 19, "Level18", 2000, ""},
+    {19, 20, "Level19", 1000, ""},        {20, 21, "Level20", 1000, ""},
 }};
 
 }  // namespace

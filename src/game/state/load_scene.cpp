@@ -16,8 +16,6 @@ Sequence LoadScene::Menu() {
   world().loadScene(kMenuScene);
 }
 
-SNIPER_BIND(LoadScene) {
-  bind<LoadScene>("LoadScene").field("slider", &LoadScene::slider);
-}
+SNIPER_BIND(LoadScene) { bind<LoadScene>("LoadScene").field("slider", &LoadScene::slider); }
 
 }  // namespace sniper

@@ -16,14 +16,15 @@ struct KeyInfo {
 };
 
 // Campaign progress.
-inline constexpr std::string_view kNewLevels = "NewLevels";  // campaign level chosen or being played, 1..20 (21 after the last)
+inline constexpr std::string_view kNewLevels =
+    "NewLevels";  // campaign level chosen or being played, 1..20 (21 after the last)
 inline constexpr std::string_view kRedCircle = "RedCircle";  // highest unlocked campaign level, counted from 0
 // Balances.
 inline constexpr std::string_view kCoins = "coins";
 inline constexpr std::string_view kTotalCash = "totalcash";
 // Rifles 1..5 bought (rifle 0 is always owned): "unlockgun1" .. "unlockgun5".
-inline constexpr std::array<std::string_view, 6> kUnlockGun = {"", "unlockgun1", "unlockgun2", "unlockgun3",
-                                                               "unlockgun4", "unlockgun5"};
+inline constexpr std::array<std::string_view, 6> kUnlockGun = {"",           "unlockgun1", "unlockgun2",
+                                                               "unlockgun3", "unlockgun4", "unlockgun5"};
 // Missions 2..6 of the mission set unlocked; "Level7Lock".."Level10Lock" are written but never read.
 inline constexpr std::string_view kLevel2Lock = "Level2Lock";
 inline constexpr std::string_view kLevel3Lock = "Level3Lock";
@@ -54,14 +55,14 @@ inline constexpr int kManualFireMode = 1;
 
 // The whole vocabulary, for tools and tests.
 inline constexpr std::array<KeyInfo, 25> kAllKeys = {{
-    {kNewLevels, KeyType::Int, 0},   {kRedCircle, KeyType::Int, 0},  {kCoins, KeyType::Int, 0},
+    {kNewLevels, KeyType::Int, 0},   {kRedCircle, KeyType::Int, 0},   {kCoins, KeyType::Int, 0},
     {kTotalCash, KeyType::Int, 0},   {"unlockgun1", KeyType::Int, 0}, {"unlockgun2", KeyType::Int, 0},
     {"unlockgun3", KeyType::Int, 0}, {"unlockgun4", KeyType::Int, 0}, {"unlockgun5", KeyType::Int, 0},
-    {kLevel2Lock, KeyType::Int, 0},  {kLevel3Lock, KeyType::Int, 0}, {kLevel4Lock, KeyType::Int, 0},
-    {kLevel5Lock, KeyType::Int, 0},  {kLevel6Lock, KeyType::Int, 0}, {kLevel7Lock, KeyType::Int, 0},
-    {kLevel8Lock, KeyType::Int, 0},  {kLevel9Lock, KeyType::Int, 0}, {kLevel10Lock, KeyType::Int, 0},
-    {kOnce, KeyType::Int, 0},        {kLevel, KeyType::Int, 0},      {kCurrentLevel, KeyType::Int, 0},
-    {kMusic, KeyType::Float, 0},     {kSound, KeyType::Float, 0},    {kAutoFire, KeyType::Int, 0},
+    {kLevel2Lock, KeyType::Int, 0},  {kLevel3Lock, KeyType::Int, 0},  {kLevel4Lock, KeyType::Int, 0},
+    {kLevel5Lock, KeyType::Int, 0},  {kLevel6Lock, KeyType::Int, 0},  {kLevel7Lock, KeyType::Int, 0},
+    {kLevel8Lock, KeyType::Int, 0},  {kLevel9Lock, KeyType::Int, 0},  {kLevel10Lock, KeyType::Int, 0},
+    {kOnce, KeyType::Int, 0},        {kLevel, KeyType::Int, 0},       {kCurrentLevel, KeyType::Int, 0},
+    {kMusic, KeyType::Float, 0},     {kSound, KeyType::Float, 0},     {kAutoFire, KeyType::Int, 0},
     {kOn, KeyType::Float, 0},
 }};
 

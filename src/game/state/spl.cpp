@@ -7,8 +7,6 @@ void spl::onEnable() {
   if (obj2) obj2->setActive(false);
 }
 
-SNIPER_BIND(spl) {
-  bind<spl>("spl").field("obj1", &spl::obj1).field("obj2", &spl::obj2);
-}
+SNIPER_BIND(spl) { bind<spl>("spl").field("obj1", &spl::obj1).field("obj2", &spl::obj2); }
 
 }  // namespace sniper

@@ -67,7 +67,8 @@ void FPSInputController::Auto_fire() {
 }
 
 void FPSInputController::playZoomSound() {
-  if (zom && camBG) AudioSource::PlayClipAtPoint(world(), zom, camBG->transform().position(), world().prefs().getFloat(saved::kSound));
+  if (zom && camBG)
+    AudioSource::PlayClipAtPoint(world(), zom, camBG->transform().position(), world().prefs().getFloat(saved::kSound));
 }
 
 void FPSInputController::showFace(int shown) {

@@ -24,7 +24,8 @@ namespace {
 
 constexpr float kAimRayLength = 250;
 constexpr std::array<const char*, 4> kEnemyTags = {"Enemy", "Head", "BossHead", "BossBody"};
-constexpr std::array<const char*, 6> kMultiKillScenes = {"Level9", "Level10", "Level12", "Level14", "Level17", "Level18"};
+constexpr std::array<const char*, 6> kMultiKillScenes = {"Level9",  "Level10", "Level12",
+                                                         "Level14", "Level17", "Level18"};
 
 }  // namespace
 
@@ -92,7 +93,8 @@ void Gun::update() {
   if (Camera* cam = NormalCamera.get()) {
     if (Zooming) {
       if (!ZoomFOVLists.empty()) {
-        const float f = ZoomFOVLists[static_cast<size_t>(std::clamp<int>(IndexZoom, 0, static_cast<int>(ZoomFOVLists.size()) - 1))];
+        const float f =
+            ZoomFOVLists[static_cast<size_t>(std::clamp<int>(IndexZoom, 0, static_cast<int>(ZoomFOVLists.size()) - 1))];
         MouseSensitiveZoom = MouseSensitive * 0.16f / 10.0f * f;
         cam->fieldOfView += (f - cam->fieldOfView) / 10.0f;
       }
@@ -173,8 +175,7 @@ void Gun::stateStep(Animation& anim) {
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

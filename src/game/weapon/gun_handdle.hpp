@@ -13,12 +13,12 @@ class Gun;
 
 class GunHanddle : public Component {
  public:
-  Ref<Camera> FPScamera;        // the aim camera
-  std::vector<Ref<Gun>> Guns;   // the rig's rifles in scene order; the index is the rifle number
-  int GunIndex = 0;             // the live rifle
+  Ref<Camera> FPScamera;       // the aim camera
+  std::vector<Ref<Gun>> Guns;  // the rig's rifles in scene order; the index is the rifle number
+  int GunIndex = 0;            // the live rifle
   Ref<Gun> CurrentGun;
 
-  static int gunnumber;            // the rifle number a rig switches to when it starts (0..5, set by the shop)
+  static int gunnumber;             // the rifle number a rig switches to when it starts (0..5, set by the shop)
   static Ref<GunHanddle> Insatnce;  // the rifle holder that started last
 
   void start() override;

@@ -15,9 +15,9 @@ class SwipeDetector : public Component {
  public:
   static constexpr int mMessageWidth = 200;
   static constexpr int mMessageHeight = 64;
-  static constexpr float mAngleRange = 30;      // degrees
-  static constexpr float mMinSwipeDist = 50;    // pixels
-  static constexpr float mMinVelocity = 1700;   // pixels per second
+  static constexpr float mAngleRange = 30;     // degrees
+  static constexpr float mMinSwipeDist = 50;   // pixels
+  static constexpr float mMinVelocity = 1700;  // pixels per second
   Vec2 mXAxis{1, 0};
   Vec2 mYAxis{0, 1};
   Ref<Text> abc;

@@ -25,7 +25,7 @@ enum class TouchPosition : int {
 
 template <>
 struct EnumNames<TouchPosition> {
-  static constexpr const char* names[] = {"Top",     "Middle",     "Bottom",      "TopLeft",    "TopRight",
+  static constexpr const char* names[] = {"Top",        "Middle",      "Bottom",     "TopLeft",    "TopRight",
                                           "MiddleLeft", "MiddleRight", "BottomLeft", "BottomRight"};
 };
 

@@ -36,7 +36,8 @@ void zoomcontroller::update() {
   for (const Touch& t : in->touches()) {
     if (t.phase != TouchPhase::Moved) continue;
     const float y = h - t.position.y;
-    if (!(AreaTouch.x <= t.position.x && t.position.x <= AreaTouch.xMax() && AreaTouch.y <= y && y <= AreaTouch.yMax())) {
+    if (!(AreaTouch.x <= t.position.x && t.position.x <= AreaTouch.xMax() && AreaTouch.y <= y &&
+          y <= AreaTouch.yMax())) {
       continue;
     }
     const Vec2 d = t.deltaPosition;

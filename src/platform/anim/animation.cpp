@@ -195,12 +195,8 @@ void Animation::advance(AnimationState& s, float dt, std::vector<OpBinding>& eve
       int n = 0;
       switch (s.wrap_) {
         case WrapMode::Once:
-        case WrapMode::ClampForever:
-          n = occurrences(e.time, 0, t0, t1, s.fromStart_);
-          break;
-        case WrapMode::Loop:
-          n = occurrences(e.time, length, t0, t1, s.fromStart_);
-          break;
+        case WrapMode::ClampForever: n = occurrences(e.time, 0, t0, t1, s.fromStart_); break;
+        case WrapMode::Loop: n = occurrences(e.time, length, t0, t1, s.fromStart_); break;
         case WrapMode::PingPong:
           // Once on the way out and once on the way back; the turning points are passed only once.
           n = occurrences(e.time, 2 * length, t0, t1, s.fromStart_);
@@ -241,14 +237,12 @@ namespace {
 float sampleTime(const AnimationState& s) {
   const float length = s.length();
   switch (s.wrapMode()) {
-    case WrapMode::Loop:
-      return positiveMod(s.time(), length);
+    case WrapMode::Loop: return positiveMod(s.time(), length);
     case WrapMode::PingPong: {
       const float m = positiveMod(s.time(), 2 * length);
       return m <= length ? m : 2 * length - m;
     }
-    default:
-      return std::clamp(s.time(), 0.0f, length);
+    default: return std::clamp(s.time(), 0.0f, length);
   }
 }
 

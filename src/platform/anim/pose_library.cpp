@@ -196,42 +196,18 @@ std::string_view bodyPartName(BodyPart part) {
 PoseSample PoseLibrary::sample(BodyPose pose, const PoseInput& in) {
   Builder b;
   switch (pose) {
-    case BodyPose::Idle:
-      idle(b, in);
-      break;
-    case BodyPose::Walk:
-      stride(b, in, 28, 22, 40, 15, 3, 0.03f);
-      break;
-    case BodyPose::Run:
-      stride(b, in, 50, 45, 85, 80, 14, 0.07f);
-      break;
-    case BodyPose::Panic:
-      panic(b, in);
-      break;
-    case BodyPose::Phone:
-      phone(b, in);
-      break;
-    case BodyPose::Shoot:
-      shoot(b, in);
-      break;
-    case BodyPose::Kneel:
-      kneel(b, in);
-      break;
-    case BodyPose::Sit:
-      sit(b, in);
-      break;
-    case BodyPose::Wave:
-      wave(b, in);
-      break;
-    case BodyPose::DeathFall:
-      deathFall(b, in);
-      break;
-    case BodyPose::Dance:
-      dance(b, in);
-      break;
-    case BodyPose::HandsUp:
-      handsUp(b, in);
-      break;
+    case BodyPose::Idle: idle(b, in); break;
+    case BodyPose::Walk: stride(b, in, 28, 22, 40, 15, 3, 0.03f); break;
+    case BodyPose::Run: stride(b, in, 50, 45, 85, 80, 14, 0.07f); break;
+    case BodyPose::Panic: panic(b, in); break;
+    case BodyPose::Phone: phone(b, in); break;
+    case BodyPose::Shoot: shoot(b, in); break;
+    case BodyPose::Kneel: kneel(b, in); break;
+    case BodyPose::Sit: sit(b, in); break;
+    case BodyPose::Wave: wave(b, in); break;
+    case BodyPose::DeathFall: deathFall(b, in); break;
+    case BodyPose::Dance: dance(b, in); break;
+    case BodyPose::HandsUp: handsUp(b, in); break;
   }
   return b.s;
 }
@@ -241,16 +217,11 @@ float PoseLibrary::cycleRate(BodyPose pose, float speed) {
   // the game sets state values (5.5, 8.5, ...) as codes as much as real speeds.
   const float v = std::abs(speed);
   switch (pose) {
-    case BodyPose::Walk:
-      return std::clamp(v / 1.5f, 0.8f, 1.6f);
-    case BodyPose::Run:
-      return std::clamp(v / 2.2f, 1.3f, 2.4f);
-    case BodyPose::Panic:
-      return 1.8f;
-    case BodyPose::Dance:
-      return 1.0f;
-    default:
-      return 1.0f;
+    case BodyPose::Walk: return std::clamp(v / 1.5f, 0.8f, 1.6f);
+    case BodyPose::Run: return std::clamp(v / 2.2f, 1.3f, 2.4f);
+    case BodyPose::Panic: return 1.8f;
+    case BodyPose::Dance: return 1.0f;
+    default: return 1.0f;
   }
 }
 

@@ -1,9 +1,8 @@
 #include "platform/app/build_settings.hpp"
 
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/app/os_services.hpp"
 #include "platform/core/diag.hpp"

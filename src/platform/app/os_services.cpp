@@ -4,6 +4,8 @@
 #include "platform/app/os_services.hpp"
 
 #include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <cctype>
 #include <cerrno>
@@ -11,9 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 
 #include "platform/core/diag.hpp"

@@ -140,9 +140,7 @@ Buffer renderNote(Instrument instrument, double hz, double seconds, float veloci
       b = fmTone(hz, std::min(seconds + 0.9, 3.0), 4.0, 1.4, 0.12, 0.9, 5.5);
       gate(b, seconds + 0.5, 0.35);
       break;
-    case Instrument::Bell:
-      b = fmTone(hz, 1.8, 3.5, 3.0, 0.2, 0.6, 0.0);
-      break;
+    case Instrument::Bell: b = fmTone(hz, 1.8, 3.5, 3.0, 0.2, 0.6, 0.0); break;
     case Instrument::Lead: {
       b.assign(framesFor(seconds + 0.15), 0.0f);
       PulseOsc osc;
@@ -184,31 +182,22 @@ Buffer renderNote(Instrument instrument, double hz, double seconds, float veloci
         b[i] += 0.6f * attackDecay(timeOf(i), 0.001, 0.05) * sine(190.0 * timeOf(i));
       break;
     }
-    case Instrument::Brush:
-      b = noiseHit(rng, 1800.0, 7000.0, 0.006, 0.09);
-      break;
-    case Instrument::Hat:
-      b = noiseHit(rng, 7000.0, 16000.0, 0.0005, 0.025);
-      break;
-    case Instrument::OpenHat:
-      b = noiseHit(rng, 6500.0, 16000.0, 0.001, 0.17);
-      break;
+    case Instrument::Brush: b = noiseHit(rng, 1800.0, 7000.0, 0.006, 0.09); break;
+    case Instrument::Hat: b = noiseHit(rng, 7000.0, 16000.0, 0.0005, 0.025); break;
+    case Instrument::OpenHat: b = noiseHit(rng, 6500.0, 16000.0, 0.001, 0.17); break;
     case Instrument::Rim: {
       b = noiseHit(rng, 1300.0, 2300.0, 0.0003, 0.012);
       for (std::size_t i = 0; i < b.size(); ++i)
         b[i] = 2.0f * b[i] + attackDecay(timeOf(i), 0.0003, 0.01) * sine(820.0 * timeOf(i));
       break;
     }
-    case Instrument::Shaker:
-      b = noiseHit(rng, 4500.0, 9000.0, 0.012, 0.03);
-      break;
+    case Instrument::Shaker: b = noiseHit(rng, 4500.0, 9000.0, 0.012, 0.03); break;
     case Instrument::Cymbal: {
       b = noiseHit(rng, 4500.0, 15000.0, 0.002, 0.8);
       addMetalHit(b, 0.0, 0.25f, 3200.0, {1.0, 1.48, 2.13, 2.79, 3.6}, 0.5, rng);
       break;
     }
-    case Instrument::Count:
-      break;
+    case Instrument::Count: break;
   }
   return b;
 }
@@ -220,10 +209,8 @@ bool repeatable(Instrument instrument) {
     case Instrument::Pad:
     case Instrument::Vibes:
     case Instrument::Bell:
-    case Instrument::Lead:
-      return true;
-    default:
-      return false;
+    case Instrument::Lead: return true;
+    default: return false;
   }
 }
 

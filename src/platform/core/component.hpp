@@ -83,4 +83,3 @@ class Component : public Object {
 };
 
 }  // namespace sniper
-

@@ -24,9 +24,7 @@ void diag(std::string_view tag, std::string_view message) {
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
-ScopedDiagSink::ScopedDiagSink(DiagSink sink) : previous_(std::move(currentSink())) {
-  currentSink() = std::move(sink);
-}
+ScopedDiagSink::ScopedDiagSink(DiagSink sink) : previous_(std::move(currentSink())) { currentSink() = std::move(sink); }
 
 ScopedDiagSink::~ScopedDiagSink() { currentSink() = std::move(previous_); }
 

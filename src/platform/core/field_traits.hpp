@@ -10,14 +10,13 @@
 
 #include <concepts>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/math.hpp"
 #include "platform/core/object.hpp"
@@ -83,9 +82,12 @@ struct PlainFieldTraits {
 template <>
 struct FieldTraits<bool> : PlainFieldTraits<bool> {
   static void load(bool& v, const Json& j, LoadContext&) {
-    if (j.is_boolean()) v = j.get<bool>();
-    else if (j.is_number_integer()) v = j.get<long long>() != 0;
-    else throw ContentError("expected true or false, got " + describeJson(j));
+    if (j.is_boolean())
+      v = j.get<bool>();
+    else if (j.is_number_integer())
+      v = j.get<long long>() != 0;
+    else
+      throw ContentError("expected true or false, got " + describeJson(j));
   }
   static Json save(bool v) { return v; }
 };
@@ -93,10 +95,12 @@ struct FieldTraits<bool> : PlainFieldTraits<bool> {
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : PlainFieldTraits<T> {
   static void load(T& v, const Json& j, LoadContext&) {
-    if (j.is_number_integer()) v = static_cast<T>(j.get<long long>());
+    if (j.is_number_integer())
+      v = static_cast<T>(j.get<long long>());
     else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>())))
       v = static_cast<T>(j.get<double>());
-    else throw ContentError("expected a whole number, got " + describeJson(j));
+    else
+      throw ContentError("expected a whole number, got " + describeJson(j));
   }
   static Json save(T v) { return v; }
 };
@@ -229,7 +233,9 @@ class StructBinder {
 };
 
 template <class S>
-concept DescribedStruct = requires(StructBinder<S>& b) { S::describe(b); };
+concept DescribedStruct = requires(StructBinder<S>& b) {
+  S::describe(b);
+};
 
 template <DescribedStruct S>
 struct FieldTraits<S> {

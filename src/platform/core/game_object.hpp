@@ -137,7 +137,7 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool isTemplate_ = false;
   bool dontDestroy_ = false;
-  bool inWorld_ = false;  // set once its creation callbacks may run (false while a scene or copy is being built)
+  bool inWorld_ = false;     // set once its creation callbacks may run (false while a scene or copy is being built)
   bool lastActive_ = false;  // activeInHierarchy as last delivered to the components
   std::vector<std::unique_ptr<Component>> components_;
 };

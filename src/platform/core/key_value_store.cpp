@@ -18,7 +18,9 @@ float MemoryStore::getFloat(std::string_view key) const {
 
 bool MemoryStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
-void MemoryStore::setInt(std::string_view key, std::int32_t value) { values_.insert_or_assign(std::string(key), value); }
+void MemoryStore::setInt(std::string_view key, std::int32_t value) {
+  values_.insert_or_assign(std::string(key), value);
+}
 
 void MemoryStore::setFloat(std::string_view key, float value) { values_.insert_or_assign(std::string(key), value); }
 

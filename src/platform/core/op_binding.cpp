@@ -31,11 +31,16 @@ void FieldTraits<OpBinding>::load(OpBinding& b, const Json& j, LoadContext& ctx)
   b.arg = std::monostate{};
   if (j.contains("arg")) {
     const Json& a = j["arg"];
-    if (a.is_number_integer()) b.arg = a.get<int>();
-    else if (a.is_number()) b.arg = a.get<float>();
-    else if (a.is_boolean()) b.arg = a.get<bool>() ? 1 : 0;
-    else if (a.is_string()) b.arg = a.get<std::string>();
-    else throw ContentError("an operation argument must be a number, bool or string");
+    if (a.is_number_integer())
+      b.arg = a.get<int>();
+    else if (a.is_number())
+      b.arg = a.get<float>();
+    else if (a.is_boolean())
+      b.arg = a.get<bool>() ? 1 : 0;
+    else if (a.is_string())
+      b.arg = a.get<std::string>();
+    else
+      throw ContentError("an operation argument must be a number, bool or string");
   }
   if (!j.contains("target")) throw ContentError("an operation binding needs a \"target\"");
   const std::string componentName = b.component;

@@ -25,8 +25,9 @@ Quat Random::rotationUniform() {
   const double u1 = d(engine_), u2 = d(engine_), u3 = d(engine_);
   const double a = std::sqrt(1 - u1), b = std::sqrt(u1);
   constexpr double kTwoPi = 6.283185307179586;
-  return glm::normalize(Quat(static_cast<float>(b * std::cos(kTwoPi * u3)), static_cast<float>(a * std::sin(kTwoPi * u2)),
-                             static_cast<float>(a * std::cos(kTwoPi * u2)), static_cast<float>(b * std::sin(kTwoPi * u3))));
+  return glm::normalize(
+      Quat(static_cast<float>(b * std::cos(kTwoPi * u3)), static_cast<float>(a * std::sin(kTwoPi * u2)),
+           static_cast<float>(a * std::cos(kTwoPi * u2)), static_cast<float>(b * std::sin(kTwoPi * u3))));
 }
 
 Vec3 Random::onUnitSphere() {

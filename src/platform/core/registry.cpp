@@ -1,8 +1,9 @@
 #include "platform/core/registry.hpp"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <charconv>
-#include <cxxabi.h>
 
 #include "platform/core/component.hpp"
 #include "platform/core/diag.hpp"

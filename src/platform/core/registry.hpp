@@ -14,14 +14,13 @@
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <variant>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/field_traits.hpp"
 
@@ -223,8 +222,8 @@ struct BinderRegistration {
 #define SNIPER_BIND_CONCAT2(a, b) a##b
 #define SNIPER_BIND_CONCAT(a, b) SNIPER_BIND_CONCAT2(a, b)
 // Runs the block once, before the first lookup in the registry. One per component type, in the type's own .cpp.
-#define SNIPER_BIND(Tag)                                                                                    \
-  static void SNIPER_BIND_CONCAT(sniperBind_, Tag)();                                                       \
-  [[maybe_unused]] static const ::sniper::detail::BinderRegistration SNIPER_BIND_CONCAT(sniperBinder_, Tag){ \
-      &SNIPER_BIND_CONCAT(sniperBind_, Tag)};                                                               \
+#define SNIPER_BIND(Tag)                                                                 \
+  static void SNIPER_BIND_CONCAT(sniperBind_, Tag)();                                    \
+  [[maybe_unused]] static const ::sniper::detail::BinderRegistration SNIPER_BIND_CONCAT( \
+      sniperBinder_, Tag){&SNIPER_BIND_CONCAT(sniperBind_, Tag)};                        \
   static void SNIPER_BIND_CONCAT(sniperBind_, Tag)()

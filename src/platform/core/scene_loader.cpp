@@ -158,8 +158,8 @@ class ContentLibrary::Builder final : public LoadContext {
       if (node.contains("overrides")) applyOverrides(*obj, node["overrides"]);
     } else {
       for (const auto& [key, v] : node.items()) {
-        if (!isOneOf(key, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components",
-                           "children"})) {
+        if (!isOneOf(key,
+                     {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"})) {
           context_ = childContext(parentContext, node.value("name", std::string("?")));
           fail("unknown key '" + key + "'");
         }
@@ -349,7 +349,8 @@ void ContentLibrary::loadScene(World& world, const std::string& name) {
   }
   const fs::path file = root_ / "scenes" / label;
   std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) throw ContentError("[" + label + "] no such scene in " + (root_ / "scenes").string());
+  if (!fs::is_regular_file(file, ec))
+    throw ContentError("[" + label + "] no such scene in " + (root_ / "scenes").string());
   loadSceneText(world, label, readContentFile(file));
 }
 

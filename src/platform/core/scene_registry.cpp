@@ -21,7 +21,8 @@ int sceneBuildIndex(std::string_view name) {
 
 std::string sceneNameAt(int buildIndex) {
   const auto& s = buildScenes();
-  return buildIndex >= 0 && buildIndex < static_cast<int>(s.size()) ? s[static_cast<size_t>(buildIndex)] : std::string();
+  return buildIndex >= 0 && buildIndex < static_cast<int>(s.size()) ? s[static_cast<size_t>(buildIndex)]
+                                                                    : std::string();
 }
 
 }  // namespace sniper

@@ -5,7 +5,7 @@
 namespace sniper {
 
 struct Time {
-  double time = 0;               // game time since start-up
+  double time = 0;  // game time since start-up
   double realtimeSinceStartup = 0;
   float deltaTime = 0;           // game time of this frame (the physics step length during a physics step)
   float unscaledDeltaTime = 0;   // real time of this frame
@@ -13,7 +13,7 @@ struct Time {
   double fixedTime = 0;          // game time of the latest physics step
   float timeScale = 1;
   float maximumDeltaTime = 1.0f / 3.0f;
-  int targetFrameRate = -1;      // -1: as fast as the display allows
+  int targetFrameRate = -1;  // -1: as fast as the display allows
   long frameCount = 0;
 };
 

@@ -10,9 +10,7 @@ void Transform::setLocalPosition(Vec3 p) { localPosition_ = p; }
 void Transform::setLocalRotation(Quat q) { localRotation_ = glm::normalize(q); }
 void Transform::setLocalScale(Vec3 s) { localScale_ = s; }
 
-Vec3 Transform::position() const {
-  return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
-}
+Vec3 Transform::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
 
 Quat Transform::rotation() const {
   return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
@@ -38,8 +36,8 @@ void Transform::setForward(Vec3 dir) {
 }
 
 Mat4 Transform::localToWorldMatrix() const {
-  Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-               glm::scale(Mat4(1), localScale_);
+  Mat4 local =
+      glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
   return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 

@@ -133,7 +133,8 @@ GameObject* World::instantiate(const GameObject& original, GameObject* parent) {
   if (!original.alive()) return nullptr;
   GameObject& copy = cloneDetached(original, parent);
   copy.setName(original.name() + "(Clone)");
-  if (!parent) copy.transform().setPositionAndRotation(original.transform().position(), original.transform().rotation());
+  if (!parent)
+    copy.transform().setPositionAndRotation(original.transform().position(), original.transform().rotation());
   bringToLife(copy);
   return &copy;
 }
@@ -326,14 +327,18 @@ void World::processDeferredDestroys() {
   std::vector<PendingDestroy> due;
   auto keep = pendingDestroys_.begin();
   for (auto& p : pendingDestroys_) {
-    if (p.at <= time_.time + 1e-9) due.push_back(p);
-    else *keep++ = p;
+    if (p.at <= time_.time + 1e-9)
+      due.push_back(p);
+    else
+      *keep++ = p;
   }
   pendingDestroys_.erase(keep, pendingDestroys_.end());
   for (auto& p : due) {
     if (!p.target) continue;
-    if (p.isObject) destroyNow(*static_cast<GameObject*>(p.raw));
-    else destroyComponentNow(*static_cast<Component*>(p.raw));
+    if (p.isObject)
+      destroyNow(*static_cast<GameObject*>(p.raw));
+    else
+      destroyComponentNow(*static_cast<Component*>(p.raw));
   }
 }
 
@@ -505,7 +510,10 @@ bool World::scheduleSequence(SequenceEntry& e) {
     case W::GameTime: p.until = time_.time + p.pendingSeconds; break;
     case W::RealTime: p.until = time_.realtimeSinceStartup + p.pendingSeconds; break;
     case W::Frame: p.resumeFrame = time_.frameCount + 1; break;
-    case W::None: p.resumeFrame = time_.frameCount + 1; p.wait = W::Frame; break;
+    case W::None:
+      p.resumeFrame = time_.frameCount + 1;
+      p.wait = W::Frame;
+      break;
   }
   return true;
 }
@@ -556,8 +564,9 @@ void World::runSequences() {
       sequences_[i].handle = {};
     }
   }
-  sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), [](const SequenceEntry& e) { return !e.handle; }),
-                   sequences_.end());
+  sequences_.erase(
+      std::remove_if(sequences_.begin(), sequences_.end(), [](const SequenceEntry& e) { return !e.handle; }),
+      sequences_.end());
 }
 
 // Scenes ----------------------------------------------------------------------------------------------------------
@@ -600,4 +609,3 @@ bool World::loadSceneNow(std::string_view name) {
 }
 
 }  // namespace sniper
-

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/core/math.hpp"
-#include "platform/render/scene/text_anchor.hpp"
 #include "platform/render/scene/render_fields.hpp"
+#include "platform/render/scene/text_anchor.hpp"
 
 namespace sniper {
 

@@ -16,28 +16,20 @@ const TextureRef& whiteTexture() {
 
 render::FillMethod toRender(Image::FillMethod m) {
   switch (m) {
-    case Image::FillMethod::Horizontal:
-      return render::FillMethod::Horizontal;
-    case Image::FillMethod::Vertical:
-      return render::FillMethod::Vertical;
-    case Image::FillMethod::Radial360:
-      return render::FillMethod::Radial360;
-    case Image::FillMethod::None:
-      break;
+    case Image::FillMethod::Horizontal: return render::FillMethod::Horizontal;
+    case Image::FillMethod::Vertical: return render::FillMethod::Vertical;
+    case Image::FillMethod::Radial360: return render::FillMethod::Radial360;
+    case Image::FillMethod::None: break;
   }
   return render::FillMethod::None;
 }
 
 render::FillOrigin toRender(Image::FillOrigin o) {
   switch (o) {
-    case Image::FillOrigin::Right:
-      return render::FillOrigin::Right;
-    case Image::FillOrigin::Top:
-      return render::FillOrigin::Top;
-    case Image::FillOrigin::Left:
-      return render::FillOrigin::Left;
-    case Image::FillOrigin::Bottom:
-      break;
+    case Image::FillOrigin::Right: return render::FillOrigin::Right;
+    case Image::FillOrigin::Top: return render::FillOrigin::Top;
+    case Image::FillOrigin::Left: return render::FillOrigin::Left;
+    case Image::FillOrigin::Bottom: break;
   }
   return render::FillOrigin::Bottom;
 }

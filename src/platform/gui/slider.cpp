@@ -143,18 +143,10 @@ void Slider::followPointer(Vec2 guiPoint) {
   if (!p || r.width <= 0.0f || r.height <= 0.0f) return;
   float t = 0.0f;
   switch (direction) {
-    case Direction::LeftToRight:
-      t = (p->x - r.x) / r.width;
-      break;
-    case Direction::RightToLeft:
-      t = (r.xMax() - p->x) / r.width;
-      break;
-    case Direction::BottomToTop:
-      t = (r.yMax() - p->y) / r.height;
-      break;
-    case Direction::TopToBottom:
-      t = (p->y - r.y) / r.height;
-      break;
+    case Direction::LeftToRight: t = (p->x - r.x) / r.width; break;
+    case Direction::RightToLeft: t = (r.xMax() - p->x) / r.width; break;
+    case Direction::BottomToTop: t = (r.yMax() - p->y) / r.height; break;
+    case Direction::TopToBottom: t = (p->y - r.y) / r.height; break;
   }
   setNormalizedValue(t);
 }

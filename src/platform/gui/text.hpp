@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "platform/render/scene/text_anchor.hpp"
 #include "platform/gui/ui_graphic.hpp"
+#include "platform/render/scene/text_anchor.hpp"
 
 namespace sniper {
 

@@ -42,8 +42,8 @@ void Input::beginFrame(World& world) {
   for (int i = 0; i < axes_.size(); ++i) {
     const auto& a = axes_.at(i);
     if (a.source == input::AxisSource::Keys) {
-      axisValues_[static_cast<size_t>(i)] = input::VirtualAxes::glide(a, axisValues_[static_cast<size_t>(i)],
-                                                                       axisTarget(a), dt);
+      axisValues_[static_cast<size_t>(i)] =
+          input::VirtualAxes::glide(a, axisValues_[static_cast<size_t>(i)], axisTarget(a), dt);
     }
   }
   frameTime_ = world.time().realtimeSinceStartup;
@@ -121,9 +121,8 @@ bool Input::applyTouch(TouchRecord* rec, TouchPhase phase, Vec2 pos, TouchSource
   const int button0 = input::mouseButtonKey(0);
   if (!rec) {
     if (lifts(phase)) return true;  // nothing down to lift
-    const bool pointerTaken = std::any_of(records_.begin(), records_.end(), [](const TouchRecord& r) {
-      return r.isPointer;
-    });
+    const bool pointerTaken =
+        std::any_of(records_.begin(), records_.end(), [](const TouchRecord& r) { return r.isPointer; });
     const bool becomesPointer = !pointerTaken && !keys_[static_cast<size_t>(button0)].held();
     if (becomesPointer && !keyCanChange(button0, kFromFinger, true)) return false;
     TouchRecord& r = landTouch(source == TouchSource::Script ? e.code : freeFingerId(), pos, source);
@@ -245,8 +244,8 @@ Input::TouchRecord& Input::landTouch(int fingerId, Vec2 pos, TouchSource source)
   r.touch.fingerId = fingerId;
   r.touch.position = pos;
   r.touch.phase = TouchPhase::Began;
-  const bool repeat = frameTime_ - lastTapTime_ <= kMultiTapSeconds &&
-                      glm::length(pos - lastTapPosition_) <= kMultiTapPixels;
+  const bool repeat =
+      frameTime_ - lastTapTime_ <= kMultiTapSeconds && glm::length(pos - lastTapPosition_) <= kMultiTapPixels;
   r.touch.tapCount = repeat ? lastTapCount_ + 1 : 1;
   records_.push_back(r);
   return records_.back();
@@ -254,9 +253,8 @@ Input::TouchRecord& Input::landTouch(int fingerId, Vec2 pos, TouchSource source)
 
 int Input::freeFingerId() const {
   for (int id = 0;; ++id) {
-    const bool used = std::any_of(records_.begin(), records_.end(), [id](const TouchRecord& r) {
-      return r.touch.fingerId == id;
-    });
+    const bool used =
+        std::any_of(records_.begin(), records_.end(), [id](const TouchRecord& r) { return r.touch.fingerId == id; });
     if (!used) return id;
   }
 }
@@ -367,9 +365,8 @@ bool Input::getButtonUp(std::string_view name) const {
 float Input::axisTarget(const input::AxisDefinition& a) const {
   switch (a.source) {
     case input::AxisSource::Keys:
-      return input::VirtualAxes::keysTarget(a, [this](int k) {
-        return k != input::kNoKey && keys_[static_cast<size_t>(k)].held();
-      });
+      return input::VirtualAxes::keysTarget(
+          a, [this](int k) { return k != input::kNoKey && keys_[static_cast<size_t>(k)].held(); });
     case input::AxisSource::PointerX: return pointerDelta_.x * a.sensitivity;
     case input::AxisSource::PointerY: return pointerDelta_.y * a.sensitivity;
     case input::AxisSource::ScrollWheel: return scroll_.y * a.sensitivity;

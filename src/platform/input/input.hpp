@@ -54,8 +54,8 @@ class Input : public System {
   // Buttons: 0 left (or the primary finger), 1 right, 2 middle, 3..6 extra. Out-of-range buttons read false.
   Vec2 mousePosition() const { return pointer_; }  // pixels, bottom left origin
   bool getMouseButton(int button) const;
-  bool getMouseButtonDown(int button) const;  // only in the frame it went down
-  bool getMouseButtonUp(int button) const;    // only in the frame it went up
+  bool getMouseButtonDown(int button) const;         // only in the frame it went down
+  bool getMouseButtonUp(int button) const;           // only in the frame it went up
   Vec2 mouseScrollDelta() const { return scroll_; }  // wheel ticks this frame, y up (away from the player)
 
   // Keys (names in key_names.hpp: "escape", "space", "a", "left shift", "mouse 0", ...) -------------------------
@@ -105,7 +105,7 @@ class Input : public System {
     Touch touch;
     TouchSource source = TouchSource::Script;
     std::int64_t deviceTouch = 0, deviceFinger = 0;
-    bool edge = false;      // began or ended in this frame
+    bool edge = false;       // began or ended in this frame
     bool isPointer = false;  // the primary finger driving mouse button 0
     Vec2 frameStart{};       // position at the start of this frame
     double lastChange = 0;   // real time of the latest frame in which it landed or moved
@@ -134,7 +134,10 @@ class Input : public System {
   TouchRecord* findMouseTouch();
   TouchRecord& landTouch(int fingerId, Vec2 pos, TouchSource source);
   int freeFingerId() const;
-  void movePointer(Vec2 pos) { pointerDelta_ += pos - pointer_; pointer_ = pos; }
+  void movePointer(Vec2 pos) {
+    pointerDelta_ += pos - pointer_;
+    pointer_ = pos;
+  }
 
   bool keyCanChange(int key, std::uint8_t source, bool on) const;
   void setKey(int key, std::uint8_t source, bool on);

@@ -14,8 +14,8 @@ enum class EventKind : std::uint8_t {
   Key,          // code: key id
   MouseButton,  // code: 0 left, 1 right, 2 middle, 3..6 extra
   MouseMove,
-  Scroll,       // position holds the wheel movement in ticks, y up
-  ReleaseAll,   // the window lost focus: every key and button goes up, every touch is cancelled
+  Scroll,      // position holds the wheel movement in ticks, y up
+  ReleaseAll,  // the window lost focus: every key and button goes up, every touch is cancelled
 };
 
 enum class Space : std::uint8_t {

@@ -33,7 +33,7 @@ void Input::handleSdlEvent(const SDL_Event& event) {
       if (f.touchId == SDL_MOUSE_TOUCHID) return;  // SDL's copy of the mouse; the mouse is handled as itself
       e.kind = input::EventKind::Touch;
       e.space = input::Space::NormalizedTopLeft;
-      e.phase = event.type == SDL_FINGERDOWN   ? TouchPhase::Began
+      e.phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
                 : event.type == SDL_FINGERUP ? TouchPhase::Ended
                                              : TouchPhase::Moved;
       e.position = {f.x, f.y};

@@ -25,10 +25,11 @@ struct KeyTable {
   KeyTable() {
     for (char c = 'a'; c <= 'z'; ++c) add(std::string(1, c));
     for (char c = '0'; c <= '9'; ++c) add(std::string(1, c));
-    for (const char* n : {"space", "return", "escape", "tab", "backspace", "delete", "insert", "home", "end",
-                          "page up", "page down", "up", "down", "left", "right", "left shift", "right shift",
-                          "left ctrl", "right ctrl", "left alt", "right alt", "left cmd", "right cmd", "caps lock",
-                          "numlock", "scroll lock", "print screen", "pause", "menu"}) {
+    for (const char* n :
+         {"space",       "return",      "escape",       "tab",      "backspace", "delete",   "insert",    "home",
+          "end",         "page up",     "page down",    "up",       "down",      "left",     "right",     "left shift",
+          "right shift", "left ctrl",   "right ctrl",   "left alt", "right alt", "left cmd", "right cmd", "caps lock",
+          "numlock",     "scroll lock", "print screen", "pause",    "menu"}) {
       add(n);
     }
     for (int i = 1; i <= 15; ++i) add("f" + std::to_string(i));

@@ -17,12 +17,12 @@ namespace sniper {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
-  int fingerId = 0;       // small number, stable while the finger is down; the lowest free one when it lands
-  Vec2 position{};        // pixels, origin bottom left, y up
-  Vec2 deltaPosition{};   // pixels moved since the previous frame; (0, 0) in the Began frame
-  float deltaTime = 0;    // real seconds since this touch last changed position (0 in the Began frame)
+  int fingerId = 0;      // small number, stable while the finger is down; the lowest free one when it lands
+  Vec2 position{};       // pixels, origin bottom left, y up
+  Vec2 deltaPosition{};  // pixels moved since the previous frame; (0, 0) in the Began frame
+  float deltaTime = 0;   // real seconds since this touch last changed position (0 in the Began frame)
   TouchPhase phase = TouchPhase::Began;
-  int tapCount = 1;       // 2 for the second quick tap at about the same place, and so on
+  int tapCount = 1;  // 2 for the second quick tap at about the same place, and so on
 };
 
 // "began", "moved", "stationary", "ended", "canceled" (or "cancelled"), any case; nullopt for anything else.

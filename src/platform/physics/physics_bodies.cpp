@@ -284,18 +284,10 @@ void PhysicsWorld::addForce(BodyId id, glm::vec3 force, ForceMode mode) {
   btRigidBody& rb = b->proxy->body;
   const btVector3 f = toBt(force);
   switch (mode) {
-    case ForceMode::Force:
-      rb.applyCentralForce(f);
-      break;
-    case ForceMode::Acceleration:
-      rb.applyCentralForce(f * b->mass);
-      break;
-    case ForceMode::Impulse:
-      rb.applyCentralImpulse(f);
-      break;
-    case ForceMode::VelocityChange:
-      rb.setLinearVelocity(rb.getLinearVelocity() + f * rb.getLinearFactor());
-      break;
+    case ForceMode::Force: rb.applyCentralForce(f); break;
+    case ForceMode::Acceleration: rb.applyCentralForce(f * b->mass); break;
+    case ForceMode::Impulse: rb.applyCentralImpulse(f); break;
+    case ForceMode::VelocityChange: rb.setLinearVelocity(rb.getLinearVelocity() + f * rb.getLinearFactor()); break;
   }
   rb.activate(true);
 }
@@ -306,9 +298,7 @@ void PhysicsWorld::addTorque(BodyId id, glm::vec3 torque, ForceMode mode) {
   btRigidBody& rb = b->proxy->body;
   const btVector3 t = toBt(torque);
   switch (mode) {
-    case ForceMode::Force:
-      rb.applyTorque(t);
-      break;
+    case ForceMode::Force: rb.applyTorque(t); break;
     case ForceMode::Acceleration: {
       // Torque that gives this angular acceleration: the world inertia tensor times it.
       const btMatrix3x3& basis = rb.getWorldTransform().getBasis();
@@ -317,12 +307,8 @@ void PhysicsWorld::addTorque(BodyId id, glm::vec3 torque, ForceMode mode) {
       rb.applyTorque(world * t);
       break;
     }
-    case ForceMode::Impulse:
-      rb.applyTorqueImpulse(t);
-      break;
-    case ForceMode::VelocityChange:
-      rb.setAngularVelocity(rb.getAngularVelocity() + t * rb.getAngularFactor());
-      break;
+    case ForceMode::Impulse: rb.applyTorqueImpulse(t); break;
+    case ForceMode::VelocityChange: rb.setAngularVelocity(rb.getAngularVelocity() + t * rb.getAngularFactor()); break;
   }
   rb.activate(true);
 }

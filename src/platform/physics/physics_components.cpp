@@ -82,8 +82,10 @@ Vec3 Rigidbody::velocity() const {
 
 void Rigidbody::setVelocity(Vec3 v) {
   auto* w = physicsOf(*this);
-  if (w && id_) w->setVelocity(id_, v);
-  else pendingVelocity_ = v;
+  if (w && id_)
+    w->setVelocity(id_, v);
+  else
+    pendingVelocity_ = v;
 }
 
 Vec3 Rigidbody::angularVelocity() const {
@@ -97,14 +99,18 @@ void Rigidbody::setAngularVelocity(Vec3 v) {
 
 void Rigidbody::addForce(Vec3 force, ForceMode mode) {
   auto* w = physicsOf(*this);
-  if (w && id_) w->addForce(id_, force, mode);
-  else pending_.push_back({force, mode, false});
+  if (w && id_)
+    w->addForce(id_, force, mode);
+  else
+    pending_.push_back({force, mode, false});
 }
 
 void Rigidbody::addTorque(Vec3 torque, ForceMode mode) {
   auto* w = physicsOf(*this);
-  if (w && id_) w->addTorque(id_, torque, mode);
-  else pending_.push_back({torque, mode, true});
+  if (w && id_)
+    w->addTorque(id_, torque, mode);
+  else
+    pending_.push_back({torque, mode, true});
 }
 
 void Rigidbody::wakeUp() {

@@ -94,7 +94,7 @@ class Rigidbody final : public Component {
   bool useGravity = true;
   bool isKinematic = false;
   bool freezeRotation = false;
-  int constraints = 0;  // RotationLock bits
+  int constraints = 0;             // RotationLock bits
   int collisionDetectionMode = 0;  // 0 discrete, 1 continuous (fast bodies such as bullets)
 
   Vec3 velocity() const;
@@ -116,8 +116,8 @@ class Rigidbody final : public Component {
   BodyDesc desiredDesc() const;
   BodyId id_;
   std::uint64_t user_ = 0;
-  Pose lastPose_;         // pose last written to or read from the transform
-  BodyDesc lastDesc_;     // settings last handed to the world
+  Pose lastPose_;      // pose last written to or read from the transform
+  BodyDesc lastDesc_;  // settings last handed to the world
   // Forces asked for before the body exists (on the frame it is created) wait here.
   struct Pending {
     Vec3 v;

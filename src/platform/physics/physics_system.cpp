@@ -101,8 +101,10 @@ void PhysicsSystem::add(Rigidbody& b) {
   bodies_[b.user_] = &b;
   bodyList_.push_back(&b);
   for (const auto& p : b.pending_) {
-    if (p.torque) world_.addTorque(b.id_, p.v, p.mode);
-    else world_.addForce(b.id_, p.v, p.mode);
+    if (p.torque)
+      world_.addTorque(b.id_, p.v, p.mode);
+    else
+      world_.addForce(b.id_, p.v, p.mode);
   }
   b.pending_.clear();
   // Colliders below it that were static (or on an outer body) now ride on it.
@@ -170,7 +172,8 @@ void PhysicsSystem::syncCollider(Collider& c) {
   if (c.body_ && c.body_->id_) {
     const Transform& bt = c.body_->transform();
     const Quat inv = glm::inverse(bt.rotation());
-    world_.setColliderLocalPose(c.id_, {inv * (pose.position - bt.position()), glm::normalize(inv * pose.rotation)}, scale);
+    world_.setColliderLocalPose(c.id_, {inv * (pose.position - bt.position()), glm::normalize(inv * pose.rotation)},
+                                scale);
   } else {
     world_.setColliderPose(c.id_, pose, scale);
   }
@@ -217,7 +220,8 @@ void PhysicsSystem::deliverContacts(World& world) {
       Collider* theirs = collider(other.colliderUser);
       if (!mine || !theirs || !mine->alive() || !theirs->alive()) continue;
       std::vector<GameObject*> targets{&mine->gameObject()};
-      if (Rigidbody* rb = mine->body_; rb && &rb->gameObject() != &mine->gameObject()) targets.push_back(&rb->gameObject());
+      if (Rigidbody* rb = mine->body_; rb && &rb->gameObject() != &mine->gameObject())
+        targets.push_back(&rb->gameObject());
       Collision info;
       if (!e.trigger) {
         info.collider = theirs;
@@ -236,8 +240,10 @@ void PhysicsSystem::deliverContacts(World& world) {
           Component* c = ref.get();
           if (!c || !theirs->alive()) continue;
           if (e.trigger) {
-            if (e.phase == ContactPhase::Begin) c->onTriggerEnter(*theirs);
-            else c->onTriggerExit(*theirs);
+            if (e.phase == ContactPhase::Begin)
+              c->onTriggerEnter(*theirs);
+            else
+              c->onTriggerExit(*theirs);
           } else if (e.phase == ContactPhase::Begin) {
             c->onCollisionEnter(info);
           }

@@ -48,7 +48,6 @@ std::uint32_t takeSlot(std::vector<Slot>& slots, std::vector<std::uint32_t>& fre
   return index;
 }
 
-
 inline constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 // Friction of every surface; the engine the game was written for defaulted to 0.6.
 inline constexpr btScalar kFriction = 0.6f;

@@ -81,15 +81,9 @@ BuiltShape buildCapsule(const CapsuleShape& capsule, glm::vec3 scale) {
   const float cylinder = std::max(0.0f, total - 2.0f * r);
   BuiltShape out;
   switch (capsule.axis) {
-    case Axis::X:
-      out.shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
-      break;
-    case Axis::Y:
-      out.shape = std::make_unique<btCapsuleShape>(r, cylinder);
-      break;
-    case Axis::Z:
-      out.shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
-      break;
+    case Axis::X: out.shape = std::make_unique<btCapsuleShapeX>(r, cylinder); break;
+    case Axis::Y: out.shape = std::make_unique<btCapsuleShape>(r, cylinder); break;
+    case Axis::Z: out.shape = std::make_unique<btCapsuleShapeZ>(r, cylinder); break;
   }
   out.centre = scaledCentre(capsule.centre, scale);
   out.round = true;

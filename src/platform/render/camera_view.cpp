@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
@@ -79,8 +78,8 @@ glm::mat4 projectionMatrix(const CameraView& view) {
     const glm::vec2 e = halfExtents(view);
     return glm::orthoLH_NO(-e.x, e.x, -e.y, e.y, nearPlane, farPlane);
   }
-  return glm::perspectiveLH_NO(glm::radians(std::clamp(view.fovYDegrees, 0.01f, 179.0f)), aspectRatio(view),
-                               nearPlane, farPlane);
+  return glm::perspectiveLH_NO(glm::radians(std::clamp(view.fovYDegrees, 0.01f, 179.0f)), aspectRatio(view), nearPlane,
+                               farPlane);
 }
 
 glm::vec3 screenToWorldPoint(const CameraView& view, glm::vec3 screen) {

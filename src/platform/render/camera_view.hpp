@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -24,10 +23,10 @@ enum class ClearMode {
 struct CameraView {
   glm::mat4 world{1.0f};  // camera transform (position + rotation; scale is ignored)
   float fovYDegrees = 60.0f;
-  float nearPlane = 0.3f;   // metres
+  float nearPlane = 0.3f;    // metres
   float farPlane = 1000.0f;  // metres
   bool orthographic = false;
-  float orthographicSize = 5.0f;  // half the view height in metres when orthographic
+  float orthographicSize = 5.0f;               // half the view height in metres when orthographic
   glm::ivec4 viewportPixels{0, 0, 1280, 720};  // x, y (bottom left), width, height
   ClearMode clear = ClearMode::Skybox;
   glm::vec4 clearColour{0.19f, 0.30f, 0.47f, 1.0f};

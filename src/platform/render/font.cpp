@@ -2,12 +2,12 @@
 // handed out earlier in a frame stay valid).
 #include "platform/render/font.hpp"
 
+#include <stb_truetype.h>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
-
-#include <stb_truetype.h>
 
 #include "platform/core/diag.hpp"
 

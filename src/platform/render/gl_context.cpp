@@ -1,12 +1,12 @@
 // SDL2 window and EGL headless context creation. Every failure is reported once and leaves no half-made context.
 #include "platform/render/gl_context.hpp"
 
-#include <atomic>
-#include <cstring>
-
 #include <SDL.h>
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
+
+#include <atomic>
+#include <cstring>
 
 #include "platform/core/diag.hpp"
 
@@ -24,8 +24,9 @@ bool hasExtension(const char* list, const char* name) {
   return false;
 }
 
-const EGLint kContextAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
-                                  EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+const EGLint kContextAttribs[] = {
+    EGL_CONTEXT_MAJOR_VERSION,           3,       EGL_CONTEXT_MINOR_VERSION, 3, EGL_CONTEXT_OPENGL_PROFILE_MASK,
+    EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
 
 }  // namespace
 
@@ -47,9 +48,9 @@ std::unique_ptr<GlWindow> GlWindow::create(const WindowOptions& options) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        options.width > 0 ? options.width : 1280,
-                                        options.height > 0 ? options.height : 720, flags);
+  SDL_Window* window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       options.width > 0 ? options.width : 1280, options.height > 0 ? options.height : 720, flags);
   if (!window) {
     diag("RENDER", std::string("no window: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -142,8 +143,17 @@ std::unique_ptr<OffscreenGl> OffscreenGl::create(int width, int height) {
     diag("RENDER", "no headless OpenGL: EGL does not offer desktop OpenGL");
     return nullptr;
   }
-  const EGLint configAttribs[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
-                                  EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_NONE};
+  const EGLint configAttribs[] = {EGL_SURFACE_TYPE,
+                                  EGL_PBUFFER_BIT,
+                                  EGL_RENDERABLE_TYPE,
+                                  EGL_OPENGL_BIT,
+                                  EGL_RED_SIZE,
+                                  8,
+                                  EGL_GREEN_SIZE,
+                                  8,
+                                  EGL_BLUE_SIZE,
+                                  8,
+                                  EGL_NONE};
   EGLConfig config = nullptr;
   EGLint configCount = 0;
   eglChooseConfig(display, configAttribs, &config, 1, &configCount);
@@ -151,7 +161,7 @@ std::unique_ptr<OffscreenGl> OffscreenGl::create(int width, int height) {
   if (configCount < 1) {
     if (!surfaceless || !hasExtension(displayExtensions, "EGL_KHR_no_config_context")) {
       diag("RENDER", "no headless OpenGL: no EGL configuration for desktop OpenGL");
-        return nullptr;
+      return nullptr;
     }
     config = EGL_NO_CONFIG_KHR;
   }

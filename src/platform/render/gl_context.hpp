@@ -4,10 +4,9 @@
 // nullptr, and the caller runs without pictures.
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
-
-#include <glm/vec2.hpp>
 
 struct SDL_Window;
 

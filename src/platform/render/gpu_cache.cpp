@@ -2,12 +2,12 @@
 // rows with their filtering, wrap and mipmaps.
 #include "platform/render/gpu_cache.hpp"
 
+#include <epoxy/gl.h>
+
 #include <algorithm>
 #include <cstddef>
-#include <vector>
-
-#include <epoxy/gl.h>
 #include <glm/mat4x4.hpp>
+#include <vector>
 
 #include "platform/render/gl_context.hpp"
 
@@ -89,8 +89,10 @@ unsigned GpuCache::texture(const std::shared_ptr<Texture>& texture) {
   const bool mips = s.mipmaps && s.filter != TextureFilter::Nearest;
   if (mips) glGenerateMipmap(GL_TEXTURE_2D);
   GLint minFilter = GL_LINEAR, magFilter = GL_LINEAR;
-  if (s.filter == TextureFilter::Nearest) minFilter = magFilter = GL_NEAREST;
-  else if (mips) minFilter = s.filter == TextureFilter::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+  if (s.filter == TextureFilter::Nearest)
+    minFilter = magFilter = GL_NEAREST;
+  else if (mips)
+    minFilter = s.filter == TextureFilter::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
   const GLint wrap = s.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

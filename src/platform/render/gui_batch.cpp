@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/trigonometric.hpp>
 
 #include "platform/render/text_layout.hpp"
@@ -32,16 +31,18 @@ std::vector<FillPoint> fillTriangles(const ImageStyle& style) {
     tris.insert(tris.end(), {{s0, u1}, {s1, u1}, {s1, u0}, {s0, u1}, {s1, u0}, {s0, u0}});
   };
   switch (style.fill) {
-    case FillMethod::None:
-      rect(0, 0, 1, 1);
-      break;
+    case FillMethod::None: rect(0, 0, 1, 1); break;
     case FillMethod::Horizontal:
-      if (style.fillOrigin == FillOrigin::Right) rect(1.0f - amount, 0, 1, 1);
-      else rect(0, 0, amount, 1);
+      if (style.fillOrigin == FillOrigin::Right)
+        rect(1.0f - amount, 0, 1, 1);
+      else
+        rect(0, 0, amount, 1);
       break;
     case FillMethod::Vertical:
-      if (style.fillOrigin == FillOrigin::Top) rect(0, 1.0f - amount, 1, 1);
-      else rect(0, 0, 1, amount);
+      if (style.fillOrigin == FillOrigin::Top)
+        rect(0, 1.0f - amount, 1, 1);
+      else
+        rect(0, 0, 1, amount);
       break;
     case FillMethod::Radial360: {
       if (amount <= 0.0f) break;

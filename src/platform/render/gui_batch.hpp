@@ -7,13 +7,12 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <string_view>
-#include <vector>
-
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 #include "platform/render/font.hpp"
 #include "platform/render/texture.hpp"

@@ -1,17 +1,16 @@
 // Image storage and PNG output through stb_image_write.
 #include "platform/render/image.hpp"
 
+#include <stb_image_write.h>
+
 #include <algorithm>
 #include <cstring>
-
-#include <stb_image_write.h>
 
 #include "platform/core/diag.hpp"
 
 namespace sniper::render {
 
-Image::Image(int width, int height, glm::u8vec4 fill)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)) {
+Image::Image(int width, int height, glm::u8vec4 fill) : width_(std::max(width, 0)), height_(std::max(height, 0)) {
   pixels_.resize(static_cast<std::size_t>(width_) * height_ * 4);
   for (std::size_t i = 0; i < pixels_.size(); i += 4) {
     pixels_[i] = fill.r;

@@ -60,8 +60,10 @@ void Material::setWorldUv(float metresPerRepeat) {
 void Material::setFloat(std::string_view name, float value) {
   if (name == "_Specular") specular_ = value;
   auto it = floats_.find(name);
-  if (it != floats_.end()) it->second = value;
-  else floats_.emplace(std::string(name), value);
+  if (it != floats_.end())
+    it->second = value;
+  else
+    floats_.emplace(std::string(name), value);
 }
 
 float Material::getFloat(std::string_view name, float fallback) const {
@@ -81,8 +83,10 @@ void Material::setVector(std::string_view name, glm::vec4 value) {
     return;
   }
   auto it = vectors_.find(name);
-  if (it != vectors_.end()) it->second = value;
-  else vectors_.emplace(std::string(name), value);
+  if (it != vectors_.end())
+    it->second = value;
+  else
+    vectors_.emplace(std::string(name), value);
 }
 
 glm::vec4 Material::getVector(std::string_view name, glm::vec4 fallback) const {
@@ -102,8 +106,10 @@ void Material::setTexture(std::string_view name, std::shared_ptr<Texture> textur
     return;
   }
   auto it = textures_.find(name);
-  if (it != textures_.end()) it->second = std::move(texture);
-  else textures_.emplace(std::string(name), std::move(texture));
+  if (it != textures_.end())
+    it->second = std::move(texture);
+  else
+    textures_.emplace(std::string(name), std::move(texture));
 }
 
 std::shared_ptr<Texture> Material::getTexture(std::string_view name) const {

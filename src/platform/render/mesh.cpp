@@ -3,9 +3,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <string>
-
 #include <glm/geometric.hpp>
+#include <string>
 
 #include "platform/core/diag.hpp"
 

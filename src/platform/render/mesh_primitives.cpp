@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <map>
 #include <mutex>
 #include <string>
-
-#include <glm/geometric.hpp>
 
 #include "platform/core/diag.hpp"
 #include "platform/render/mesh.hpp"
@@ -173,12 +172,18 @@ std::shared_ptr<Mesh> Mesh::primitive(std::string_view name) {
   std::lock_guard lock(mutex);
   if (auto it = cache.find(name); it != cache.end()) return it->second;
   std::shared_ptr<Mesh> mesh;
-  if (name == "box") mesh = makeBox();
-  else if (name == "sphere") mesh = makeSphere();
-  else if (name == "capsule") mesh = makeCapsule();
-  else if (name == "cylinder") mesh = makeCylinder();
-  else if (name == "plane") mesh = makePlane();
-  else if (name == "quad") mesh = makeQuad();
+  if (name == "box")
+    mesh = makeBox();
+  else if (name == "sphere")
+    mesh = makeSphere();
+  else if (name == "capsule")
+    mesh = makeCapsule();
+  else if (name == "cylinder")
+    mesh = makeCylinder();
+  else if (name == "plane")
+    mesh = makePlane();
+  else if (name == "quad")
+    mesh = makeQuad();
   if (!mesh) {
     diag("RENDER", "unknown primitive mesh '" + std::string(name) + "'");
     return nullptr;

@@ -17,7 +17,7 @@ float polygon(glm::vec2 p, std::span<const glm::vec2> v) {
     const glm::vec2 w = p - v[i];
     const glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
     d = std::min(d, glm::dot(b, b));
-    const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+    const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
   }
   return s * std::sqrt(d);
@@ -75,7 +75,8 @@ float tileFbm(glm::vec2 uv, int period, int octaves, std::uint32_t seed) {
 }
 
 Canvas::Canvas(int width, int height, glm::vec4 fill)
-    : width_(width), height_(height),
+    : width_(width),
+      height_(height),
       px_(static_cast<std::size_t>(width) * height, glm::vec4(glm::vec3(fill) * fill.a, fill.a)) {}
 
 void Canvas::blend(int x, int y, glm::vec4 c, float coverage) {

@@ -5,15 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <span>
-#include <string_view>
-#include <vector>
-
-#include <glm/geometric.hpp>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "platform/render/image.hpp"
 
@@ -77,7 +76,8 @@ class Canvas {
   }
   template <typename Sdf>
   void fill(Sdf&& dist, glm::vec4 colour, glm::vec4 box, float softness = 1.0f) {
-    paint(dist, [&](glm::vec2) { return colour; }, box, softness);
+    paint(
+        dist, [&](glm::vec2) { return colour; }, box, softness);
   }
   glm::vec4 everywhere() const { return {0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)}; }
 

@@ -21,9 +21,9 @@ Image softSpot();
 
 // procedural_icons.cpp
 Image icon(int which);  // index into kIconNames
-inline constexpr const char* kIconNames[] = {
-    "icon_fire",    "icon_zoom", "icon_switch", "icon_auto", "icon_manual", "icon_pause", "icon_play", "icon_restart",
-    "icon_menu",    "icon_next", "icon_lock",   "icon_coin", "icon_cash",   "icon_sound", "icon_music"};
+inline constexpr const char* kIconNames[] = {"icon_fire",  "icon_zoom", "icon_switch",  "icon_auto",  "icon_manual",
+                                             "icon_pause", "icon_play", "icon_restart", "icon_menu",  "icon_next",
+                                             "icon_lock",  "icon_coin", "icon_cash",    "icon_sound", "icon_music"};
 
 // procedural_surfaces.cpp
 Image asphalt();

@@ -165,8 +165,7 @@ Image lockRing() {
 
 Image marker() {
   Canvas cv(256, 256);
-  const std::array<glm::vec2, 4> arrow{glm::vec2(128, 168), glm::vec2(80, 86), glm::vec2(128, 108),
-                                       glm::vec2(176, 86)};
+  const std::array<glm::vec2, 4> arrow{glm::vec2(128, 168), glm::vec2(80, 86), glm::vec2(128, 108), glm::vec2(176, 86)};
   const std::array<glm::vec2, 4> shaft{glm::vec2(112, 20), glm::vec2(144, 20), glm::vec2(144, 100),
                                        glm::vec2(112, 100)};
   const glm::vec4 red(1.0f, 0.26f, 0.14f, 1.0f);
@@ -260,9 +259,11 @@ Image button(bool pressed) {
   cv.paint([&](glm::vec2 p) { return sdf::roundedBox(p, bodyCentre, half, radius); },
            [&](glm::vec2 p) { return mixColour(top, bottom, (p.y - 6.0f) / 84.0f); }, cv.everywhere());
   if (!pressed) {
-    cv.fill([&](glm::vec2 p) {
-      return std::max(sdf::roundedBox(p, bodyCentre, half - 3.0f, radius - 3.0f), p.y - bodyCentre.y);
-    }, {1, 1, 1, 0.10f}, cv.everywhere());
+    cv.fill(
+        [&](glm::vec2 p) {
+          return std::max(sdf::roundedBox(p, bodyCentre, half - 3.0f, radius - 3.0f), p.y - bodyCentre.y);
+        },
+        {1, 1, 1, 0.10f}, cv.everywhere());
   }
   const glm::vec4 border = pressed ? glm::vec4(1.0f, 0.72f, 0.25f, 0.95f) : glm::vec4(0.82f, 0.87f, 0.92f, 0.85f);
   cv.fill([&](glm::vec2 p) { return std::abs(sdf::roundedBox(p, bodyCentre, half - 1.5f, radius - 1.5f)) - 1.5f; },
@@ -313,8 +314,8 @@ Image fireRamp() {
     const float u = (x + 0.5f) / 256.0f;
     std::size_t i = 0;
     while (i + 2 < stops.size() && u > stops[i + 1].u) ++i;
-    const glm::vec4 col = mixColour(stops[i].colour, stops[i + 1].colour,
-                                    (u - stops[i].u) / (stops[i + 1].u - stops[i].u));
+    const glm::vec4 col =
+        mixColour(stops[i].colour, stops[i + 1].colour, (u - stops[i].u) / (stops[i + 1].u - stops[i].u));
     for (int y = 0; y < 8; ++y) cv.set(x, y, col);
   }
   return cv.toImage();

@@ -134,16 +134,15 @@ void drawIcon(Canvas& cv, int which, const Pass& ps) {
       segment(cv, ps, {207, 166}, {207, 42}, 8.0f);
       poly(cv, ps, {{103, 52}, {215, 30}, {215, 66}, {103, 88}});
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
 Image coin() {
   Canvas cv(kSize, kSize);
   const glm::vec2 c(128.0f, 128.0f);
-  cv.fill([&](glm::vec2 p) { return sdf::circle(p, c + glm::vec2(0, 5), 104.0f); }, {0, 0, 0, 0.35f},
-          cv.everywhere(), 4.0f);
+  cv.fill([&](glm::vec2 p) { return sdf::circle(p, c + glm::vec2(0, 5), 104.0f); }, {0, 0, 0, 0.35f}, cv.everywhere(),
+          4.0f);
   cv.paint([&](glm::vec2 p) { return sdf::circle(p, c, 104.0f); },
            [&](glm::vec2 p) {
              return mixColour({1.0f, 0.90f, 0.42f, 1.0f}, {0.80f, 0.55f, 0.08f, 1.0f},

@@ -12,9 +12,7 @@ constexpr int kSize = 512;
 
 glm::vec2 uvOf(int x, int y, int size) { return {(x + 0.5f) / size, (y + 0.5f) / size}; }
 
-glm::vec4 grey(float v, glm::vec3 tint = glm::vec3(1.0f)) {
-  return {glm::clamp(tint * v, 0.0f, 1.0f), 1.0f};
-}
+glm::vec4 grey(float v, glm::vec3 tint = glm::vec3(1.0f)) { return {glm::clamp(tint * v, 0.0f, 1.0f), 1.0f}; }
 
 // Draws a small shape and its copies across the wrapped edges, so strokes near an edge continue on the far side.
 template <typename Sdf>
@@ -124,10 +122,13 @@ Image windowGrid() {
       const bool lit = kind > 0.88f;
       // Sill, frame, then glass reflecting a sky gradient with a diagonal sheen.
       const glm::vec2 sill = centre + glm::vec2(0, half.y + 5);
-      cv.fill([&](glm::vec2 p) { return sdf::roundedBox(p, sill, {half.x + 6, 3.5f}, 1.0f); },
-              {0.84f, 0.82f, 0.78f, 1.0f}, {lo.x - 10, hi.y, hi.x + 10, hi.y + 12});
-      cv.fill([&](glm::vec2 p) { return sdf::roundedBox(p, centre, half + 4.0f, 1.0f); },
-              {0.24f, 0.25f, 0.27f, 1.0f}, {lo.x - 8, lo.y - 8, hi.x + 8, hi.y + 8});
+      cv.fill(
+          [&](glm::vec2 p) {
+            return sdf::roundedBox(p, sill, {half.x + 6, 3.5f}, 1.0f);
+          },
+          {0.84f, 0.82f, 0.78f, 1.0f}, {lo.x - 10, hi.y, hi.x + 10, hi.y + 12});
+      cv.fill([&](glm::vec2 p) { return sdf::roundedBox(p, centre, half + 4.0f, 1.0f); }, {0.24f, 0.25f, 0.27f, 1.0f},
+              {lo.x - 8, lo.y - 8, hi.x + 8, hi.y + 8});
       cv.paint([&](glm::vec2 p) { return sdf::roundedBox(p, centre, half, 0.5f); },
                [&](glm::vec2 p) {
                  const float t = (p.y - lo.y) / (hi.y - lo.y);
@@ -138,8 +139,11 @@ Image windowGrid() {
                  return glm::vec4(glass + sheen * 0.12f, 1.0f);
                },
                {lo.x - 2, lo.y - 2, hi.x + 2, hi.y + 2});
-      cv.fill([&](glm::vec2 p) { return sdf::roundedBox(p, centre, {1.8f, half.y}, 0.0f); },
-              {0.24f, 0.25f, 0.27f, 1.0f}, {lo.x, lo.y - 2, hi.x, hi.y + 2});
+      cv.fill(
+          [&](glm::vec2 p) {
+            return sdf::roundedBox(p, centre, {1.8f, half.y}, 0.0f);
+          },
+          {0.24f, 0.25f, 0.27f, 1.0f}, {lo.x, lo.y - 2, hi.x, hi.y + 2});
     }
   }
   return cv.toImage();

@@ -1,11 +1,11 @@
 // Renderer set-up, frame state shared by the passes (uniforms, viewport, clearing, the sky) and read-back.
 #include "platform/render/renderer.hpp"
 
+#include <epoxy/gl.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
-
-#include <epoxy/gl.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
@@ -124,11 +124,8 @@ void Renderer::clearView(const CameraView& view, const Fog& fog) {
       glClearColor(view.clearColour.r, view.clearColour.g, view.clearColour.b, view.clearColour.a);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       break;
-    case ClearMode::DepthOnly:
-      glClear(GL_DEPTH_BUFFER_BIT);
-      break;
-    case ClearMode::Nothing:
-      break;
+    case ClearMode::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case ClearMode::Nothing: break;
   }
 }
 

@@ -6,11 +6,10 @@
 // earlier cameras drew (the weapon camera over the world camera).
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <memory>
 #include <span>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "platform/render/camera_view.hpp"
 #include "platform/render/gui_batch.hpp"

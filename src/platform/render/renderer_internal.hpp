@@ -2,11 +2,10 @@
 #pragma once
 
 #include <array>
-#include <memory>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
 
 #include "platform/render/gl_program.hpp"
 #include "platform/render/renderer.hpp"

@@ -1,8 +1,8 @@
 // What is drawn over a camera's world: line strips as camera-facing ribbons, text in the world, and the 2D GUI.
+#include <epoxy/gl.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <epoxy/gl.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -23,8 +23,7 @@ bool layerVisible(const CameraView& view, int layer) {
 }  // namespace
 
 void Renderer::drawOverlayTriangles(const CameraView& view, const std::vector<OverlayVertex>& vertices,
-                                    const std::shared_ptr<Texture>& texture, const Material* material,
-                                    const Fog& fog) {
+                                    const std::shared_ptr<Texture>& texture, const Material* material, const Fog& fog) {
   if (vertices.empty()) return;
   GlProgram& p = *programs_->overlay;
   setFrameUniforms(p, view, nullptr, material && !material->receivesFog() ? Fog{} : fog);
@@ -35,8 +34,10 @@ void Renderer::drawOverlayTriangles(const CameraView& view, const std::vector<Ov
   glBindTexture(GL_TEXTURE_2D, textureOrWhite(material && material->texture() ? material->texture() : texture));
   glUniform1i(p.uniform("uMainTex"), 0);
   glEnable(GL_BLEND);
-  if (additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-  else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (additive)
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+  else
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
@@ -137,8 +138,8 @@ void Renderer::drawText3D(const CameraView& view, std::span<const WorldText> tex
 
 void Renderer::drawGui(const GuiBatch& batch) {
   if (batch.empty()) return;
-  const glm::vec2 screen = batch.screenSize().x > 0.0f && batch.screenSize().y > 0.0f ? batch.screenSize()
-                                                                                      : glm::vec2(frame_);
+  const glm::vec2 screen =
+      batch.screenSize().x > 0.0f && batch.screenSize().y > 0.0f ? batch.screenSize() : glm::vec2(frame_);
   const glm::vec2 toFrame = glm::vec2(frame_) / screen;
   glViewport(0, 0, frame_.x, frame_.y);
   glDisable(GL_DEPTH_TEST);

@@ -1,9 +1,9 @@
 // The world pass of one camera: cull, sort, batch identical mesh + material pairs into instanced draws, then the
 // sky behind everything, then blended surfaces back to front.
+#include <epoxy/gl.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <epoxy/gl.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -149,8 +149,10 @@ void Renderer::drawWorld(const CameraView& view, std::span<const DrawItem> items
       glActiveTexture(GL_TEXTURE0);
     }
     const bool cull = !m.doubleSided() && m.kind() != ShaderKind::Sky && m.kind() != ShaderKind::Explosion;
-    if (cull) glEnable(GL_CULL_FACE);
-    else glDisable(GL_CULL_FACE);
+    if (cull)
+      glEnable(GL_CULL_FACE);
+    else
+      glDisable(GL_CULL_FACE);
     const GpuCache::MeshBuffers& b = cache_->mesh(list[begin].item->mesh);
     glBindVertexArray(b.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -164,15 +166,16 @@ void Renderer::drawWorld(const CameraView& view, std::span<const DrawItem> items
   auto drawList = [&](const std::vector<Visible>& list, std::size_t instanceBase, bool isBlended) {
     for (std::size_t i = 0; i < list.size();) {
       std::size_t j = i + 1;
-      while (j < list.size() && list[j].material == list[i].material &&
-             list[j].item->mesh == list[i].item->mesh) {
+      while (j < list.size() && list[j].material == list[i].material && list[j].item->mesh == list[i].item->mesh) {
         ++j;
       }
       const ShaderKind kind = list[i].material->kind();
       if (isBlended) {
         glEnable(GL_BLEND);
-        if (kind == ShaderKind::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        if (kind == ShaderKind::Additive)
+          glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else
+          glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
       } else {
         glDepthMask(kind == ShaderKind::Sky ? GL_FALSE : GL_TRUE);

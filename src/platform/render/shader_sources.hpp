@@ -12,7 +12,7 @@ std::string worldVertex();
 std::string worldFragment(ShaderKind kind);
 std::string skyVertex();
 std::string skyFragment();
-std::string overlayVertex();    // lines and world text: world-space vertices with colour
+std::string overlayVertex();  // lines and world text: world-space vertices with colour
 std::string overlayFragment();
 std::string guiVertex();
 std::string guiFragment();

@@ -8,23 +8,25 @@ namespace sniper::render {
 
 HorizontalAlign horizontalPart(TextAlign align) {
   switch (align) {
-    case TextAlign::UpperCentre: case TextAlign::MiddleCentre: case TextAlign::LowerCentre:
-      return HorizontalAlign::Centre;
-    case TextAlign::UpperRight: case TextAlign::MiddleRight: case TextAlign::LowerRight:
-      return HorizontalAlign::Right;
-    default:
-      return HorizontalAlign::Left;
+    case TextAlign::UpperCentre:
+    case TextAlign::MiddleCentre:
+    case TextAlign::LowerCentre: return HorizontalAlign::Centre;
+    case TextAlign::UpperRight:
+    case TextAlign::MiddleRight:
+    case TextAlign::LowerRight: return HorizontalAlign::Right;
+    default: return HorizontalAlign::Left;
   }
 }
 
 VerticalAlign verticalPart(TextAlign align) {
   switch (align) {
-    case TextAlign::MiddleLeft: case TextAlign::MiddleCentre: case TextAlign::MiddleRight:
-      return VerticalAlign::Middle;
-    case TextAlign::LowerLeft: case TextAlign::LowerCentre: case TextAlign::LowerRight:
-      return VerticalAlign::Lower;
-    default:
-      return VerticalAlign::Upper;
+    case TextAlign::MiddleLeft:
+    case TextAlign::MiddleCentre:
+    case TextAlign::MiddleRight: return VerticalAlign::Middle;
+    case TextAlign::LowerLeft:
+    case TextAlign::LowerCentre:
+    case TextAlign::LowerRight: return VerticalAlign::Lower;
+    default: return VerticalAlign::Upper;
   }
 }
 
@@ -36,18 +38,35 @@ std::vector<char32_t> decodeUtf8(std::string_view s) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
     int extra = 0;
     char32_t cp = 0;
-    if (c < 0x80) { cp = c; }
-    else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; extra = 1; }
-    else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; extra = 2; }
-    else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; extra = 3; }
-    else { out.push_back(0xFFFD); ++i; continue; }
+    if (c < 0x80) {
+      cp = c;
+    } else if ((c & 0xE0) == 0xC0) {
+      cp = c & 0x1F;
+      extra = 1;
+    } else if ((c & 0xF0) == 0xE0) {
+      cp = c & 0x0F;
+      extra = 2;
+    } else if ((c & 0xF8) == 0xF0) {
+      cp = c & 0x07;
+      extra = 3;
+    } else {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
     bool ok = i + static_cast<std::size_t>(extra) < s.size();
     for (int k = 1; ok && k <= extra; ++k) {
       const unsigned char cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) ok = false;
-      else cp = (cp << 6) | (cc & 0x3F);
+      if ((cc & 0xC0) != 0x80)
+        ok = false;
+      else
+        cp = (cp << 6) | (cc & 0x3F);
     }
-    if (!ok) { out.push_back(0xFFFD); ++i; continue; }
+    if (!ok) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
     out.push_back(cp);
     i += 1 + extra;
   }

@@ -3,10 +3,9 @@
 // text block, y down.
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "platform/render/font.hpp"
 #include "platform/render/world_types.hpp"
@@ -14,7 +13,7 @@
 namespace sniper::render {
 
 struct PlacedGlyph {
-  glm::vec2 topLeft{0.0f};      // pixels from the block's top left, y down
+  glm::vec2 topLeft{0.0f};  // pixels from the block's top left, y down
   glm::vec2 bottomRight{0.0f};
   glm::vec2 uv0{0.0f}, uv1{0.0f};
   int page = 0;

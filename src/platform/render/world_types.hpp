@@ -2,13 +2,12 @@
 // in by the scene layer each frame; units are metres, degrees and linear 0..1 colours.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"
@@ -48,12 +47,12 @@ struct LocalLight {
 struct Projector {
   glm::mat4 world{1.0f};  // position + rotation; projects along +Z
   float fovYDegrees = 30.0f;
-  float aspect = 1.0f;  // width / height of the projected picture
+  float aspect = 1.0f;     // width / height of the projected picture
   float nearPlane = 0.1f;  // metres
   float farPlane = 20.0f;
   bool orthographic = false;
-  float orthographicSize = 1.0f;  // half height in metres when orthographic
-  std::shared_ptr<Texture> texture;  // null: a soft round spot
+  float orthographicSize = 1.0f;             // half height in metres when orthographic
+  std::shared_ptr<Texture> texture;          // null: a soft round spot
   glm::vec4 colour{0.0f, 0.0f, 0.0f, 0.6f};  // multiplies the texture; alpha is the strength
   bool additive = false;  // false: darkens towards colour (shadows, decals); true: adds colour as light
 };
@@ -72,8 +71,8 @@ struct Fog {
   bool enabled = false;
   FogMode mode = FogMode::Linear;
   glm::vec3 colour{0.62f, 0.68f, 0.74f};
-  float start = 50.0f;   // metres, Linear
-  float end = 400.0f;    // metres, Linear
+  float start = 50.0f;    // metres, Linear
+  float end = 400.0f;     // metres, Linear
   float density = 0.01f;  // per metre, Exponential modes
 };
 
@@ -83,11 +82,11 @@ struct Sky {
   glm::vec3 horizonColour{0.70f, 0.80f, 0.90f};
   glm::vec3 groundColour{0.36f, 0.35f, 0.33f};
   glm::vec3 sunColour{1.0f, 0.93f, 0.78f};
-  bool sunFollowsLight = true;             // sun sits opposite the first directional light
+  bool sunFollowsLight = true;                 // sun sits opposite the first directional light
   glm::vec3 sunDirection{-0.3f, 0.6f, -0.5f};  // towards the sun, used when sunFollowsLight is off or there is no light
   float sunSizeDegrees = 2.0f;
-  float cloudCover = 0.45f;   // 0 clear .. 1 overcast
-  float cloudSpeed = 2.0f;    // metres per second of cloud drift at a 1 km cloud height, for a little life
+  float cloudCover = 0.45f;       // 0 clear .. 1 overcast
+  float cloudSpeed = 2.0f;        // metres per second of cloud drift at a 1 km cloud height, for a little life
   bool blendFogAtHorizon = true;  // with fog on, the horizon melts into the fog colour so distant fog meets the sky
 };
 
@@ -104,9 +103,15 @@ struct LineStrip {
 };
 
 enum class TextAlign {
-  UpperLeft, UpperCentre, UpperRight,
-  MiddleLeft, MiddleCentre, MiddleRight,
-  LowerLeft, LowerCentre, LowerRight,
+  UpperLeft,
+  UpperCentre,
+  UpperRight,
+  MiddleLeft,
+  MiddleCentre,
+  MiddleRight,
+  LowerLeft,
+  LowerCentre,
+  LowerRight,
 };
 
 // Text on a quad in the world (a text mesh). Laid out in the model's XY plane, +X to the right and +Y up, readable

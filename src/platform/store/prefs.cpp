@@ -7,15 +7,15 @@
 // returned it survives the process being killed; only a power cut may lose the last few.
 #include "platform/store/prefs.hpp"
 
+#include <pwd.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
-#include <pwd.h>
 #include <system_error>
-#include <unistd.h>
 
 #include "platform/core/diag.hpp"
 

@@ -137,7 +137,8 @@ inline std::string wall(const std::string& name, float z, const std::string& tag
                         const std::string& receiverType = "", const std::string& receiverFields = "") {
   std::string components = R"({"type": "BoxCollider", "size": [2, 2, 0.1]})";
   if (!receiverType.empty()) {
-    components += R"(, {"type": ")" + receiverType + R"(")" + (receiverFields.empty() ? "" : ", " + receiverFields) + "}";
+    components +=
+        R"(, {"type": ")" + receiverType + R"(")" + (receiverFields.empty() ? "" : ", " + receiverFields) + "}";
   }
   return R"({"name": ")" + name + R"(", "tag": ")" + tag + R"(", "position": [0, 0, )" + std::to_string(z) +
          R"(], "components": [)" + components + "]}";

@@ -103,8 +103,8 @@ TEST_F(BulletFlightTest, HitCountMaxEndsTheFlightEvenWithoutDestroyWhenHit) {
     fresh();
     std::string walls;
     for (int i = 0; i < c.walls; ++i) {
-      walls += std::string(i ? "," : "") + wall("W" + std::to_string(i), 10.0f + static_cast<float>(i), "Untagged",
-                                                "RecordingHiter");
+      walls += std::string(i ? "," : "") +
+               wall("W" + std::to_string(i), 10.0f + static_cast<float>(i), "Untagged", "RecordingHiter");
     }
     load(walls);
     AS_Bullet* b = fire(Vec3(0), Vec3(0, 0, 20));
@@ -161,8 +161,7 @@ TEST_F(BulletFlightTest, ImpactEffectByReceiverTagAndScene) {
         c.receiver ? R"(, {"type": "AS_BulletHiter", "ParticleHit": {"prefab": "fx_receiver"}})" : "";
     load(R"({"name": "Man", "position": [0, 0, 10], "components": [{"type": "Rigidbody", "isKinematic": true}],
              "children": [{"name": "Body", "tag": ")" +
-         std::string(c.tag) + R"(", "components": [{"type": "BoxCollider", "size": [1, 2, 0.4]})" + receiver +
-         "]}]}");
+         std::string(c.tag) + R"(", "components": [{"type": "BoxCollider", "size": [1, 2, 0.4]})" + receiver + "]}]}");
     fire(Vec3(0), Vec3(0, 0, 10));
     flyOut();
     const std::string label = std::string(c.scene) + " " + c.tag + (c.receiver ? "" : " without receiver");

@@ -81,10 +81,18 @@ TEST_F(CharacterPrefabsTest, DeathAndAlarmValuesGiveTheirPoses) {
     float speed;
     const char* state;
   } cases[] = {
-      {"enemy", 3.1f, "death"},         {"enemy", 2.5f, "alarm run"},     {"enemy", 8.5f, "fire"},
-      {"enemy", 1.0f, "walk"},          {"enemy", 0, "idle"},             {"boss", 3.1f, "death"},
-      {"boss", 2.5f, "alarm run"},      {"boss", 7.9f, "attack"},         {"civilian", 3.1f, "death"},
-      {"civilian", 2.5f, "panic run"},  {"civilian_woman", 5.5f, "hostage"}, {"civilian_suit", 3.2f, "killed"},
+      {"enemy", 3.1f, "death"},
+      {"enemy", 2.5f, "alarm run"},
+      {"enemy", 8.5f, "fire"},
+      {"enemy", 1.0f, "walk"},
+      {"enemy", 0, "idle"},
+      {"boss", 3.1f, "death"},
+      {"boss", 2.5f, "alarm run"},
+      {"boss", 7.9f, "attack"},
+      {"civilian", 3.1f, "death"},
+      {"civilian", 2.5f, "panic run"},
+      {"civilian_woman", 5.5f, "hostage"},
+      {"civilian_suit", 3.2f, "killed"},
   };
   for (const Case& c : cases) {
     fresh();
@@ -105,12 +113,8 @@ TEST_F(CharacterPrefabsTest, RealShotsFromAHundredMetresAndFurther) {
     int score;
     int fails;
   } cases[] = {
-      {"bullet_rifle", "enemy", 1, 0},
-      {"bullet_decisive", "enemy", 1, 0},
-      {"bullet_rifle", "boss", 1, 0},
-      {"bullet_decisive", "boss", 1, 0},
-      {"bullet_rifle", "civilian", 0, 1},
-      {"bullet_rifle", "civilian_woman", 0, 1},
+      {"bullet_rifle", "enemy", 1, 0},   {"bullet_decisive", "enemy", 1, 0}, {"bullet_rifle", "boss", 1, 0},
+      {"bullet_decisive", "boss", 1, 0}, {"bullet_rifle", "civilian", 0, 1}, {"bullet_rifle", "civilian_woman", 0, 1},
   };
   // Where the shots come from: level with the target 100 m away, from a rooftop 100 m away, and from a higher
   // rooftop 250 m away and off to the side, so the bullet meets each part at a slant.
@@ -120,10 +124,8 @@ TEST_F(CharacterPrefabsTest, RealShotsFromAHundredMetresAndFurther) {
     Vec3 offset;  // from the part's pivot, metres
     bool head;
   } aims[] = {
-      {"Hips/Spine/Head", Vec3(0, 0.13f, 0), true},
-      {"Hips/Spine/Head", Vec3(0.06f, 0.18f, 0), true},
-      {"Hips/Spine/Torso", Vec3(0), false},
-      {"Hips/Spine/Torso", Vec3(-0.12f, 0.15f, 0), false},
+      {"Hips/Spine/Head", Vec3(0, 0.13f, 0), true}, {"Hips/Spine/Head", Vec3(0.06f, 0.18f, 0), true},
+      {"Hips/Spine/Torso", Vec3(0), false},         {"Hips/Spine/Torso", Vec3(-0.12f, 0.15f, 0), false},
       {"Hips/LeftLeg/LeftThigh", Vec3(0), false},
   };
   for (const Case& c : cases) {
@@ -146,8 +148,7 @@ TEST_F(CharacterPrefabsTest, RealShotsFromAHundredMetresAndFurther) {
         EXPECT_EQ(HudProbe::count("LevelFailDelayFuntwo"), c.fails * (civilianHead ? 2 : 1)) << label;
         if (c.score > 0) {
           EXPECT_EQ(body->totalHit, a.head ? 0 : 1) << label;
-          EXPECT_EQ(std::count(world->consoleLines().begin(), world->consoleLines().end(), "Head Shot"),
-                    a.head ? 1 : 0)
+          EXPECT_EQ(std::count(world->consoleLines().begin(), world->consoleLines().end(), "Head Shot"), a.head ? 1 : 0)
               << label;
         }
         if (civilianHead) {

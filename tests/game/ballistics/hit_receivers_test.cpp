@@ -32,7 +32,8 @@ class HitReceiversTest : public BallisticsTest {
                         const std::string& receiver = "AS_BulletHiter", const std::string& fields = "",
                         const std::string& rootExtra = "") {
     load(R"({"name": "Walk", "components": [{"type": "WaypointPath", "points": [[0, 0, 10], [0, 0, 30]]}]},
-            {"name": "Char", "tag": ")" + rootTag + R"(", "position": [0, 0, 10], "components": [
+            {"name": "Char", "tag": ")" +
+         rootTag + R"(", "position": [0, 0, 10], "components": [
                {"type": "Hit_Body", "deathSound": ["cry_male", "cry_male"]},
                {"type": "Rigidbody", "isKinematic": true},
                {"type": "Animator", "states": [{"name": "walk", "pose": "walk", "min": 0, "max": 3},
@@ -40,9 +41,10 @@ class HitReceiversTest : public BallisticsTest {
                {"type": "PathMover", "path": {"ref": "Walk"}, "speed": 1, "startOnAwake": true},
                {"type": "AudioSource", "playOnAwake": false})" +
          rootExtra + R"(],
-             "children": [{"name": "Part", "tag": ")" + partTag + R"(", "position": [0, 1.6, 0], "components": [
-               {"type": "SphereCollider", "radius": 0.15}, {"type": ")" + receiver + R"(")" +
-         (fields.empty() ? "" : ", " + fields) + "}]}]}");
+             "children": [{"name": "Part", "tag": ")" +
+         partTag + R"(", "position": [0, 1.6, 0], "components": [
+               {"type": "SphereCollider", "radius": 0.15}, {"type": ")" +
+         receiver + R"(")" + (fields.empty() ? "" : ", " + fields) + "}]}]}");
     run(2);
     return *world->find("Char");
   }

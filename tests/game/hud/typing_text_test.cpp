@@ -1,7 +1,8 @@
 // The typed briefing: one letter a frame from the stored campaign level's text, nothing outside the table.
+#include "game/hud/typing_text.hpp"
+
 #include <gtest/gtest.h>
 
-#include "game/hud/typing_text.hpp"
 #include "game/state/saved_keys.hpp"
 #include "platform/gui/text.hpp"
 

@@ -71,8 +71,10 @@ TEST(SavedKeysTest, AFreshStoreReadsTheDocumentedDefaults) {
   std::set<std::string_view> names;
   for (const auto& k : saved::kAllKeys) {
     names.insert(k.name);
-    if (k.type == saved::KeyType::Int) EXPECT_EQ(prefs.getInt(k.name), static_cast<int>(k.absent));
-    else EXPECT_EQ(prefs.getFloat(k.name), k.absent);
+    if (k.type == saved::KeyType::Int)
+      EXPECT_EQ(prefs.getInt(k.name), static_cast<int>(k.absent));
+    else
+      EXPECT_EQ(prefs.getFloat(k.name), k.absent);
   }
   EXPECT_EQ(names.size(), saved::kAllKeys.size());
   EXPECT_FALSE(prefs.hasKey(saved::kOnce));
@@ -92,11 +94,11 @@ TEST(SharedFlagsTest, ProgramStartValuesAndReset) {
   EXPECT_EQ(value("UserInterface.healthOfPlayer"), 100);
   EXPECT_EQ(value("UserInterface.instance"), nullptr);
   EXPECT_EQ(value("GunHanddle.gunnumber"), 0);
-  for (const char* name : {"UserInterface.level1complete", "UserInterface.level10complete", "Gun.enemyDeathConform",
-                           "Gun.isBullet1", "Gun.Zooming", "GunHanddle.Insatnce", "Hit_Body.civiliankillsound",
-                           "Hit_Head.civiliankillsound", "Hit_Normal.attackoncar", "EndPoint.enemyescape",
-                           "CheckEnd.touchbody", "dronebulletmanage.dronebulletkilled", "Level9Manager.policeDeath",
-                           "LEVEL11SCRIPT.instance", "UserInterface.CautionBool", "UserInterface.check"}) {
+  for (const char* name :
+       {"UserInterface.level1complete", "UserInterface.level10complete", "Gun.enemyDeathConform", "Gun.isBullet1",
+        "Gun.Zooming", "GunHanddle.Insatnce", "Hit_Body.civiliankillsound", "Hit_Head.civiliankillsound",
+        "Hit_Normal.attackoncar", "EndPoint.enemyescape", "CheckEnd.touchbody", "dronebulletmanage.dronebulletkilled",
+        "Level9Manager.policeDeath", "LEVEL11SCRIPT.instance", "UserInterface.CautionBool", "UserInterface.check"}) {
     EXPECT_NE(value(name), Json("missing")) << name;
   }
   UserInterface::score = 3000;

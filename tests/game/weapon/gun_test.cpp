@@ -132,8 +132,11 @@ TEST_F(GunTest, AutoFireShootsOnlyAtEnemyTags) {
   struct Case {
     const char* tag;
     bool fires, decisive;
-  } cases[] = {{"Civilian", false, false}, {"Ground", false, false}, {"BossBody", true, false},
-               {"Enemy", true, true},      {"Head", true, true}};
+  } cases[] = {{"Civilian", false, false},
+               {"Ground", false, false},
+               {"BossBody", true, false},
+               {"Enemy", true, true},
+               {"Head", true, true}};
   for (const auto& c : cases) {
     fresh();
     build(c.tag, "Level3");

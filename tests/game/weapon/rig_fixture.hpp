@@ -41,8 +41,8 @@ inline const char* kRifleJson = R"({"name": "Rifle", "tag": "gun", "position": [
 class RigTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("sniper-rig-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() / ("sniper-rig-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir / "scenes");
     fs::create_directories(dir / "prefabs");
     write("prefabs/bullet.json", R"({"root": {"name": "Bullet", "tag": "Bullet"}})");
@@ -73,12 +73,14 @@ class RigTest : public ::testing::Test {
              const std::string& rifleJson = kRifleJson) {
     world->loadSceneNow(sceneName);
     ContentLibrary lib(dir);
-    lib.loadSceneText(*world, "Rig.json", R"({"objects": [
+    lib.loadSceneText(*world, "Rig.json",
+                      R"({"objects": [
       {"name": "Rig", "tag": "Player", "components": [
          {"type": "GunHanddle", "FPScamera": {"ref": "Rig/Cam"}}, {"type": "FPSController"},
          {"type": "CharacterMotor"}, {"type": "FPSInputController"}],
        "children": [{"name": "Cam", "position": [0, 1.7, 0], "components": [{"type": "Camera", "fieldOfView": 60}],
-                     "children": [)" + rifleJson + R"(]}]},
+                     "children": [)" +
+                          rifleJson + R"(]}]},
       {"name": "Walk", "components": [{"type": "WaypointPath", "points": [[0, 1.7, 20], [0.2, 1.7, 20]]}]},
       {"name": "Target", "position": [0, 1.7, 20], "components": [{"type": "BoxCollider", "size": [1, 1, 1]},
          {"type": "Hit_Body"}, {"type": "PathMover", "path": {"ref": "Walk"}, "speed": 0.01, "startOnAwake": true,

@@ -45,7 +45,8 @@ TEST_F(TouchTest, PadRectanglesForEveryAnchor) {
     EXPECT_FLOAT_EQ(pad.AreaTouch.y, c.expected.y) << static_cast<int>(c.pos);
     EXPECT_FLOAT_EQ(pad.AreaTouch.width, c.expected.width) << static_cast<int>(c.pos);
     EXPECT_FLOAT_EQ(pad.AreaTouch.height, c.expected.height) << static_cast<int>(c.pos);
-    EXPECT_EQ(pad.buttonPositionInitial, Vec2(c.expected.x + c.expected.width / 2, c.expected.y + c.expected.height / 2));
+    EXPECT_EQ(pad.buttonPositionInitial,
+              Vec2(c.expected.x + c.expected.width / 2, c.expected.y + c.expected.height / 2));
   }
   // The inside test flips y and includes the edges.
   TouchScreenVal corner(Rect{0, 0, 100, 100}, TouchPosition::TopLeft);
@@ -93,7 +94,7 @@ TEST_F(TouchTest, DragWithAndWithoutFixdrag) {
   TouchScreenVal stick(Rect{0, 0, 300, 300}, TouchPosition::BottomLeft);
   touch(2, TouchPhase::Began, {150, 150});
   EXPECT_EQ(stick.OnTouchDirection(false), Vec2(0));  // the landing point becomes the reference
-  touch(2, TouchPhase::Moved, {150, 200});  // up (y up in the result)
+  touch(2, TouchPhase::Moved, {150, 200});            // up (y up in the result)
   EXPECT_EQ(stick.OnTouchDirection(false), Vec2(0, 1));
 }
 
@@ -153,13 +154,12 @@ TEST(SwipeTest, Thresholds) {
     float t;
     int index;
   } cases[] = {
-      {{-300, 0}, 0.1f, 1},  // left
-      {{300, 0}, 0.1f, 2},   // right
-      {{0, 300}, 0.1f, 3},   // up: "Swipe Top"
-      {{0, -300}, 0.1f, 4},
-      {{40, 0}, 0.01f, -1},   // fast but short
-      {{300, 0}, 0.5f, -1},   // long but slow (600 per second)
-      {{200, 200}, 0.1f, 0},  // diagonal: empty message
+      {{-300, 0}, 0.1f, 1},                         // left
+      {{300, 0}, 0.1f, 2},                          // right
+      {{0, 300}, 0.1f, 3},                          // up: "Swipe Top"
+      {{0, -300}, 0.1f, 4},  {{40, 0}, 0.01f, -1},  // fast but short
+      {{300, 0}, 0.5f, -1},                         // long but slow (600 per second)
+      {{200, 200}, 0.1f, 0},                        // diagonal: empty message
   };
   for (const auto& c : cases) EXPECT_EQ(s.classify(c.d, c.t), c.index) << c.d.x << "," << c.d.y;
 }

@@ -1,11 +1,12 @@
 // Build settings: named web pages open only when they are http(s) addresses; a broken file leaves them unset.
+#include "platform/app/build_settings.hpp"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "platform/app/build_settings.hpp"
 #include "platform/app/os_services.hpp"
 #include "platform/core/diag.hpp"
 

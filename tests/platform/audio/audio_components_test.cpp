@@ -1,9 +1,10 @@
 // Audio sources and the listener in a running world on a loopback device.
+#include "platform/audio/audio_components.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "platform/audio/audio_components.hpp"
 #include "platform/audio/synth.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_loader.hpp"
@@ -92,7 +93,8 @@ TEST_F(AudioSceneTest, ContentNamesClipsAndRejectsUnknownOnes) {
   EXPECT_EQ(s->clip->name(), "click");
   EXPECT_FALSE(s->isPlaying());
   try {
-    lib.loadSceneText(world, "Bad.json", R"({"objects": [{"name": "S", "components": [{"type": "AudioSource", "clip": "kazoo"}]}]})");
+    lib.loadSceneText(world, "Bad.json",
+                      R"({"objects": [{"name": "S", "components": [{"type": "AudioSource", "clip": "kazoo"}]}]})");
     ADD_FAILURE();
   } catch (const ContentError& e) {
     EXPECT_NE(std::string(e.what()).find("unknown sound 'kazoo'"), std::string::npos) << e.what();

@@ -139,7 +139,8 @@ TEST_F(ContentTest, SceneNamesCannotLeaveTheContentFolder) {
 
 TEST_F(ContentTest, InstalledLoaderReportsAndFailsTheLoad) {
   std::vector<std::string> diags;
-  ScopedDiagSink sink([&](std::string_view tag, std::string_view m) { diags.push_back(std::string(tag) + ": " + std::string(m)); });
+  ScopedDiagSink sink(
+      [&](std::string_view tag, std::string_view m) { diags.push_back(std::string(tag) + ": " + std::string(m)); });
   ContentLibrary lib(dir);
   lib.install(world);
   EXPECT_FALSE(world.loadSceneNow("Nowhere"));

@@ -116,7 +116,8 @@ TEST_F(CoreTest, DestroyIsDeferredToTheEndOfTheFrame) {
   EXPECT_FALSE(pref);
   EXPECT_EQ(world.find("A"), nullptr);
   // It still ran this frame, then was disabled and destroyed.
-  EXPECT_EQ(without({"fixed", "anim", "late", "gui-layout", "gui-paint"}), (Events{"p:update", "p:disable", "p:destroy"}));
+  EXPECT_EQ(without({"fixed", "anim", "late", "gui-layout", "gui-paint"}),
+            (Events{"p:update", "p:disable", "p:destroy"}));
 }
 
 TEST_F(CoreTest, DestroyAfterADelayCountsGameTime) {

@@ -169,7 +169,7 @@ TEST(RandomTest, RangesAndDeterminism) {
     sawMaxFloat = sawMaxFloat || f == 2.0f + 1e-6f;
   }
   EXPECT_EQ(seen, (std::set<int>{0, 1, 2}));  // upper bound excluded
-  EXPECT_TRUE(sawMaxFloat);                    // upper bound included
+  EXPECT_TRUE(sawMaxFloat);                   // upper bound included
   EXPECT_EQ(a.range(5, 5), 5);
   EXPECT_NEAR(glm::length(a.rotationUniform()), 1.0f, 1e-5f);
 }

@@ -100,11 +100,11 @@ TEST_F(InputTest, HorizontalGlidesAtThreePerSecondAndSnapsOnReversal) {
     for (const auto& [name, down] : keys) input.injectKey(name, down);
     step(n);
   };
-  frames({{"d", true}}, 4);               // 0.3 0.6 0.9 1.0
-  frames({{"d", false}}, 2);              // 0.7 0.4
-  frames({{"right", true}}, 1);           // arrows work as well: 0.7
+  frames({{"d", true}}, 4);                    // 0.3 0.6 0.9 1.0
+  frames({{"d", false}}, 2);                   // 0.7 0.4
+  frames({{"right", true}}, 1);                // arrows work as well: 0.7
   frames({{"right", false}, {"a", true}}, 1);  // reversal: from 0 straight down, -0.3
-  frames({{"d", true}}, 1);               // both directions held: target 0, gliding back, 0.0
+  frames({{"d", true}}, 1);                    // both directions held: target 0, gliding back, 0.0
   const std::vector<float> smooth{0.3f, 0.6f, 0.9f, 1.0f, 0.7f, 0.4f, 0.7f, -0.3f, 0.0f};
   const std::vector<float> raw{1, 1, 1, 1, 0, 0, 1, -1, 0};
   ASSERT_EQ(reader.smooth.size(), smooth.size());

@@ -85,21 +85,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {{}, {{0, P::Stationary, {30, 0}, kZero}}}}},
         // Whatever was queued after a held-back event waits with it, so order is kept.
         // (Finger 5 holds the pointer, so only touch edges are in play.)
-        Scenario{"HeldBackTapDelaysWhatFollows",
-                 {{{{5, P::Began, {50, 50}}}, {{5, P::Began, {50, 50}, kZero}}},
-                  {{{0, P::Began, {1, 1}}, {0, P::Ended, {1, 1}}, {1, P::Began, {9, 9}}},
-                   {{5, P::Stationary, {50, 50}, kZero}, {0, P::Began, {1, 1}, kZero}}},
-                  {{},
-                   {{5, P::Stationary, {50, 50}, kZero},
-                    {0, P::Ended, {1, 1}, kZero},
-                    {1, P::Began, {9, 9}, kZero}}},
-                  {{}, {{5, P::Stationary, {50, 50}, kZero}, {1, P::Stationary, {9, 9}, kZero}}}}},
+        Scenario{
+            "HeldBackTapDelaysWhatFollows",
+            {{{{5, P::Began, {50, 50}}}, {{5, P::Began, {50, 50}, kZero}}},
+             {{{0, P::Began, {1, 1}}, {0, P::Ended, {1, 1}}, {1, P::Began, {9, 9}}},
+              {{5, P::Stationary, {50, 50}, kZero}, {0, P::Began, {1, 1}, kZero}}},
+             {{}, {{5, P::Stationary, {50, 50}, kZero}, {0, P::Ended, {1, 1}, kZero}, {1, P::Began, {9, 9}, kZero}}},
+             {{}, {{5, P::Stationary, {50, 50}, kZero}, {1, P::Stationary, {9, 9}, kZero}}}}},
         // The pointer's button went up with finger 0, so finger 1 cannot press it again until the next frame.
-        Scenario{"PointerHandoverWaitsAFrame",
-                 {{{{0, P::Began, {1, 1}}, {0, P::Ended, {1, 1}}, {1, P::Began, {9, 9}}},
-                   {{0, P::Began, {1, 1}, kZero}}},
-                  {{}, {{0, P::Ended, {1, 1}, kZero}}},
-                  {{}, {{1, P::Began, {9, 9}, kZero}}}}},
+        Scenario{
+            "PointerHandoverWaitsAFrame",
+            {{{{0, P::Began, {1, 1}}, {0, P::Ended, {1, 1}}, {1, P::Began, {9, 9}}}, {{0, P::Began, {1, 1}, kZero}}},
+             {{}, {{0, P::Ended, {1, 1}, kZero}}},
+             {{}, {{1, P::Began, {9, 9}, kZero}}}}},
         Scenario{"LiftAndLandAgainInOneFrame",
                  {{{{0, P::Began, {1, 1}}}, {{0, P::Began, {1, 1}, kZero}}},
                   {{{0, P::Ended, {1, 1}}, {0, P::Began, {300, 300}}}, {{0, P::Ended, {1, 1}, kZero}}},

@@ -1,9 +1,10 @@
 // The physics components in a running world: transforms and bodies kept in step, contacts reaching components,
 // queries returning the scene's colliders.
+#include "platform/physics/physics_components.hpp"
+
 #include <gtest/gtest.h>
 
 #include "platform/core/engine.hpp"
-#include "platform/physics/physics_components.hpp"
 #include "platform/physics/physics_system.hpp"
 
 namespace sniper {

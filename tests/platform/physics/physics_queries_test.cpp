@@ -45,8 +45,7 @@ TEST(PhysicsRaycastAll, ReturnsEveryBodyInOneSegment) {
         EXPECT_NEAR(h.normal.z, -1.0f, 1e-4f);
         EXPECT_NEAR(h.point.z, 14.0f, 1e-3f);
         break;
-      default:
-        ADD_FAILURE() << "unexpected collider " << h.colliderUser;
+      default: ADD_FAILURE() << "unexpected collider " << h.colliderUser;
     }
   }
 }

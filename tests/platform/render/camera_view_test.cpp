@@ -2,13 +2,13 @@
 // pure maths and the matrices the GL pass draws with.
 #include "platform/render/camera_view.hpp"
 
-#include <cmath>
-#include <vector>
+#include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
-#include <gtest/gtest.h>
+#include <vector>
 
 namespace sniper::render {
 namespace {
@@ -56,8 +56,8 @@ TEST(RenderCameraMath, RoundTripsOverCameras) {
       camera({0, 0, 0}, 0, 0, 60.0f, {0, 0, 1280, 720}),
       camera({10, 5, -20}, 35.0f, 20.0f, 25.0f, {0, 0, 1280, 720}),
       camera({-3, 40, 7}, -120.0f, 60.0f, 90.0f, {100, 50, 640, 480}),  // offset viewport
-      camera({0, 1.7f, 0}, 10.0f, -5.0f, 2.5f, {0, 0, 1920, 1080}),    // sniper zoom
-      camera({2, 2, 2}, 45.0f, 30.0f, 60.0f, {0, 0, 800, 800}, true),  // orthographic
+      camera({0, 1.7f, 0}, 10.0f, -5.0f, 2.5f, {0, 0, 1920, 1080}),     // sniper zoom
+      camera({2, 2, 2}, 45.0f, 30.0f, 60.0f, {0, 0, 800, 800}, true),   // orthographic
   };
   const std::vector<glm::vec3> screenPoints = {{640, 360, 1}, {0, 0, 0.5f}, {1279, 719, 250}, {300, 600, 37}};
   for (std::size_t c = 0; c < cams.size(); ++c) {

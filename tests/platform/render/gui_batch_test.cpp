@@ -1,10 +1,10 @@
 // GUI batch geometry: image placement and UVs, fill shapes, rotation about a pivot, clipping and batching.
 #include "platform/render/gui_batch.hpp"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace sniper::render {
 namespace {
@@ -71,8 +71,9 @@ TEST_F(RenderGuiBatch, FillOriginsAndDirection) {
     EXPECT_GE(v.position.y, 49.999f);
   }
   batch.begin({1280, 720});
-  batch.drawImage(tex, r, {.fill = FillMethod::Radial360, .fillAmount = 0.25f, .fillOrigin = FillOrigin::Bottom,
-                           .fillClockwise = false});
+  batch.drawImage(
+      tex, r,
+      {.fill = FillMethod::Radial360, .fillAmount = 0.25f, .fillOrigin = FillOrigin::Bottom, .fillClockwise = false});
   EXPECT_GT(centroid(batch).x, 50.0f);
 }
 

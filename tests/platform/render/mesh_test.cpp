@@ -1,11 +1,11 @@
 // Primitive meshes: sizes, outward winding (what back-face culling keeps) and mesh building from arrays.
 #include "platform/render/mesh.hpp"
 
-#include <string>
-#include <vector>
+#include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
-#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "platform/core/diag.hpp"
 

@@ -1,13 +1,13 @@
 // Offscreen pictures through the real GL path (Mesa llvmpipe on CI): a lit scene under the sky with a GUI image
 // and a label, camera compositing by clear mode, the culling mask, and lines, world text and effects showing up.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <filesystem>
-#include <string>
-#include <vector>
-
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/trigonometric.hpp>
-#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "platform/core/diag.hpp"
 #include "platform/render/gl_context.hpp"
@@ -41,8 +41,8 @@ class RenderOffscreen : public ::testing::Test {
     ASSERT_TRUE(renderer) << "shaders failed to build on " << gl->rendererName();
     renderer->beginFrame({kW, kH});
     // Camera 3 m up, 8 m back, tipped 15 degrees down, looking along +Z.
-    view.world = glm::translate(glm::mat4(1.0f), {0, 3, -8}) *
-                 glm::rotate(glm::mat4(1.0f), glm::radians(15.0f), {1, 0, 0});
+    view.world =
+        glm::translate(glm::mat4(1.0f), {0, 3, -8}) * glm::rotate(glm::mat4(1.0f), glm::radians(15.0f), {1, 0, 0});
     view.fovYDegrees = 60.0f;
     view.viewportPixels = {0, 0, kW, kH};
     view.nearPlane = 0.1f;
@@ -134,8 +134,10 @@ TEST_F(RenderOffscreen, LitSceneWithSkyGuiAndLabel) {
   for (int y = 150; y < kH; ++y) {
     for (int x = 120; x < kW; ++x) {
       if (!yellow(img.pixel(x, y))) continue;
-      if (label.contains({x + 0.5f, y + 0.5f})) ++inside;
-      else ++outside;
+      if (label.contains({x + 0.5f, y + 0.5f}))
+        ++inside;
+      else
+        ++outside;
     }
   }
   EXPECT_GT(inside, 60) << "the label is drawn";

@@ -2,12 +2,12 @@
 // surfaces tile without a seam, and bad names or paths are reported.
 #include "platform/render/procedural_textures.hpp"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <filesystem>
-#include <string>
-
 #include <glm/vec2.hpp>
-#include <gtest/gtest.h>
+#include <string>
 
 #include "platform/core/diag.hpp"
 
@@ -19,11 +19,12 @@ float luma(glm::u8vec4 p) { return (0.3f * p.r + 0.59f * p.g + 0.11f * p.b) / 25
 
 // The pictures the game's scenes and HUD ask for by name.
 constexpr std::string_view kRequired[] = {
-    "crosshair", "scope", "pad_bg", "pad_knob", "dial_zoom0", "dial_zoom1", "dial_zoom2", "blood_overlay", "button",
-    "button_pressed", "panel", "icon_fire", "icon_zoom", "icon_switch", "icon_auto", "icon_manual", "icon_pause",
-    "icon_play", "icon_restart", "icon_menu", "icon_next", "icon_lock", "icon_coin", "icon_cash", "icon_sound",
-    "icon_music", "lock_ring", "marker", "ramp_fire", "ground_asphalt", "concrete", "brick", "window_grid", "grass",
-    "noise", "soft_spot"};
+    "crosshair",    "scope",         "pad_bg",      "pad_knob",       "dial_zoom0", "dial_zoom1",
+    "dial_zoom2",   "blood_overlay", "button",      "button_pressed", "panel",      "icon_fire",
+    "icon_zoom",    "icon_switch",   "icon_auto",   "icon_manual",    "icon_pause", "icon_play",
+    "icon_restart", "icon_menu",     "icon_next",   "icon_lock",      "icon_coin",  "icon_cash",
+    "icon_sound",   "icon_music",    "lock_ring",   "marker",         "ramp_fire",  "ground_asphalt",
+    "concrete",     "brick",         "window_grid", "grass",          "noise",      "soft_spot"};
 
 TEST(RenderProcedural, EveryNamePaintsAPicture) {
   EXPECT_EQ(proceduralTextureNames().size(), std::size(kRequired));

@@ -1,11 +1,11 @@
 // Fonts and text layout: measuring, wrapping, alignment inside a rectangle, UTF-8 and missing fonts.
 #include "platform/render/text_layout.hpp"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "platform/core/diag.hpp"
 #include "platform/render/gui_batch.hpp"
@@ -72,7 +72,12 @@ TEST_F(RenderText, DecodesUtf8AndSurvivesBrokenBytes) {
   EXPECT_EQ(decodeUtf8("\xE2\x82\xAC"), (std::vector<char32_t>{0x20AC}));
   EXPECT_EQ(decodeUtf8("\xC3"), (std::vector<char32_t>{0xFFFD}));
   EXPECT_EQ(decodeUtf8("\xFFx"), (std::vector<char32_t>{0xFFFD, U'x'}));
-  EXPECT_GT(measureText(*font, "Stra\xC3\x9F" "e \xE2\x82\xAC", 20).x, 0.0f);
+  EXPECT_GT(measureText(*font,
+                        "Stra\xC3\x9F"
+                        "e \xE2\x82\xAC",
+                        20)
+                .x,
+            0.0f);
 }
 
 TEST(RenderFont, MissingOrBrokenFontIsReportedAndTextIsSkipped) {

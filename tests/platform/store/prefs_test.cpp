@@ -275,42 +275,44 @@ TEST_P(StorePrefsBadFile, IsMovedAsideAndAFreshStoreStarts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Store, StorePrefsBadFile,
-    ::testing::Values(
-        BadFile{"RandomBytes", [](const fs::path& f) { writeBytes(f, randomBytes(8192, 1)); }},
-        BadFile{"ShortText", [](const fs::path& f) { writeBytes(f, "not a database\n"); }},
-        BadFile{"TruncatedInHeader",
-                [](const fs::path& f) {
-                  makeStore(f, 300);
-                  fs::resize_file(f, 60);
-                }},
-        BadFile{"TruncatedToFirstPage",
-                [](const fs::path& f) {
-                  makeStore(f, 300);
-                  fs::resize_file(f, 4096);
-                }},
-        BadFile{"TruncatedToHalf",
-                [](const fs::path& f) {
-                  makeStore(f, 300);
-                  fs::resize_file(f, fs::file_size(f) / 2);
-                }},
-        BadFile{"ForeignDatabase",
-                [](const fs::path& f) {
-                  execSql(f, "CREATE TABLE users(name TEXT); INSERT INTO users VALUES('someone');");
-                }},
-        BadFile{"ForeignTableNamedLikeOurs",
-                [](const fs::path& f) {
-                  execSql(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER, value);"
-                             "INSERT INTO prefs VALUES('NewLevels', 0, 9);");
-                }},
-        BadFile{"OurMarkerWithoutTable",
-                [](const fs::path& f) {
-                  execSql(f, "PRAGMA application_id = 1397641298; PRAGMA user_version = 1; CREATE TABLE t(x);");
-                }},
-        BadFile{"NewerSchemaVersion",
-                [](const fs::path& f) {
-                  makeStore(f, 3);
-                  execSql(f, "PRAGMA user_version = 2;");
-                }}),
+    ::testing::Values(BadFile{"RandomBytes", [](const fs::path& f) { writeBytes(f, randomBytes(8192, 1)); }},
+                      BadFile{"ShortText", [](const fs::path& f) { writeBytes(f, "not a database\n"); }},
+                      BadFile{"TruncatedInHeader",
+                              [](const fs::path& f) {
+                                makeStore(f, 300);
+                                fs::resize_file(f, 60);
+                              }},
+                      BadFile{"TruncatedToFirstPage",
+                              [](const fs::path& f) {
+                                makeStore(f, 300);
+                                fs::resize_file(f, 4096);
+                              }},
+                      BadFile{"TruncatedToHalf",
+                              [](const fs::path& f) {
+                                makeStore(f, 300);
+                                fs::resize_file(f, fs::file_size(f) / 2);
+                              }},
+                      BadFile{"ForeignDatabase",
+                              [](const fs::path& f) {
+                                execSql(f, "CREATE TABLE users(name TEXT); INSERT INTO users VALUES('someone');");
+                              }},
+                      BadFile{"ForeignTableNamedLikeOurs",
+                              [](const fs::path& f) {
+                                execSql(f,
+                                        "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER, value);"
+                                        "INSERT INTO prefs VALUES('NewLevels', 0, 9);");
+                              }},
+                      BadFile{"OurMarkerWithoutTable",
+                              [](const fs::path& f) {
+                                execSql(
+                                    f,
+                                    "PRAGMA application_id = 1397641298; PRAGMA user_version = 1; CREATE TABLE t(x);");
+                              }},
+                      BadFile{"NewerSchemaVersion",
+                              [](const fs::path& f) {
+                                makeStore(f, 3);
+                                execSql(f, "PRAGMA user_version = 2;");
+                              }}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; });
 
 TEST_F(StorePrefsFile, EmptyFileIsANewStore) {

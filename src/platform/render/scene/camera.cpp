@@ -12,14 +12,10 @@ namespace {
 
 render::ClearMode clearMode(CameraClearFlags f) {
   switch (f) {
-    case CameraClearFlags::Skybox:
-      return render::ClearMode::Skybox;
-    case CameraClearFlags::SolidColor:
-      return render::ClearMode::SolidColour;
-    case CameraClearFlags::Depth:
-      return render::ClearMode::DepthOnly;
-    case CameraClearFlags::Nothing:
-      return render::ClearMode::Nothing;
+    case CameraClearFlags::Skybox: return render::ClearMode::Skybox;
+    case CameraClearFlags::SolidColor: return render::ClearMode::SolidColour;
+    case CameraClearFlags::Depth: return render::ClearMode::DepthOnly;
+    case CameraClearFlags::Nothing: return render::ClearMode::Nothing;
   }
   return render::ClearMode::Skybox;
 }
