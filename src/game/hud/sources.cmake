@@ -4,4 +4,8 @@ target_sources(sniper_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/hud_value_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/levelcomplete.cpp
   ${CMAKE_CURRENT_LIST_DIR}/user_interface.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/objectives.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/timer_script.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/levelfail.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fail_pause_comp.cpp
 )
