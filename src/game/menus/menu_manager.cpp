@@ -1,5 +1,6 @@
 #include "game/menus/menu_manager.hpp"
 
+#include "game/ads/ad_facade.hpp"
 #include "game/hud/user_interface.hpp"
 #include "game/state/saved_keys.hpp"
 #include "platform/app/build_settings.hpp"
@@ -21,6 +22,13 @@ void Menu_Manager::start() {
     show(LevelSelection, true);
     show(MainMenu, false);
     UserInterface::check = false;
+  }
+  // The music toggle keeps the player's choice from one visit of the menu to the next.
+  if (prefs.getInt(saved::kMenuMusicOff) == 1) {
+    showMusicButtons(false);
+    if (AudioSource* s = sound.get()) s->Pause();
+  } else {
+    showMusicButtons(true);
   }
 }
 
@@ -66,7 +74,7 @@ void Menu_Manager::Quitt() {
   startSequence(BtnClickSound());
   show(MainMenu, false);
   show(Quit, true);
-  // The interstitial ad of the quit screen is shown here once the ad service exists.
+  AdFacade::current().showInterstitial();
 }
 
 void Menu_Manager::Yes_Btn_Click() {
@@ -96,15 +104,20 @@ void Menu_Manager::Privacy() {
 }
 
 void Menu_Manager::MusicOn() {
-  if (buttons.size() > 0) show(buttons[0], false);
-  if (buttons.size() > 1) show(buttons[1], true);
+  showMusicButtons(false);
   if (AudioSource* s = sound.get()) s->Pause();
+  world().prefs().setInt(saved::kMenuMusicOff, 1);
 }
 
 void Menu_Manager::MusicOff() {
-  if (buttons.size() > 1) show(buttons[1], false);
-  if (buttons.size() > 0) show(buttons[0], true);
+  showMusicButtons(true);
   if (AudioSource* s = sound.get()) s->Play();
+  world().prefs().setInt(saved::kMenuMusicOff, 0);
+}
+
+void Menu_Manager::showMusicButtons(bool playing) {
+  if (buttons.size() > 0) show(buttons[0], playing);
+  if (buttons.size() > 1) show(buttons[1], !playing);
 }
 
 void Menu_Manager::level(int n) {

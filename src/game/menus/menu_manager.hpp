@@ -1,6 +1,7 @@
 // The campaign menu in the scene "Menu": switches between its panels (main, level select, settings, quit
 // confirmation, loading), shows the coin balance, opens the store and privacy pages, toggles the menu music, and
-// starts a campaign level by writing its number and showing the loading panel.
+// starts a campaign level by writing its number and showing the loading panel. The music toggle is remembered in
+// the saved settings ("MenuMusicOff").
 #pragma once
 
 #include <vector>
@@ -67,6 +68,8 @@ class Menu_Manager : public Component {
   void level(int n);
   void click();
   Sequence BtnClickSound();
+  // Element 0 while the music plays, element 1 while it is off.
+  void showMusicButtons(bool playing);
 };
 
 }  // namespace sniper

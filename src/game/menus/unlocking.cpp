@@ -4,6 +4,8 @@
 
 namespace sniper {
 
+void unlocking::onEnable() { Currentlvl(); }
+
 void unlocking::Currentlvl() {
   const int r = world().prefs().getInt(saved::kRedCircle);
   for (size_t i = 0; i < RedBox.size(); ++i) {

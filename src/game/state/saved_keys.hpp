@@ -42,6 +42,8 @@ inline constexpr std::string_view kCurrentLevel = "CurrentLevel";
 // Volumes, 0..1 floats.
 inline constexpr std::string_view kMusic = "music";
 inline constexpr std::string_view kSound = "sound";
+// 1 = the player switched the campaign menu's music off (absent: it plays).
+inline constexpr std::string_view kMenuMusicOff = "MenuMusicOff";
 // Fire mode; see AutoFire below.
 inline constexpr std::string_view kAutoFire = "AutoFire";
 // First-play marker of the first mission's gate (float; 0.5 once played).
@@ -54,16 +56,16 @@ inline constexpr int kAutoFireMode = 0;
 inline constexpr int kManualFireMode = 1;
 
 // The whole vocabulary, for tools and tests.
-inline constexpr std::array<KeyInfo, 25> kAllKeys = {{
-    {kNewLevels, KeyType::Int, 0},   {kRedCircle, KeyType::Int, 0},   {kCoins, KeyType::Int, 0},
-    {kTotalCash, KeyType::Int, 0},   {"unlockgun1", KeyType::Int, 0}, {"unlockgun2", KeyType::Int, 0},
-    {"unlockgun3", KeyType::Int, 0}, {"unlockgun4", KeyType::Int, 0}, {"unlockgun5", KeyType::Int, 0},
-    {kLevel2Lock, KeyType::Int, 0},  {kLevel3Lock, KeyType::Int, 0},  {kLevel4Lock, KeyType::Int, 0},
-    {kLevel5Lock, KeyType::Int, 0},  {kLevel6Lock, KeyType::Int, 0},  {kLevel7Lock, KeyType::Int, 0},
-    {kLevel8Lock, KeyType::Int, 0},  {kLevel9Lock, KeyType::Int, 0},  {kLevel10Lock, KeyType::Int, 0},
-    {kOnce, KeyType::Int, 0},        {kLevel, KeyType::Int, 0},       {kCurrentLevel, KeyType::Int, 0},
-    {kMusic, KeyType::Float, 0},     {kSound, KeyType::Float, 0},     {kAutoFire, KeyType::Int, 0},
-    {kOn, KeyType::Float, 0},
+inline constexpr std::array<KeyInfo, 26> kAllKeys = {{
+    {kNewLevels, KeyType::Int, 0},   {kRedCircle, KeyType::Int, 0},    {kCoins, KeyType::Int, 0},
+    {kTotalCash, KeyType::Int, 0},   {"unlockgun1", KeyType::Int, 0},  {"unlockgun2", KeyType::Int, 0},
+    {"unlockgun3", KeyType::Int, 0}, {"unlockgun4", KeyType::Int, 0},  {"unlockgun5", KeyType::Int, 0},
+    {kLevel2Lock, KeyType::Int, 0},  {kLevel3Lock, KeyType::Int, 0},   {kLevel4Lock, KeyType::Int, 0},
+    {kLevel5Lock, KeyType::Int, 0},  {kLevel6Lock, KeyType::Int, 0},   {kLevel7Lock, KeyType::Int, 0},
+    {kLevel8Lock, KeyType::Int, 0},  {kLevel9Lock, KeyType::Int, 0},   {kLevel10Lock, KeyType::Int, 0},
+    {kOnce, KeyType::Int, 0},        {kLevel, KeyType::Int, 0},        {kCurrentLevel, KeyType::Int, 0},
+    {kMusic, KeyType::Float, 0},     {kSound, KeyType::Float, 0},      {kAutoFire, KeyType::Int, 0},
+    {kOn, KeyType::Float, 0},        {kMenuMusicOff, KeyType::Int, 0},
 }};
 
 // Volume bars move in steps of 0.071: up while the value is at most 0.929, down while it is at least 0.071.

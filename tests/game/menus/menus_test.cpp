@@ -1,12 +1,22 @@
-// The campaign menu: the first start's level number, the level buttons, the locks from the saved progress.
+// The campaign menu: the first start's level number, the level buttons, the locks from the saved progress, the music
+// toggle, the quit screen's ad, the older level screen's counters, the spinning wheels, the campaign-done notice
+// and the loading screen's percentage.
 #include <gtest/gtest.h>
 
+#include "game/ads/ad_facade.hpp"
 #include "game/hud/user_interface.hpp"
+#include "game/menus/campaign_done.hpp"
+#include "game/menus/level_selection.hpp"
 #include "game/menus/levelslect.hpp"
+#include "game/menus/loading_progress.hpp"
 #include "game/menus/menu_manager.hpp"
+#include "game/menus/menu_tyre.hpp"
 #include "game/menus/unlocking.hpp"
+#include "game/state/loading_new.hpp"
 #include "game/state/saved_keys.hpp"
+#include "platform/audio/audio_components.hpp"
 #include "platform/gui/button.hpp"
+#include "platform/gui/text.hpp"
 
 namespace sniper {
 namespace {
@@ -87,6 +97,153 @@ TEST_F(MenuTest, LocksFollowTheUnlockedLevels) {
   marker.Currentlvl();
   EXPECT_FALSE(marker.RedBox[0]->activeSelf());
   EXPECT_TRUE(marker.RedBox[1]->activeSelf());
+}
+
+TEST_F(MenuTest, TheMusicToggleIsRememberedForTheNextVisit) {
+  auto menuWith = [this](std::vector<GameObject*>& faces) -> Menu_Manager& {
+    auto& menu = world.createObject("Menu").addComponent<Menu_Manager>();
+    faces = {&world.createObject("Music On"), &world.createObject("Music Off")};
+    menu.buttons = {faces[0], faces[1]};
+    return menu;
+  };
+  std::vector<GameObject*> faces;
+  Menu_Manager& menu = menuWith(faces);
+  run(1);
+  EXPECT_TRUE(faces[0]->activeSelf());  // a fresh install plays the music
+  EXPECT_FALSE(faces[1]->activeSelf());
+  menu.MusicOn();
+  EXPECT_EQ(world.prefs().getInt(saved::kMenuMusicOff), 1);
+  EXPECT_FALSE(faces[0]->activeSelf());
+  EXPECT_TRUE(faces[1]->activeSelf());
+
+  // The menu of a later visit (the same store) starts with the music off and shows so.
+  std::vector<GameObject*> later;
+  Menu_Manager& next = menuWith(later);
+  run(1);
+  EXPECT_FALSE(later[0]->activeSelf());
+  EXPECT_TRUE(later[1]->activeSelf());
+  next.MusicOff();
+  EXPECT_EQ(world.prefs().getInt(saved::kMenuMusicOff), 0);
+  EXPECT_TRUE(later[0]->activeSelf());
+  EXPECT_FALSE(later[1]->activeSelf());
+}
+
+TEST_F(MenuTest, TheQuitScreenAsksForAnInterstitial) {
+  struct Count : AdFacade {
+    int interstitials = 0;
+    void showInterstitial() override { ++interstitials; }
+  } ads;
+  AdFacade::install(&ads);
+  auto& main = world.createObject("Main");
+  auto& quit = world.createObject("Quit");
+  quit.setActive(false);
+  auto& menu = world.createObject("Menu").addComponent<Menu_Manager>();
+  menu.MainMenu = &main;
+  menu.Quit = &quit;
+  run(1);
+  menu.Quitt();
+  EXPECT_TRUE(quit.activeSelf());
+  EXPECT_FALSE(main.activeSelf());
+  EXPECT_EQ(ads.interstitials, 1);
+  AdFacade::install(nullptr);
+}
+
+TEST_F(MenuTest, OlderLevelScreenInitialisesTheCountersOnceAndHidesLocksUpToLevel) {
+  struct Case {
+    bool firstRun;
+    int level;
+    int hiddenUpTo;  // locks 0..hiddenUpTo hidden
+  } cases[] = {{true, 0, 1}, {false, 3, 3}, {false, 99, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    World w;
+    if (!c.firstRun) {
+      w.prefs().setInt(saved::kOnce, 1);
+      w.prefs().setInt(saved::kLevel, c.level);
+      w.prefs().setInt(saved::kCurrentLevel, c.level);
+    }
+    auto& screen = w.createObject("Old Levels").addComponent<levelSelection>();
+    std::vector<GameObject*> locks;
+    for (int i = 0; i < 5; ++i) {
+      locks.push_back(&w.createObject("Lock"));
+      screen.locks.emplace_back(locks.back());
+    }
+    w.step(1.0f / 60);
+    const int level = c.firstRun ? 1 : c.level;
+    EXPECT_EQ(w.prefs().getInt(saved::kOnce), 1);
+    EXPECT_EQ(w.prefs().getInt(saved::kLevel), level);
+    EXPECT_EQ(w.prefs().getInt(saved::kCurrentLevel), level);
+    EXPECT_EQ(screen.lvl, level);
+    EXPECT_TRUE(screen.islvlupdate);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(locks[static_cast<size_t>(i)]->activeSelf(), i > c.hiddenUpTo) << i;
+    EXPECT_EQ(w.consoleLines().front(), "levelSelection is working" + std::to_string(c.firstRun ? 0 : c.level));
+    EXPECT_EQ(w.consoleLines().back(), "");
+  }
+}
+
+TEST_F(MenuTest, OlderLevelScreenPageButtons) {
+  auto& screen = world.createObject("Old Levels").addComponent<levelSelection>();
+  auto& first = world.createObject("Stage 1");
+  auto& second = world.createObject("Stage 2");
+  second.setActive(false);
+  screen.levelStages = {&first, &second};
+  screen.Counter(2);
+  EXPECT_FALSE(first.activeSelf());
+  EXPECT_TRUE(second.activeSelf());
+  EXPECT_EQ(world.consoleLines().back(), "rightbutton");
+  screen.Counter(3);  // changes nothing
+  EXPECT_FALSE(first.activeSelf());
+  EXPECT_TRUE(second.activeSelf());
+  EXPECT_EQ(world.consoleLines().back(), "rightbutton");
+  screen.Counter(1);
+  EXPECT_TRUE(first.activeSelf());
+  EXPECT_FALSE(second.activeSelf());
+  EXPECT_EQ(world.consoleLines().back(), "leftbutton");
+}
+
+TEST_F(MenuTest, TaggedWheelsTurnFourDegreesBackEachPhysicsStep) {
+  auto& wheel = world.createObject("Wheel");
+  wheel.setTag("Tyre");
+  auto& tilted = world.createObject("Tilted Wheel");
+  tilted.setTag("Tyre");
+  tilted.transform().setLocalEulerAngles({0, 90, 0});
+  auto& prop = world.createObject("Prop");
+  world.createObject("Decoration").addComponent<MenuTyre>();
+  const int steps = 5;
+  for (int i = 0; i < steps; ++i) world.step(world.time().fixedDeltaTime);
+  // About each wheel's own x axis: a wheel turned sideways spins about the world's z axis.
+  EXPECT_NEAR(glm::angle(wheel.transform().rotation()), glm::radians(4.0f * steps), 1e-3f);
+  const Vec3 axis = glm::axis(tilted.transform().rotation() * glm::inverse(quatFromEuler({0, 90, 0})));
+  EXPECT_NEAR(std::abs(axis.z), 1.0f, 1e-3f);
+  EXPECT_NEAR(wheel.transform().forward().y, std::sin(glm::radians(4.0f * steps)), 1e-3f);
+  EXPECT_FLOAT_EQ(glm::angle(prop.transform().rotation()), 0.0f);
+}
+
+TEST_F(MenuTest, CampaignDoneNoticeShowsOnlyAfterTheLastLevel) {
+  for (int redCircle : {0, 19, 20}) {
+    World w;
+    w.prefs().setInt(saved::kRedCircle, redCircle);
+    auto& notice = w.createObject("Done");
+    w.createObject("Menu").addComponent<CampaignDone>().notices = {&notice};
+    w.step(1.0f / 60);
+    EXPECT_EQ(notice.activeSelf(), redCircle == 20) << redCircle;
+  }
+}
+
+TEST_F(MenuTest, LoadingScreenShowsItsProgressInPercent) {
+  world.prefs().setInt(saved::kNewLevels, 21);  // loads nothing, so the bar can be watched to the end
+  auto& screen = world.createObject("Loading");
+  auto& loader = screen.addComponent<LoadingNew>();
+  loader.speed = 50;
+  auto& label = world.createObject("Progress", &screen).addComponent<Text>();
+  auto& progress = label.gameObject().addComponent<LoadingProgress>();
+  progress.loader = &loader;
+  run(1);
+  EXPECT_EQ(label.text, "LOADING 0%");
+  run(60);
+  EXPECT_EQ(label.text, "LOADING 50%");
+  run(120);
+  EXPECT_EQ(label.text, "LOADING 100%");
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#include "game/menus/menu_tyre.hpp"
+
+namespace sniper {
+namespace {
+
+constexpr float kDegreesPerStep = -4;
+
+}  // namespace
+
+void MenuTyre::start() {
+  const std::vector<GameObject*> found = world().findAllWithTag("Tyre");
+  tyregm.assign(found.begin(), found.end());
+}
+
+void MenuTyre::fixedUpdate() {
+  for (const Ref<GameObject>& tyre : tyregm) {
+    if (GameObject* o = tyre.get()) o->transform().rotate(Vec3(1, 0, 0), kDegreesPerStep, Space::Self);
+  }
+}
+
+SNIPER_BIND(MenuTyre) { bind<MenuTyre>("MenuTyre").field("tyregm", &MenuTyre::tyregm); }
+
+}  // namespace sniper
