@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -66,12 +67,13 @@ TEST_F(Level2Test, AutoplayCompletesTheFirstCampaignLevel) {
 TEST_F(Level2Test, AFreshInstallPlaysLevelOneFromTheSplashThroughTheMenu) {
   const auto d = play(
       "4 press \"Menu/Main Menu/Play Button\"\n"
-      "4.5 press \"Menu/Level Selection/Level 1\"\n",
+      "4.5 press \"Menu/Level Selection/Pages/Viewport/Content/Level 1\"\n",
       {"--autoplay"}, "0");
   EXPECT_EQ(d["scene"], "Level2") << d.dump(1);
   EXPECT_EQ(d["prefs"]["coins"], 500);
   EXPECT_EQ(d["prefs"]["NewLevels"], 2);
-  EXPECT_EQ(d["log"][0], "player pref value is 1");
+  const auto& log = d["log"];
+  EXPECT_NE(std::find(log.begin(), log.end(), "player pref value is 1"), log.end());
 }
 
 TEST_F(Level2Test, ShootingACivilianFailsTheLevelAndPaysNothing) {

@@ -1,0 +1,183 @@
+// The campaign loop on the shipped Menu scene and level panels: a fresh install's level select, the locks that
+// answer with the error sound, the newest level's marker after a completion, every level button loading its scene
+// through the loading panel once the campaign is finished; and the program headless from the splash through level
+// 1 and back to the level select.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "game/hud/user_interface.hpp"
+#include "game/state/level_table.hpp"
+#include "game/state/saved_keys.hpp"
+#include "platform/audio/audio_components.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/scene_loader.hpp"
+#include "platform/gui/button.hpp"
+#include "platform/gui/gui_system.hpp"
+#include "platform/gui/scroll_rect.hpp"
+#include "platform/input/input.hpp"
+#include "runner/game_runner.hpp"
+
+namespace sniper {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MenuSceneTest : public ::testing::Test {
+ protected:
+  MenuSceneTest() {
+    world.addSystem(std::make_unique<Input>());
+    GuiSystem::install(world);
+    audio = &world.addSystem(std::make_unique<AudioSystem>(AudioDevice::openNull())).device();
+    world.setSceneLoader([this](World& w, const std::string& name) {
+      lib.loadScene(w, name);
+      return true;
+    });
+  }
+  ~MenuSceneTest() override { Registry::get().resetStatics(); }
+
+  void openMenu() {
+    ASSERT_TRUE(world.loadSceneNow("Menu"));
+    step();
+  }
+  void step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) world.step(1.0f / 60);
+  }
+  GameObject& object(const std::string& path) {
+    for (GameObject* o : world.sceneObjects()) {
+      if (o->path() == path) return *o;
+    }
+    ADD_FAILURE() << "no object " << path;
+    return *world.sceneObjects().front();
+  }
+  static std::string level(int n) { return "Menu/Level Selection/Pages/Viewport/Content/Level " + std::to_string(n); }
+  Button& button(const std::string& path) { return *object(path).getComponent<Button>(); }
+  bool shown(const std::string& path) { return object(path).activeInHierarchy(); }
+  int played(const std::string& clip) const {
+    const auto& log = audio->playLog();
+    return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const PlayRecord& r) { return r.clip == clip; }));
+  }
+
+  ContentLibrary lib{SNIPER_CONTENT_DIR};
+  World world;
+  AudioDevice* audio = nullptr;
+};
+
+TEST_F(MenuSceneTest, AFreshInstallHasOnlyLevelOnePlayableAndLocksAnswerWithTheErrorSound) {
+  openMenu();
+  EXPECT_EQ(world.prefs().getInt(saved::kNewLevels), 1);
+  ASSERT_TRUE(button("Menu/Main Menu/Play Button").press());
+  step();
+  EXPECT_TRUE(shown("Menu/Level Selection"));
+  for (int n = 1; n <= 20; ++n) {
+    EXPECT_EQ(button(level(n)).interactable, n == 1) << n;
+    EXPECT_EQ(shown(level(n) + "/Lock"), n != 1) << n;
+    EXPECT_EQ(shown(level(n) + "/Newest"), n == 1) << n;
+  }
+  EXPECT_FALSE(button(level(2)).press());           // a locked button takes no press...
+  EXPECT_TRUE(button(level(2) + "/Lock").press());  // ...its lock answers it
+  step();
+  EXPECT_EQ(played("error"), 1);
+  EXPECT_FALSE(shown("Menu/Loading"));
+  EXPECT_EQ(world.prefs().getInt(saved::kNewLevels), 1);
+  EXPECT_FALSE(shown("Menu/Main Menu/Campaign Done"));
+}
+
+TEST_F(MenuSceneTest, NextAfterACompletionOpensTheLevelSelectOnTheNewLevelsPageWithItsMarker) {
+  struct Case {
+    int redCircle;
+    float page;
+  } cases[] = {{1, 0}, {10, 1}, {19, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.redCircle);
+    world.prefs().setInt(saved::kRedCircle, c.redCircle);
+    world.prefs().setInt(saved::kNewLevels, c.redCircle + 1);
+    UserInterface::check = true;  // as the complete panel's next button leaves it
+    openMenu();
+    EXPECT_TRUE(shown("Menu/Level Selection"));
+    EXPECT_FALSE(shown("Menu/Main Menu"));
+    for (int n = 1; n <= 20; ++n) {
+      EXPECT_EQ(button(level(n)).interactable, n <= c.redCircle + 1) << n;
+      EXPECT_EQ(shown(level(n) + "/Newest"), n == c.redCircle + 1) << n;
+    }
+    EXPECT_FLOAT_EQ(object("Menu/Level Selection/Pages").getComponent<ScrollRect>()->horizontalNormalizedPosition(),
+                    c.page);
+  }
+}
+
+TEST_F(MenuSceneTest, AFinishedCampaignSaysSoAndEveryLevelStillStartsThroughTheLoadingPanel) {
+  world.prefs().setInt(saved::kRedCircle, 20);
+  world.prefs().setInt(saved::kNewLevels, 21);
+  for (int n = 1; n <= 20; ++n) {
+    SCOPED_TRACE(n);
+    openMenu();
+    EXPECT_TRUE(shown("Menu/Main Menu/Campaign Done"));
+    ASSERT_TRUE(button("Menu/Main Menu/Play Button").press());
+    step();
+    for (int m = 1; m <= 20; ++m) EXPECT_FALSE(shown(level(m) + "/Newest")) << m;
+    ASSERT_TRUE(button(level(n)).press());
+    EXPECT_EQ(world.prefs().getInt(saved::kNewLevels), n);
+    EXPECT_TRUE(shown("Menu/Loading"));
+    for (int i = 0; i < 300 && world.activeSceneName() == "Menu"; ++i) step();
+    EXPECT_EQ(world.activeSceneIndex(), campaignBuildIndex(n));
+  }
+}
+
+TEST_F(MenuSceneTest, TheMusicToggleOfTheSettingsIsKeptAcrossVisits) {
+  openMenu();
+  ASSERT_TRUE(button("Menu/Main Menu/Settings Button").press());
+  ASSERT_TRUE(button("Menu/Settings/Music On").press());
+  EXPECT_FALSE(shown("Menu/Settings/Music On"));
+  EXPECT_TRUE(shown("Menu/Settings/Music Off"));
+  openMenu();
+  ASSERT_TRUE(button("Menu/Main Menu/Settings Button").press());
+  EXPECT_FALSE(shown("Menu/Settings/Music On"));
+  EXPECT_TRUE(shown("Menu/Settings/Music Off"));
+  EXPECT_FALSE(object("BG").getComponent<AudioSource>()->isPlaying());
+}
+
+class CampaignRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("sniper-campaign-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    fs::remove_all(dir);
+    Registry::get().resetStatics();
+  }
+  fs::path dir;
+};
+
+TEST_F(CampaignRunTest, FromAFreshInstallThroughLevelOneAndNextToLevelTwo) {
+  std::ofstream(dir / "script.txt") << "4 press \"Menu/Main Menu/Play Button\"\n"
+                                       "4.5 press \"Menu/Level Selection/Pages/Viewport/Content/Level 1\"\n"
+                                       "30 press \"User Interface/Overlay/Level Complete/Window/Next Button\"\n"
+                                       "31.5 press \"Menu/Level Selection/Pages/Viewport/Content/Level 2\"\n";
+  std::vector<std::string> args{"--headless", "--scene",
+                                "0",          "--seconds",
+                                "35",         "--autoplay",
+                                "--prefs",    (dir / "prefs.sqlite").string(),
+                                "--script",   (dir / "script.txt").string(),
+                                "--dump",     (dir / "dump.json").string(),
+                                "--log",      (dir / "log.txt").string()};
+  std::ostringstream out, err;
+  ASSERT_EQ(runSniper(args, out, err), kExitOk) << err.str();
+  std::ifstream in(dir / "dump.json");
+  const auto d = nlohmann::json::parse(in);
+  EXPECT_EQ(d["scene"], "Level1") << d.dump(1);  // build index 2, campaign level 2
+  EXPECT_EQ(d["prefs"]["NewLevels"], 2);
+  EXPECT_EQ(d["prefs"]["RedCircle"], 1);
+  EXPECT_EQ(d["prefs"]["coins"], 500);
+  const auto& log = d["log"];
+  EXPECT_NE(std::find(log.begin(), log.end(), "player pref value is 2"), log.end());
+}
+
+}  // namespace
+}  // namespace sniper
