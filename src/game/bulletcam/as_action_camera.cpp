@@ -1,15 +1,169 @@
 #include "game/bulletcam/as_action_camera.hpp"
 
+#include <algorithm>
+
 #include "game/bulletcam/as_action_preset.hpp"
+#include "game/bulletcam/bullet_cam_setting.hpp"
+#include "game/hud/user_interface.hpp"
+#include "platform/audio/audio_components.hpp"
+#include "platform/physics/physics_components.hpp"
+#include "platform/render/scene/camera.hpp"
+#include "platform/render/scene/light.hpp"
 
 namespace sniper {
 
+float AS_ActionCamera::initialFixedTimeStep = 0.02f;
+
+namespace {
+
+constexpr float kSetUpDelay = 0.1f;      // seconds before `ac` runs in the scenes that call it
+constexpr float kEaseFraction = 0.5f;    // of the way to the target time scale, per frame
+constexpr float kShortestViewRay = 2;    // a wall test shorter than this...
+constexpr float kViewRayFallback = 3;    // ...reaches this far instead
+constexpr float kOffsetZBehind = 0.05f;  // SetPosition puts CameraOffset.z this far behind the watched object
+constexpr const char* kScriptedCameraTag = "myActionCam";
+
+// The scenes whose action camera takes its own camera and sets up its presets shortly after it starts, instead of
+// keeping the camera set in the scene.
+bool setsUpPresetsAfterStart(const std::string& scene) { return scene == "Level1" || scene == "Level4"; }
+
+}  // namespace
+
+// Engine callbacks ------------------------------------------------------------------------------------------------
+
+void AS_ActionCamera::start() {
+  initialFixedTimeStep = world().time().fixedDeltaTime;
+  if (setsUpPresetsAfterStart(world().activeSceneName())) invoke("ac", kSetUpDelay);
+}
+
+void AS_ActionCamera::fixedUpdate() {
+  if (UserInterface::pauseBool) return;
+  Camera* own = ownCamera();
+  if (!own || !own->enabled()) return;
+  Transform& t = transform();
+  t.setPosition(lerp(t.position(), cameraPosition, Damping));
+  t.lookAt(lookAtPosition + LookAtOffset);
+  cameraCollision();
+}
+
+void AS_ActionCamera::update() {
+  if (UserInterface::pauseBool) return;
+  World& w = world();
+  // The scripted bullet camera sets its own time scale and physics step for as long as it rides.
+  if (!scriptedCameraRiding()) {
+    const float scale = w.time().timeScale;
+    w.setTimeScale(scale + (timeScaleTarget_ - scale) * kEaseFraction);
+    w.setFixedDeltaTime(initialFixedTimeStep * w.time().timeScale);
+  }
+  const double now = w.time().realtimeSinceStartup;
+  // Once a takeover has run out this runs every frame until the next one starts; with nothing saved it is harmless.
+  if (now >= timeTemp_ + TimeDuration) ClearTarget();
+  if (now >= slowtimeTemp_ + SlowTimeDuration) timeScaleTarget_ = 1;
+  // Cameras that game code switched on during a takeover do not get the view back.
+  if (cameraTemp) {
+    Camera* own = ownCamera();
+    for (const Ref<Camera>& c : cams) {
+      if (Camera* camera = c.get(); camera && camera != own) camera->setEnabled(false);
+    }
+  }
+  if (Camera* main = MainCamera.get()) {
+    if (Light* light = SpotLight.get()) light->setEnabled(main->enabled());
+  }
+}
+
+// A scene change in slow motion must not hand the slowed physics step on to the next scene, whose action camera
+// would take it for the normal one.
+void AS_ActionCamera::onDestroy() {
+  if (initialFixedTimeStep > 0) world().setFixedDeltaTime(initialFixedTimeStep);
+}
+
+// Operations ------------------------------------------------------------------------------------------------------
+
 AS_ActionPreset* AS_ActionCamera::GetPresets() {
-  if (ActionPresets.empty()) return nullptr;
+  if (ActionPresets.empty() || bulletCamMode(world()) == BulletCamMode::Off) return nullptr;
   const int count = static_cast<int>(ActionPresets.size());
   int index = world().random().range(0, count);
   if (PresetIndex != -1 && PresetIndex >= 0 && PresetIndex < count) index = PresetIndex;
   return ActionPresets[static_cast<size_t>(index)].get();
+}
+
+void AS_ActionCamera::ac() {
+  for (const Ref<AS_ActionPreset>& p : ActionPresets) {
+    if (AS_ActionPreset* preset = p.get()) preset->Initialize();
+  }
+  MainCamera = getComponent<Camera>();
+}
+
+void AS_ActionCamera::ActionBullet(float actionduration) {
+  const BulletCamMode mode = bulletCamMode(world());
+  if (mode == BulletCamMode::Off || scriptedCameraRiding()) return;
+  TimeDuration = bulletRealSeconds(mode, actionduration);
+  timeTemp_ = world().time().realtimeSinceStartup;
+  setTarget();
+}
+
+void AS_ActionCamera::Slowmotion(float timescale, float slowduration) {
+  const BulletCamMode mode = bulletCamMode(world());
+  if (mode == BulletCamMode::Off || scriptedCameraRiding()) return;
+  timeScaleTarget_ = bulletTimeScale(mode, timescale);
+  SlowTimeDuration = bulletRealSeconds(mode, slowduration);
+  slowtimeTemp_ = world().time().realtimeSinceStartup;
+}
+
+void AS_ActionCamera::SlowmotionNow(float timescale, float slowduration) {
+  const BulletCamMode mode = bulletCamMode(world());
+  if (mode == BulletCamMode::Off || scriptedCameraRiding()) return;
+  Slowmotion(timescale, slowduration);
+  world().setTimeScale(timeScaleTarget_);
+}
+
+void AS_ActionCamera::TimeSet(float scale) { timeScaleTarget_ = scale; }
+
+void AS_ActionCamera::TimeSetNow(float scale) {
+  timeScaleTarget_ = scale;
+  world().setTimeScale(scale);
+}
+
+void AS_ActionCamera::SetLookAtPosition(Vec3 pos) {
+  lookAtPosition = pos;
+  ObjectLookAt = nullptr;
+}
+
+void AS_ActionCamera::SetPosition(Vec3 position, bool blend) {
+  cameraPosition = position;
+  if (!blend) transform().setPosition(position);
+  if (GameObject* look = ObjectLookAt.get()) CameraOffset.z = look->transform().position().z - kOffsetZBehind;
+  cameraCollision();
+}
+
+void AS_ActionCamera::CameraActive() {
+  if (cameraTemp) return;
+  cams.clear();
+  cameraEnabledTemp_.clear();
+  audiolistenerEnabledTemp_.clear();
+  for (Camera* c : sceneCameras()) {
+    cams.emplace_back(c);
+    cameraEnabledTemp_.push_back(c->enabled());
+    AudioListener* listener = c->gameObject().getComponent<AudioListener>();
+    audiolistenerEnabledTemp_.push_back(listener && listener->enabled());
+    c->setEnabled(false);
+    if (listener) listener->setEnabled(false);
+  }
+  cameraTemp = true;
+}
+
+void AS_ActionCamera::CameraRestore() {
+  if (!cameraTemp) return;
+  cameraTemp = false;
+  // Saved states go back by position in the list, so a camera made or removed meanwhile leaves everything as it is.
+  const std::vector<Camera*> now = sceneCameras();
+  if (now.empty() || now.size() != cameraEnabledTemp_.size()) return;
+  for (size_t i = 0; i < now.size(); ++i) {
+    now[i]->setEnabled(cameraEnabledTemp_[i]);
+    if (auto* listener = now[i]->gameObject().getComponent<AudioListener>()) {
+      listener->setEnabled(audiolistenerEnabledTemp_[i]);
+    }
+  }
 }
 
 void AS_ActionCamera::ClearTarget() {
@@ -20,23 +174,86 @@ void AS_ActionCamera::ClearTarget() {
   ObjectFollowing = nullptr;
   ObjectLookAt = nullptr;
   LookAtOffset = Vec3(0);
+  CameraRestore();
 }
 
-void AS_ActionCamera::TimeSet(float scale) { timeScaleTarget_ = scale; }
+// Details ---------------------------------------------------------------------------------------------------------
+
+void AS_ActionCamera::setTarget() {
+  InAction = true;
+  CameraActive();
+  if (Camera* own = ownCamera()) {
+    own->setEnabled(true);
+    if (auto* listener = own->gameObject().getComponent<AudioListener>()) listener->setEnabled(true);
+  }
+}
+
+// Places the wanted position behind what is followed, then pulls it in front of the first wall between it and the
+// look-at point, so the camera never looks at the back of a wall.
+void AS_ActionCamera::cameraCollision() {
+  if (GameObject* look = ObjectLookAt.get()) {
+    lookAtPosition = look->transform().position();
+    if (Follow) ObjectFollowing = look;
+  }
+  if (GameObject* followed = ObjectFollowing.get()) {
+    cameraPosition = followed->transform().position() + normalizedOrZero(CameraOffset) * (Length + LengthOffset);
+  }
+  const Vec3 from = lookAtPosition + LookAtOffset;
+  float reach = glm::distance(from, cameraPosition);
+  if (reach <= kShortestViewRay) reach = kViewRayFallback;
+  const std::optional<RaycastHit> hit = Physics::raycast(world(), from, -transform().forward(), reach);
+  if (!hit || !hit->collider) return;
+  const GameObject& struck = hit->collider->gameObject();
+  if (&struck != &gameObject() && struck.layer() != IgnoreCameraLayer) cameraPosition = hit->point;
+}
+
+Vec3 AS_ActionCamera::Direction(Vec3 point1, Vec3 point2) { return normalizedOrZero(point1 - point2); }
+
+Camera* AS_ActionCamera::ownCamera() const {
+  if (Camera* main = MainCamera.get()) return main;
+  return getComponent<Camera>();
+}
+
+std::vector<Camera*> AS_ActionCamera::sceneCameras() const {
+  std::vector<Camera*> out = world().findObjectsOfType<Camera>();
+  std::erase_if(out, [](const Camera* c) { return c->gameObject().compareTag(kScriptedCameraTag); });
+  return out;
+}
+
+bool AS_ActionCamera::scriptedCameraRiding() const { return world().findWithTag(kScriptedCameraTag) != nullptr; }
+
+// Binding ---------------------------------------------------------------------------------------------------------
 
 SNIPER_BIND(AS_ActionCamera) {
   bind<AS_ActionCamera>("AS_ActionCamera")
       .field("ActionPresets", &AS_ActionCamera::ActionPresets)
       .field("ObjectLookAt", &AS_ActionCamera::ObjectLookAt)
       .field("ObjectFollowing", &AS_ActionCamera::ObjectFollowing)
+      .field("TimeDuration", &AS_ActionCamera::TimeDuration)
+      .field("SlowTimeDuration", &AS_ActionCamera::SlowTimeDuration)
       .field("PresetIndex", &AS_ActionCamera::PresetIndex)
       .field("InAction", &AS_ActionCamera::InAction)
       .field("HitTarget", &AS_ActionCamera::HitTarget)
+      .field("cameraTemp", &AS_ActionCamera::cameraTemp)
       .field("Follow", &AS_ActionCamera::Follow)
+      .field("Length", &AS_ActionCamera::Length)
       .field("LengthOffset", &AS_ActionCamera::LengthOffset)
+      .field("Damping", &AS_ActionCamera::Damping)
+      .field("IgnoreCameraLayer", &AS_ActionCamera::IgnoreCameraLayer)
+      .field("SpotLight", &AS_ActionCamera::SpotLight)
+      .field("MainCamera", &AS_ActionCamera::MainCamera)
+      .field("CameraOffset", &AS_ActionCamera::CameraOffset)
+      .field("cameraPosition", &AS_ActionCamera::cameraPosition)
       .field("LookAtOffset", &AS_ActionCamera::LookAtOffset)
+      .field("lookAtPosition", &AS_ActionCamera::lookAtPosition)
+      .op("ac", &AS_ActionCamera::ac)
+      .op("ActionBullet", &AS_ActionCamera::ActionBullet)
+      .op("TimeSet", &AS_ActionCamera::TimeSet)
+      .op("TimeSetNow", &AS_ActionCamera::TimeSetNow)
+      .op("CameraActive", &AS_ActionCamera::CameraActive)
+      .op("CameraRestore", &AS_ActionCamera::CameraRestore)
       .op("ClearTarget", &AS_ActionCamera::ClearTarget)
-      .op("TimeSet", &AS_ActionCamera::TimeSet);
+      .staticField("initialFixedTimeStep", &AS_ActionCamera::initialFixedTimeStep);
 }
 
 }  // namespace sniper

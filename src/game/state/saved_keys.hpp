@@ -48,6 +48,8 @@ inline constexpr std::string_view kMenuMusicOff = "MenuMusicOff";
 inline constexpr std::string_view kAutoFire = "AutoFire";
 // First-play marker of the first mission's gate (float; 0.5 once played).
 inline constexpr std::string_view kOn = "on";
+// The player's bullet-camera setting; see the values below.
+inline constexpr std::string_view kBulletCamera = "BulletCamera";
 
 // The two values of "AutoFire". Every level starts in auto-fire mode (0): the live rifle fires by itself while its
 // aim ray rests on an enemy. Manual mode (1) fires only on request, and is the only mode in which the decisive shot
@@ -55,8 +57,14 @@ inline constexpr std::string_view kOn = "on";
 inline constexpr int kAutoFireMode = 0;
 inline constexpr int kManualFireMode = 1;
 
+// The values of "BulletCamera": the full bullet time (also what an absent or unknown value means), a short one, or
+// none.
+inline constexpr int kBulletCameraFull = 0;
+inline constexpr int kBulletCameraShort = 1;
+inline constexpr int kBulletCameraOff = 2;
+
 // The whole vocabulary, for tools and tests.
-inline constexpr std::array<KeyInfo, 26> kAllKeys = {{
+inline constexpr std::array<KeyInfo, 27> kAllKeys = {{
     {kNewLevels, KeyType::Int, 0},   {kRedCircle, KeyType::Int, 0},    {kCoins, KeyType::Int, 0},
     {kTotalCash, KeyType::Int, 0},   {"unlockgun1", KeyType::Int, 0},  {"unlockgun2", KeyType::Int, 0},
     {"unlockgun3", KeyType::Int, 0}, {"unlockgun4", KeyType::Int, 0},  {"unlockgun5", KeyType::Int, 0},
@@ -65,7 +73,7 @@ inline constexpr std::array<KeyInfo, 26> kAllKeys = {{
     {kLevel8Lock, KeyType::Int, 0},  {kLevel9Lock, KeyType::Int, 0},   {kLevel10Lock, KeyType::Int, 0},
     {kOnce, KeyType::Int, 0},        {kLevel, KeyType::Int, 0},        {kCurrentLevel, KeyType::Int, 0},
     {kMusic, KeyType::Float, 0},     {kSound, KeyType::Float, 0},      {kAutoFire, KeyType::Int, 0},
-    {kOn, KeyType::Float, 0},        {kMenuMusicOff, KeyType::Int, 0},
+    {kOn, KeyType::Float, 0},        {kMenuMusicOff, KeyType::Int, 0}, {kBulletCamera, KeyType::Int, 0},
 }};
 
 // Volume bars move in steps of 0.071: up while the value is at most 0.929, down while it is at least 0.071.
