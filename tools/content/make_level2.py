@@ -37,6 +37,8 @@ def main():
         {"name": "City", "children": [{"prefab": "city_street"}]},
         {"name": "BG", "components": [{"type": "AudioSource", "clip": "city_loop", "loop": True, "volume": 0.6}]},
         {"name": "Player Spawn", "position": PLAYER, "children": [{"prefab": "player_rig"}]},
+        # Bullet time for every shot at someone; the decisive manual shot rides its own bullet camera instead.
+        {"prefab": "action_camera", "name": "AS_ActionCamera"},
         {"prefab": "user_interface", "name": "User Interface", "overrides": {".": {"components": {"UserInterface": {
             "boosGO": {"ref": "Frank"},
             "GunViewCamera": {"ref": "Player Spawn/Player/Main Camera/Weapon Camera"},

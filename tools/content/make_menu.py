@@ -47,6 +47,15 @@ def button(name, label, op, pos, size=(300, 84), anchor=(0.5, 0.5), label_size=3
     return b
 
 
+def bullet_cam_button(pos):
+    """Steps the saved bullet-camera setting (full, short, off); its label shows the current one."""
+    path = "Menu/Settings/Bullet Cam Button"
+    b = button("Bullet Cam Button", "BULLET CAM: FULL", [call("NextMode", path, "BulletCamOption")], pos, (380, 72),
+               label_size=26)
+    b["components"].append({"type": "BulletCamOption", "label": {"ref": path + "/Label"}})
+    return b
+
+
 def panel(name, children, active=True, shade=0.45):
     return {"name": name, "active": active, "components": [{"type": "Image", "color": [0, 0, 0, shade]}],
             "children": children}
@@ -167,6 +176,7 @@ def main():
                 button("Rate Button", "RATE US", "RateUs", (0, 30), (380, 72), label_size=26),
                 button("More Games Button", "MORE GAMES", "MoreGames", (0, -60), (380, 72), label_size=26),
                 button("Privacy Button", "PRIVACY POLICY", "Privacy", (0, -150), (380, 72), label_size=26),
+                bullet_cam_button((0, -240)),
                 button("Back Button", "BACK", "BackFromSetting", (120, 42), (200, 64), anchor=(0, 0), label_size=24),
             ], active=False, shade=0.7),
             panel("Quit", [

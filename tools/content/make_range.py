@@ -208,7 +208,8 @@ def limb(name, pos, length, thickness, material, child=None, extra=None):
 def character(name, tag, pos, yaw, look, head_tag, states, body_tag=None, with_rifle=False, mover=None):
     """A stand-in person built from primitives, posed by an Animator (the part names are the ones it expects). The
     colliders sit on child objects placed where the shapes belong (static colliders take no offset of their own);
-    the body collider carries the root's tag, or its own tag for the boss."""
+    the body collider carries the root's tag, or its own tag for the boss. Both colliders are hit receivers, so a
+    shot kills (the Hit_Body on the root plays the death fall) and the bullet-time camera sees its target."""
     shirt, trousers, skin, hair = (lit(c, specular=0.08) for c in look)
     hand = [sphere("Hand", [0, -0.3, 0], 0.1, skin)]
     rifle = []
@@ -216,7 +217,7 @@ def character(name, tag, pos, yaw, look, head_tag, states, body_tag=None, with_r
         rifle = [box("Rifle", [0, -0.28, 0.18], [0.05, 0.08, 0.7], lit([0.08, 0.08, 0.08], specular=0.4))]
     head = node("Head", tag=head_tag, pos=[0, 0.58, 0],
                 children=[node("HeadCollider", tag=head_tag, pos=[0, 0.14, 0],
-                               components=[{"type": "SphereCollider", "radius": 0.14}]),
+                               components=[{"type": "SphereCollider", "radius": 0.14}, {"type": "AS_BulletHiter"}]),
                           sphere("Face", [0, 0.14, 0], 0.25, skin, scale=[0.22, 0.26, 0.24]),
                           sphere("Hair", [0, 0.2, -0.02], 0.24, hair, scale=[0.235, 0.17, 0.25]),
                           box("Eyes", [0, 0.15, 0.11], [0.14, 0.025, 0.02], lit([0.05, 0.05, 0.05]))])
@@ -240,7 +241,8 @@ def character(name, tag, pos, yaw, look, head_tag, states, body_tag=None, with_r
     ])
     body_collider = {"type": "CapsuleCollider", "radius": 0.28, "height": 1.62}
     comps = [{"type": "Hit_Body"}, {"type": "Animator", "parameter": "Speed", "states": states}]
-    kids = [hips, node("BodyCollider", tag=body_tag or tag, pos=[0, 0.81, 0], components=[body_collider])]
+    kids = [hips, node("BodyCollider", tag=body_tag or tag, pos=[0, 0.81, 0],
+                       components=[body_collider, {"type": "AS_BulletHiter"}])]
     if mover:
         comps.append(mover)
     return node(name, tag=tag, pos=pos, rot=[0, yaw, 0], components=comps, children=kids)
@@ -316,6 +318,9 @@ def scene():
     objects += [stand(), range_props(), street(), city()]
     objects += targets()
     objects.append(instance("player_rig", name="Player", pos=[0, STAND_HEIGHT, 0]))
+    # Bullet time, and the desktop help box whose F key steps through the action camera's presets.
+    objects.append(instance("action_camera", name="AS_ActionCamera"))
+    objects.append(node("Help", components=[{"type": "HowTo", "presetname": "Preset 0"}]))
     return {"objects": objects}
 
 

@@ -547,6 +547,63 @@ def tracer_prefab(name, start, length, thickness, material):
     return node(name, tag="Bullet", components=comps, children=kids)
 
 
+# The bullet camera ---------------------------------------------------------------------------------------------
+# The scripted bullet camera rides every rifle's decisive bullet (Gun.Bullets2). Its clip circles the bullet's line
+# of flight a little behind it, looking at a point ahead on that line, so the bullet swings round the middle of the
+# picture with the target straight ahead. The clip runs in game time at 100 / (metres to the target) times its own
+# speed: about a turn and a half over a whole flight, the last ones fast.
+RIDE_RADIUS = 0.1     # metres from the line of flight
+RIDE_BEHIND = 0.32    # metres behind the bullet
+RIDE_LOOK_AHEAD = 0.8 # metres ahead of the bullet, where the camera looks
+RIDE_TURN = 0.12      # seconds of clip time per turn
+RIDE_KEYS = 16
+
+
+def look_euler(d):
+    """Euler angles (degrees; pitch down positive, yaw towards +X) that turn +Z along the direction d."""
+    yaw = math.degrees(math.atan2(d[0], d[2]))
+    pitch = -math.degrees(math.atan2(d[1], math.hypot(d[0], d[2])))
+    return [pitch, yaw, 0]
+
+
+def bullet_cam_prefab():
+    pos_keys, rot_keys = [], []
+    for i in range(RIDE_KEYS + 1):
+        a = 2 * math.pi * i / RIDE_KEYS
+        p = [RIDE_RADIUS * math.sin(a), RIDE_RADIUS * math.cos(a), -RIDE_BEHIND]
+        t = r(RIDE_TURN * i / RIDE_KEYS, 5)
+        pos_keys.append([t, r(p)])
+        rot_keys.append([t, r(look_euler([-p[0], -p[1], RIDE_LOOK_AHEAD + RIDE_BEHIND]), 3)])
+    ride = {"name": "Bullet More Improve 1", "length": RIDE_TURN, "wrap": "Loop",
+            "tracks": [{"path": ".", "position": pos_keys, "rotation": rot_keys}]}
+    comps = [
+        {"type": "Camera", "fieldOfView": 50, "nearClipPlane": 0.03, "farClipPlane": 1200, "depth": 3,
+         "clearFlags": "Skybox", "cullingMask": -1 & ~(1 << WEAPON_LAYER)},
+        {"type": "AudioListener"},
+        {"type": "Animation", "clip": ride["name"], "cullingType": "AlwaysAnimate", "clips": [ride]},
+        {"type": "myActionCam"},
+    ]
+    return node("Bullet Camera", tag="myActionCam", layer=IGNORE_RAYCAST_LAYER, pos=pos_keys[0][1],
+                rot=rot_keys[0][1], components=comps)
+
+
+def slug(material):
+    """The round itself at the head of the tracer, big enough to read in the bullet camera's close-up."""
+    return set_layer(node("Slug", children=[
+        cyl_z("Body", [0, 0, -0.012], 0.016, 0.036, material),
+        sphere("Nose", [0, 0, 0.006], 0.016, material, scale=[0.016, 0.016, 0.03])]), IGNORE_RAYCAST_LAYER)
+
+
+def decisive_bullet(shot):
+    """A rifle's decisive bullet: the shared prefab with the rifle's report, held (its AS_Bullet off) until the
+    bullet camera on it lets it fly. Its tracer is cut to a short, thin trail, which a camera this close to the
+    round would otherwise see as a bar across the picture."""
+    return instance("bullet_decisive", overrides={
+        ".": {"components": {"AudioSource": {"clip": shot}, "AS_Bullet": {"enabled": False}}},
+        "Tracer": {"position": [0, 0, -0.27], "scale": [0.006, 0.006, 0.5]}}) | {
+        "children": [slug(MAT["brass"]), instance("bullet_cam", name="Bullet Camera")]}
+
+
 # HUD ---------------------------------------------------------------------------------------------------------------
 # Canvas units on the 1280x720 reference, y up. The four touch pads are drawn by FPSInputController in pixels
 # (GUI coordinates, y down); the HUD lays its icons over them at the reference size:
@@ -665,12 +722,20 @@ def main():
     write("prefabs/muzzle_flash.json",
           HEADER + ["The muzzle flash; each rifle holds one, inactive, under Body/Muzzle."],
           {"root": muzzle_flash_prefab()})
-    # Each rifle's bullets: the shared bullet prefabs with this rifle's report on their sound source.
+    # Each rifle's bullets: the shared bullet prefabs with this rifle's report on their sound source; the decisive
+    # one carries the bullet camera.
+    write("prefabs/bullet_cam.json",
+          HEADER + ["The scripted bullet camera (tag myActionCam) that rides each rifle's decisive bullet, circling it."],
+          {"root": bullet_cam_prefab()})
     for s in RIFLES:
-        for kind in ("bullet_rifle", "bullet_decisive"):
-            write("prefabs/%s_%s.json" % (kind, s["prefab"][-2:]),
-                  HEADER + ["The %s of %s, with its report %s." % (kind.replace("_", " "), s["obj"], s["shot"])],
-                  {"root": {"prefab": kind, "overrides": {".": {"components": {"AudioSource": {"clip": s["shot"]}}}}}})
+        suffix = s["prefab"][-2:]
+        write("prefabs/bullet_rifle_%s.json" % suffix,
+              HEADER + ["The bullet rifle of %s, with its report %s." % (s["obj"], s["shot"])],
+              {"root": {"prefab": "bullet_rifle", "overrides": {".": {"components": {"AudioSource": {"clip": s["shot"]}}}}}})
+        write("prefabs/bullet_decisive_%s.json" % suffix,
+              HEADER + ["The decisive bullet of %s, with its report %s and the bullet camera on it." % (s["obj"],
+                                                                                                      s["shot"])],
+              {"root": decisive_bullet(s["shot"])})
     write("prefabs/tracer_round.json",
           HEADER + ["Stand-in for the ordinary bullet (Gun.Bullets1) until the real one lands."],
           {"root": tracer_prefab("Bullet", [0.07, -0.14, 1.3], 2.4, 0.022, MAT["tracer"])})
