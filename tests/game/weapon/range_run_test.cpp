@@ -152,6 +152,8 @@ class RangeRunTest : public ::testing::Test {
 
 TEST_F(RangeRunTest, AimFireZoomSwitchAndFireModeThroughTheControls) {
   RangeScript s;
+  // This run is about the controls: with the bullet camera off, no shot slows the game down or takes the view.
+  s.at(0, "set-int BulletCamera 2");
   // Auto-fire mode from the start, and nothing under the crosshair: the rifle holds its fire (no case thrown).
   s.absent(0.5, "Case(Clone)", "AudioSource Stop");
   // A drag on the aim pad turns the view 30 degrees right, onto "Enemy_45"; auto-fire takes him at once, and the
@@ -161,8 +163,10 @@ TEST_F(RangeRunTest, AimFireZoomSwitchAndFireModeThroughTheControls) {
   s.at(1.6, std::string("touch 0 ended ") + kAimPadDragged);
   // The real bullets are gone as soon as they strike; the cases they leave show the shots.
   s.present(2.0, "Case(Clone)", "AudioSource Stop");
-  // Manual mode: the shot on the gunman is decisive and spawns the bullet-camera round at the muzzle.
+  // Manual mode: a head shot on a gunman not yet hit is decisive and spawns the bullet-camera round at the muzzle
+  // (the first one lies dead by now, and a body hit taken makes a body shot an ordinary one).
   s.at(2.1, "call Player FPSInputController Auto_fire");
+  s.at(2.2, "aim Enemy_30");
   s.at(2.5, "call Player FPSInputController ShootbtnClick");
   // Scope up, three zoom steps in, a look through it, scope down.
   s.at(3.0, "call Player FPSInputController ZoombtnClick");
@@ -188,10 +192,10 @@ TEST_F(RangeRunTest, AimFireZoomSwitchAndFireModeThroughTheControls) {
   EXPECT_EQ(diags, s.expectedDiags()) << diagText();
 
   const auto d = dump();
-  EXPECT_EQ(d["log"], nlohmann::json({"setvalue1", "setvalue0", "setvalue1"}));
+  EXPECT_EQ(d["log"], nlohmann::json({"setvalue1", "Head Shot", "setvalue0", "setvalue1"}));
   EXPECT_EQ(d["prefs"]["AutoFire"], 1);
   EXPECT_EQ(d["statics"]["Gun.Zooming"], false);
-  EXPECT_EQ(d["statics"]["Gun.enemyDeathConform"], true);  // the bolt-action rifle's decisive shot
+  EXPECT_EQ(d["statics"]["Gun.enemyDeathConform"], true);  // the manual head shot was decisive
   EXPECT_EQ(d["statics"]["GunHanddle.gunnumber"], 0);      // switching does not touch the shop's choice
   EXPECT_EQ(d["statics"]["GunHanddle.Insatnce"], "Player");
 
