@@ -7,6 +7,8 @@
 #include "game/bulletcam/as_action_camera.hpp"
 #include "game/bulletcam/as_action_preset.hpp"
 #include "game/hud/user_interface.hpp"
+#include "game/state/scene_rules.hpp"
+#include "game/state/tags.hpp"
 #include "game/weapon/gun.hpp"
 #include "platform/motion/path_mover.hpp"
 #include "platform/render/scene/camera.hpp"
@@ -61,7 +63,7 @@ void AS_Bullet::start() {
   // The bullet heads for what the rifle's aim ray struck. A shot into the open sky struck nothing: the bullet then
   // keeps the heading the rifle gave it.
   hitPosition = transform().position() + transform().forward();
-  if (GameObject* gunObject = world().findWithTag("gun")) {
+  if (GameObject* gunObject = world().findWithTag(tags::kGun)) {
     if (Gun* gun = gunObject->getComponent<Gun>(); gun && gun->hit1.valid) hitPosition = gun->hit1.point;
   }
   action = world().find("AS_ActionCamera");
@@ -168,7 +170,7 @@ bool AS_Bullet::RayShoot(bool first) {
     GameObject* effect = nullptr;
     if (AS_BulletHiter* receiver = c->gameObject().getComponent<AS_BulletHiter>()) {
       if (GameObject* own = receiver->ParticleHit.get()) {
-        if (tag == "Enemy" && world().activeSceneName() != "Level4") {
+        if (tag == tags::kEnemy && sceneRules::enemyHitShowsBulletEffect(world().activeSceneName())) {
           if (GameObject* enemyFx = ParticleHitEnemy.get()) {
             effect = world().instantiate(*enemyFx, h.point, struckRotation, &struckObject);
           }

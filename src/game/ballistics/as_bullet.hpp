@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game/state/tags.hpp"
 #include "platform/audio/audio_components.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/physics/physics_components.hpp"
@@ -45,9 +46,9 @@ class AS_Bullet : public Component {
   float RunningRaylength = 40;       // look-ahead ray length
   float FirstRaylength = 20;         // sweep length from the muzzle in first mode
   float DetectorLength = 2000;       // long detector ray length, and the step count of the trajectory prediction
-  std::vector<std::string> IgnoreTag{"Player"};    // collider tags the bullet passes through
-  std::vector<std::string> DestroyerTag{"scene"};  // collider tags that end the flight
-  Ref<LineRenderer> lineRenderer;                  // debug line template: every sweep leaves a line for 10 s
+  std::vector<std::string> IgnoreTag{std::string(tags::kPlayer)};    // collider tags the bullet passes through
+  std::vector<std::string> DestroyerTag{std::string(tags::kScene)};  // collider tags that end the flight
+  Ref<LineRenderer> lineRenderer;  // debug line template: every sweep leaves a line for 10 s
 
   // Run-time state.
   bool hited = false;                 // a running sweep resolved a hit: the look-ahead stops

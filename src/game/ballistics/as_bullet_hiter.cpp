@@ -2,6 +2,7 @@
 
 #include "game/ballistics/as_bullet.hpp"
 #include "game/ballistics/hit_body.hpp"
+#include "game/state/tags.hpp"
 
 namespace sniper {
 
@@ -23,10 +24,12 @@ void AS_BulletHiter::OnHit(const RaycastHit& hit, AS_Bullet& bullet) {
   Hit_Body* body = hitScript.get();
   if (!body) return;
   const GameObject& self = gameObject();
-  if (self.compareTag("Civilian") || transform().root().gameObject().compareTag("Civilian")) body->CivilianKilled();
-  if (self.compareTag("Head") || self.compareTag("BossHead")) {
+  if (self.compareTag(tags::kCivilian) || transform().root().gameObject().compareTag(tags::kCivilian)) {
+    body->CivilianKilled();
+  }
+  if (self.compareTag(tags::kHead) || self.compareTag(tags::kBossHead)) {
     body->HeadShotFun();
-  } else if (self.compareTag("BossBody") || self.compareTag("Enemy") || self.compareTag("Lv6Officer")) {
+  } else if (self.compareTag(tags::kBossBody) || self.compareTag(tags::kEnemy) || self.compareTag(tags::kLv6Officer)) {
     body->BodyShotFun();
   }
 }

@@ -3,6 +3,8 @@
 #include "game/ballistics/hud_link.hpp"
 #include "game/campaign/level11_script.hpp"
 #include "game/hud/user_interface.hpp"
+#include "game/state/scene_rules.hpp"
+#include "game/state/tags.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/app/os_services.hpp"
 #include "platform/motion/path_mover.hpp"
@@ -54,7 +56,7 @@ void Hit_Body::CivilianKilled() {
 void Hit_Body::HeadShotFun() {
   if (isEnemyDead) return;
   die();
-  if (world().activeSceneName() == "Level11") {
+  if (sceneRules::killWakesLevelScript(world().activeSceneName())) {
     if (LEVEL11SCRIPT* script = LEVEL11SCRIPT::instance.get()) Registry::get().call(*script, "ChanAnim");
   }
   startSequence(DeathSoun());
@@ -67,7 +69,7 @@ void Hit_Body::BodyShotFun() {
   if (isEnemyDead) return;
   totalHit += 1;
   die();
-  if (world().activeSceneName() == "Level11") {
+  if (sceneRules::killWakesLevelScript(world().activeSceneName())) {
     if (LEVEL11SCRIPT* script = LEVEL11SCRIPT::instance.get()) Registry::get().call(*script, "ChanAnim");
   }
   hud("scorefun");
@@ -76,7 +78,7 @@ void Hit_Body::BodyShotFun() {
 }
 
 void Hit_Body::CivilianShotFun() {
-  if (!gameObject().compareTag("Civilian")) return;
+  if (!gameObject().compareTag(tags::kCivilian)) return;
   civiliankillsound = true;
   hud("LevelFailDelayFun");
 }

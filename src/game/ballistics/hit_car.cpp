@@ -4,6 +4,7 @@
 
 #include "game/ballistics/hud_link.hpp"
 #include "game/hud/user_interface.hpp"
+#include "game/state/tags.hpp"
 #include "platform/gui/text.hpp"
 
 namespace sniper {
@@ -33,7 +34,7 @@ void Hit_Car::OnHit(const RaycastHit& hit, AS_Bullet& bullet) {
   GameObject* ui = world().find(kUserInterfaceObject);
   obj1 = ui ? ui->getComponent<UserInterface>() : nullptr;
   AS_BulletHiter::OnHit(hit, bullet);
-  world().destroy(world().findWithTag("Bullet"));
+  world().destroy(world().findWithTag(tags::kBullet));
 }
 
 void Hit_Car::MissionAccomplished() { callHud(world(), obj1.get(), "scorefun"); }

@@ -4,6 +4,8 @@
 #include "game/ballistics/hud_link.hpp"
 #include "game/ballistics/status.hpp"
 #include "game/hud/user_interface.hpp"
+#include "game/state/scene_rules.hpp"
+#include "game/state/tags.hpp"
 
 namespace sniper {
 
@@ -17,8 +19,8 @@ void Hit_Head::OnHit(const RaycastHit& hit, AS_Bullet& bullet) {
     }
   }
   AS_BulletHiter::OnHit(hit, bullet);
-  world().destroy(world().findWithTag("Bullet"));
-  if (world().activeSceneName() != "Level3") callHud(world(), obj1.get(), "LevelFailDelayFuntwo");
+  world().destroy(world().findWithTag(tags::kBullet));
+  if (sceneRules::headHitFails(world().activeSceneName())) callHud(world(), obj1.get(), "LevelFailDelayFuntwo");
 }
 
 SNIPER_BIND(Hit_Head) {

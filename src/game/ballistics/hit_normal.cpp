@@ -2,6 +2,7 @@
 
 #include "game/ballistics/hud_link.hpp"
 #include "game/hud/user_interface.hpp"
+#include "game/state/tags.hpp"
 
 namespace sniper {
 
@@ -12,7 +13,7 @@ void Hit_Normal::OnHit(const RaycastHit& hit, AS_Bullet& bullet) {
   obj1 = ui ? ui->getComponent<UserInterface>() : nullptr;
   attackoncar = true;
   AS_BulletHiter::OnHit(hit, bullet);
-  world().destroy(world().findWithTag("Bullet"));
+  world().destroy(world().findWithTag(tags::kBullet));
   callHud(world(), obj1.get(), "LevelFailDelayFuntwo");
 }
 

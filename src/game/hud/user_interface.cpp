@@ -11,8 +11,10 @@
 #include "game/missions/end_point.hpp"
 #include "game/state/level_table.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/tags.hpp"
 #include "game/weapon/gun.hpp"
 #include "platform/anim/animator.hpp"
+#include "platform/core/scene_registry.hpp"
 #include "platform/input/input.hpp"
 #include "platform/motion/path_mover.hpp"
 
@@ -46,29 +48,20 @@ constexpr float kBriefingSeconds = 1.5f;
 constexpr float kCollectCiviliansAfter = 0.5f;
 constexpr int kPointsPerKill = 1000;
 constexpr float kAlarmSpeed = 2.5f;  // both the mover's metres per second and the animator's run state
-constexpr float kLevelTwoCompletionDelay = 1.0f;
 constexpr float kCompletionSoundDelay = 1.0f;
 constexpr float kRewardDelay = 4.0f;
 constexpr int kCoinsPerCompletion = 500;
 constexpr float kFastFailDelay = 0.1f;
 constexpr float kSlowFailDelay = 1.5f;
 constexpr float kBulletLingers = 1.0f;
-constexpr int kAlarmOnFailureLevel = 5;
 
-// The completion flag each campaign level sets: the number of the level scene it plays, up to 10 (the later
-// scenes share the last flag).
-constexpr std::array<bool*, kCampaignLevelCount> kCompletionFlag = {
-    &UserInterface::level2complete,  &UserInterface::level1complete,  &UserInterface::level7complete,
-    &UserInterface::level4complete,  &UserInterface::level3complete,  &UserInterface::level8complete,
-    &UserInterface::level5complete,  &UserInterface::level9complete,  &UserInterface::level6complete,
-    &UserInterface::level10complete, &UserInterface::level10complete, &UserInterface::level10complete,
-    &UserInterface::level10complete, &UserInterface::level10complete, &UserInterface::level10complete,
-    &UserInterface::level10complete, &UserInterface::level10complete, &UserInterface::level10complete,
-    &UserInterface::level10complete, &UserInterface::level10complete,
+// The completion flags by the number the level table gives each campaign level.
+constexpr std::array<bool*, 10> kCompletionFlag = {
+    &UserInterface::level1complete,  &UserInterface::level2complete, &UserInterface::level3complete,
+    &UserInterface::level4complete,  &UserInterface::level5complete, &UserInterface::level6complete,
+    &UserInterface::level7complete,  &UserInterface::level8complete, &UserInterface::level9complete,
+    &UserInterface::level10complete,
 };
-
-// Levels whose completion sound comes a second after the kill, over the death; the others play it at once.
-bool completionSoundWaits(int level) { return level == 1 || (level >= 3 && level <= 9); }
 
 void show(const Ref<GameObject>& object, bool visible) {
   if (GameObject* o = object.get()) o->setActive(visible);
@@ -80,7 +73,7 @@ bool characterAlive(const Hit_Body* body) { return !body || !body->isEnemyDead; 
 // While the bullet camera rides the decisive bullet, or once the decisive shot has been fired, a failure would
 // take back a kill the player has already made.
 bool failureRequestsIgnored(const World& world) {
-  return world.findWithTag("myActionCam") != nullptr || Gun::enemyDeathConform;
+  return world.findWithTag(tags::kMyActionCam) != nullptr || Gun::enemyDeathConform;
 }
 
 }  // namespace
@@ -129,18 +122,18 @@ void UserInterface::scorefun() {
   score += kPointsPerKill;
   Caution();
   const int level = world().prefs().getInt(saved::kNewLevels);
-  if (level == 1) world().log("lvl 222222");
-
   const CampaignLevel* entry = campaignLevel(level);
+  if (entry && entry->logsScoredKills) world().log("lvl 222222");
+
   // Equality, not "at least": a kill past the target starts no second completion.
   if (!entry || score != entry->targetScore) return;
-  if (level == 2) {
-    invoke("LevelComDelayFun", kLevelTwoCompletionDelay);
+  if (entry->completionDelay > 0) {
+    invoke("LevelComDelayFun", entry->completionDelay);
   } else {
     LevelComDelayFun();
   }
   if (!entry->lockKey.empty()) world().prefs().setInt(entry->lockKey, 1);
-  *kCompletionFlag[static_cast<size_t>(level - 1)] = true;
+  *kCompletionFlag[static_cast<size_t>(entry->completionFlag - 1)] = true;
 }
 
 void UserInterface::Caution() {
@@ -172,7 +165,7 @@ void UserInterface::LevelFailDelayFun() {
   if (failureRequestsIgnored(world())) return;
   world().setTimeScale(1);
   if (levelCompBool && pauseBool) return;
-  if (GameObject* bullet = world().findWithTag("Bullet")) world().destroy(bullet, kBulletLingers);
+  if (GameObject* bullet = world().findWithTag(tags::kBullet)) world().destroy(bullet, kBulletLingers);
   invoke("LevelFailfun", kFastFailDelay);
 }
 
@@ -185,7 +178,10 @@ void UserInterface::LevelFailDelayFuntwo() {
 
 void UserInterface::LevelFailfun() {
   if (levelFailBool || levelCompBool) return;
-  if (world().prefs().getInt(saved::kNewLevels) == kAlarmOnFailureLevel) Caution();
+  if (const CampaignLevel* entry = campaignLevel(world().prefs().getInt(saved::kNewLevels));
+      entry && entry->alarmOnFailure) {
+    Caution();
+  }
 
   show(pausebtn, false);
   show(aditionalCamera, false);
@@ -217,7 +213,7 @@ void UserInterface::LevelFailfun() {
 
   clearActionCameraTarget();
   show(LevelFailGM, true);
-  if (GameObject* gun = world().findWithTag("gun")) gun->setActive(false);
+  if (GameObject* gun = world().findWithTag(tags::kGun)) gun->setActive(false);
 
   adscallcounterr += 1;
   if (adscallcounterr == 2) {
@@ -230,7 +226,8 @@ void UserInterface::LevelFailfun() {
 void UserInterface::LevelComDelayFun() {
   levelCompBool = true;
   if (levelFailBool && pauseBool) return;
-  if (completionSoundWaits(world().prefs().getInt(saved::kNewLevels))) {
+  if (const CampaignLevel* entry = campaignLevel(world().prefs().getInt(saved::kNewLevels));
+      entry && entry->completionSoundWaits) {
     invoke("DeathSound", kCompletionSoundDelay);
   } else {
     playOneShot(missioncompsound);
@@ -249,7 +246,7 @@ void UserInterface::LevelComFun() {
   prefs.setInt(saved::kCoins, prefs.getInt(saved::kCoins) + kCoinsPerCompletion);
   prefs.setInt(saved::kTotalCash, totalscore);
   clearActionCameraTarget();
-  if (GameObject* gun = world().findWithTag("gun")) gun->setActive(false);
+  if (GameObject* gun = world().findWithTag(tags::kGun)) gun->setActive(false);
 }
 
 void UserInterface::DeathSound() { playOneShot(missioncompsound); }
@@ -292,13 +289,13 @@ void UserInterface::restart() {
 void UserInterface::nextbtnclick() {
   playOneShot(clickSound);
   world().setTimeScale(1);
-  world().loadScene("Menu");
+  world().loadScene(kMenuScene);
   check = true;
 }
 
 void UserInterface::menubtnclick() {
   world().setTimeScale(1);
-  world().loadScene("Menu");
+  world().loadScene(kMenuScene);
   // The environment survives scene changes for the levels; the menu has its own.
   if (GameObject* environment = world().find("Environment")) world().destroy(environment);
   KeyValueStore& prefs = world().prefs();
@@ -312,7 +309,7 @@ void UserInterface::menubtnclick() {
 void UserInterface::errorbtnclick() { playOneShot(errorsound); }
 
 void UserInterface::GetCivilian() {
-  const std::vector<GameObject*> civilians = world().findAllWithTag("Civilian");
+  const std::vector<GameObject*> civilians = world().findAllWithTag(tags::kCivilian);
   CivilianGO.assign(civilians.begin(), civilians.end());
   CivilianSplineGo.assign(civilians.size(), nullptr);
   CivilianAnimatorGo.assign(civilians.size(), nullptr);

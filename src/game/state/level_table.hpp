@@ -1,5 +1,7 @@
-// The campaign's twenty levels: which scene each plays (by build index), the score that completes it and the
-// mission lock it opens; and the progression rule applied when a level-complete panel is shown.
+// The campaign's twenty levels: which scene each plays (by build index), the score that completes it, the mission
+// lock it opens, and the rules the level controller keys on the stored campaign level number ("NewLevels") rather
+// than on the scene; and the progression rule applied when a level-complete panel is shown. A scene started from
+// the mission menu follows the row of whatever number is stored. The rules keyed on the scene are scene_rules.hpp.
 #pragma once
 
 #include <string_view>
@@ -11,9 +13,14 @@ class KeyValueStore;
 struct CampaignLevel {
   int number;                  // "NewLevels", 1..20
   int buildIndex;              // the scene the loading screen loads
-  std::string_view sceneName;  // the name the game compares; every level scene has one in our build
+  std::string_view sceneName;  // the scene's name in our build (the game names only some of them)
   int targetScore;             // UserInterface.score that completes it (1000 per scored kill)
   std::string_view lockKey;    // saved key written 1 on completion, or empty
+  int completionFlag;          // N of the flag UserInterface.levelNcomplete the completion sets, 1..10
+  float completionDelay;       // seconds from the completing kill to the start of completion
+  bool completionSoundWaits;   // the jingle comes a second into completion, over the death, not at once
+  bool alarmOnFailure;         // a failure raises the alarm before the failed panel shows
+  bool logsScoredKills;        // every scored kill writes a console line
 };
 
 inline constexpr int kCampaignLevelCount = 20;

@@ -4,6 +4,7 @@
 
 #include "game/ballistics/hit_body.hpp"
 #include "game/hud/user_interface.hpp"
+#include "game/state/tags.hpp"
 #include "game/weapon/fps_controller.hpp"
 #include "game/weapon/fps_input_controller.hpp"
 #include "game/weapon/gun.hpp"
@@ -24,10 +25,6 @@ float closestTurn(float a, float near) {
   while (a - near > 180) a -= 360;
   while (a - near < -180) a += 360;
   return a;
-}
-
-bool isEnemyTag(const std::string& tag) {
-  return tag == "Head" || tag == "Enemy" || tag == "BossHead" || tag == "BossBody";
 }
 
 }  // namespace
@@ -72,7 +69,7 @@ bool AutoplayBot::briefingOver() const {
 static bool livingTarget(GameObject& head) {
   GameObject& root = head.transform().root().gameObject();
   for (const Transform* t = &head.transform(); t; t = t->parent()) {
-    if (t->gameObject().compareTag("Civilian")) return false;
+    if (t->gameObject().compareTag(tags::kCivilian)) return false;
   }
   const auto* body = root.getComponent<Hit_Body>();
   return !body || !body->isEnemyDead;
@@ -82,7 +79,7 @@ GameObject* AutoplayBot::pickTarget() const {
   const Vec3 eye = transform().position();
   GameObject* best = nullptr;
   float bestDistance = 0;
-  for (const char* tag : {"Head", "BossHead"}) {
+  for (std::string_view tag : {tags::kHead, tags::kBossHead}) {
     for (GameObject* head : world().findAllWithTag(tag)) {
       if (!livingTarget(*head)) continue;
       const float d = glm::length(head->transform().position() - eye);
@@ -107,11 +104,11 @@ void AutoplayBot::update() {
   }
   // Fire only while the rifle's own aim ray rests on the target we chose: never on a civilian in front of it.
   Gun* gun = nullptr;
-  if (GameObject* g = world().findWithTag("gun")) gun = g->getComponent<Gun>();
+  if (GameObject* g = world().findWithTag(tags::kGun)) gun = g->getComponent<Gun>();
   Camera* cam = gun ? gun->NormalCamera.get() : nullptr;
   if (!cam) return;
   auto hit = Physics::raycast(world(), cam->transform().position(), cam->transform().forward(), 250);
-  if (!hit || !isEnemyTag(hit->gameObject()->tag()) || !livingTarget(*hit->gameObject())) return;
+  if (!hit || !tags::isEnemyPart(hit->gameObject()->tag()) || !livingTarget(*hit->gameObject())) return;
   if (&hit->gameObject()->transform().root() != &target->transform().root()) return;
   if (auto* controls = rig->getComponent<FPSInputController>()) controls->ShootbtnClick();
 }

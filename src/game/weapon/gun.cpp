@@ -7,6 +7,8 @@
 #include "game/bulletcam/my_action_cam.hpp"
 #include "game/hud/user_interface.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/scene_rules.hpp"
+#include "game/state/tags.hpp"
 #include "game/weapon/fps_controller.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/anim/animator.hpp"
@@ -23,9 +25,6 @@ bool Gun::isBullet1 = false;
 namespace {
 
 constexpr float kAimRayLength = 250;
-constexpr std::array<const char*, 4> kEnemyTags = {"Enemy", "Head", "BossHead", "BossBody"};
-constexpr std::array<const char*, 6> kMultiKillScenes = {"Level9",  "Level10", "Level12",
-                                                         "Level14", "Level17", "Level18"};
 
 }  // namespace
 
@@ -71,7 +70,7 @@ void Gun::update() {
   if (world().prefs().getInt(saved::kAutoFire) == saved::kAutoFireMode) {
     castAimRay();
     if (hit1.valid) {
-      for (const char* tag : kEnemyTags) {
+      for (std::string_view tag : tags::kEnemyParts) {
         if (hit1.tag() == tag) Shoot();
       }
     }
@@ -307,8 +306,7 @@ void Gun::haltTarget(const GunHit& hit) {
 }
 
 bool Gun::multiKillDecisive() const {
-  const int needed = world().activeSceneName() == "Level12" ? 2000 : 1000;
-  return UserInterface::score == needed;
+  return UserInterface::score == sceneRules::multiKillScore(world().activeSceneName());
 }
 
 void Gun::analyseTarget() {
@@ -318,8 +316,7 @@ void Gun::analyseTarget() {
     return;
   }
   const std::string tag = hit1.tag();
-  const bool multiKillScene =
-      std::find(kMultiKillScenes.begin(), kMultiKillScenes.end(), world().activeSceneName()) != kMultiKillScenes.end();
+  const bool multiKillScene = sceneRules::isMultiKill(world().activeSceneName());
   bool decisive = false;
   auto targetRule = [&] {
     if (!multiKillScene) {
@@ -330,10 +327,10 @@ void Gun::analyseTarget() {
       Bullets = Bullets1;
     }
   };
-  if (tag == "Head") {
+  if (tag == tags::kHead) {
     haltTarget(hit1);
     targetRule();
-  } else if (tag == "Enemy") {
+  } else if (tag == tags::kEnemy) {
     Transform* t = hit1.transform();
     Hit_Body* body = t ? t->root().gameObject().getComponent<Hit_Body>() : nullptr;
     if (body && body->totalHit != 0) {
@@ -342,7 +339,7 @@ void Gun::analyseTarget() {
       haltTarget(hit1);
       targetRule();
     }
-  } else if (tag == "Ground") {
+  } else if (tag == tags::kGround) {
     Bullets = Bullets1;
   }
   if (decisive) {
@@ -365,7 +362,7 @@ void Gun::spawnBullets() {
     if (templ != Bullets1.get()) {
       if (GameObject* flash = muzzleFlash.get()) flash->setActive(true);
       const std::string tag = hit1.tag();
-      for (const char* enemyTag : kEnemyTags) {
+      for (std::string_view enemyTag : tags::kEnemyParts) {
         if (tag == enemyTag && BulletTransform) {
           isBullet1 = true;
           bullet = world().instantiate(*templ, BulletTransform->transform().position(), camRotation);
@@ -378,7 +375,7 @@ void Gun::spawnBullets() {
       const Vec3 jitter(r.range(-Spread, Spread), r.range(-Spread, Spread), r.range(-Spread, Spread));
       b->transform().setForward(cam->transform().forward() + jitter * 0.001f);
     }
-    if (GameObject* actionCam = world().findWithTag("myActionCam"); actionCam && hit1.valid) {
+    if (GameObject* actionCam = world().findWithTag(tags::kMyActionCam); actionCam && hit1.valid) {
       if (auto* mac = actionCam->getComponent<myActionCam>()) mac->enemy = hit1.gameObject();
     }
     world().destroy(bullet.get(), LifeTimeBullet);
