@@ -1,5 +1,6 @@
 #include "game/state/level_table.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "game/state/saved_keys.hpp"
@@ -35,6 +36,11 @@ constexpr std::array<CampaignLevel, kCampaignLevelCount> kLevels = {{
     {20, 21,  "Level20",  1000,  "",            10,    0,    false,       false,            false},
 }};
 // clang-format on
+
+// The level controller indexes its ten completion flags with the flag column, and looks rows up by number.
+static_assert(std::all_of(kLevels.begin(), kLevels.end(), [](const CampaignLevel& l) {
+  return l.number == &l - kLevels.data() + 1 && l.completionFlag >= 1 && l.completionFlag <= 10;
+}));
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "game/state/mission_table.hpp"
 
+#include <algorithm>
+
 namespace sniper {
 namespace {
 
@@ -15,6 +17,9 @@ constexpr std::array<Mission, kMissionCount> kMissions = {{
     {6, "Level6", "StartManagerLevelSix",   "",                0,   0,        "Level6Lock"},
 }};
 // clang-format on
+
+static_assert(std::all_of(kMissions.begin(), kMissions.end(),
+                          [](const Mission& m) { return m.number == &m - kMissions.data() + 1; }));
 
 }  // namespace
 

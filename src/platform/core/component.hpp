@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/assert.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/sequence.hpp"
 
@@ -28,7 +29,10 @@ class Component : public Object {
   Component() = default;
   ~Component() override = default;
 
-  GameObject& gameObject() const { return *owner_; }
+  GameObject& gameObject() const {
+    SNIPER_ASSERT(owner_, "a component used before it was added to an object");
+    return *owner_;
+  }
   Transform& transform() const;
   World& world() const;
 

@@ -58,7 +58,7 @@ void GameObject::hierarchyChanged() {
 
 Transform& Component::transform() const { return owner_->transform(); }
 
-World& Component::world() const { return owner_->world(); }
+World& Component::world() const { return gameObject().world(); }
 
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;

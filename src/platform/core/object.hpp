@@ -3,10 +3,11 @@
 // of something gone yields null and the caller skips.
 #pragma once
 
-#include <cassert>
 #include <cstddef>
 #include <memory>
 #include <type_traits>
+
+#include "platform/core/assert.hpp"
 
 namespace sniper {
 
@@ -46,7 +47,7 @@ class Ref {
   T* get() const { return life_ && life_->alive ? ptr_ : nullptr; }
   T* operator->() const {
     T* p = get();
-    assert(p && "dereferencing a null or destroyed Ref");
+    SNIPER_ASSERT(p, "dereferencing a null or destroyed Ref");
     return p;
   }
   T& operator*() const { return *operator->(); }

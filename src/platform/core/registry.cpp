@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/core/assert.hpp"
 #include "platform/core/component.hpp"
-#include "platform/core/diag.hpp"
 #include "platform/core/field_traits_refs.hpp"
 
 namespace sniper {
@@ -70,10 +70,7 @@ void Registry::ensureBound() {
 }
 
 TypeInfo& Registry::add(std::string name, std::type_index type) {
-  if (auto it = byName_.find(name); it != byName_.end()) {
-    diag("CORE", "component type '" + name + "' bound twice");
-    return *it->second;
-  }
+  SNIPER_ASSERT(!byName_.contains(name), "component type '" + name + "' is bound twice");
   auto info = std::make_unique<TypeInfo>();
   info->name = std::move(name);
   info->type = type;

@@ -2,9 +2,9 @@
 #include "platform/input/input.hpp"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
+#include "platform/core/assert.hpp"
 #include "platform/core/diag.hpp"
 #include "platform/input/key_names.hpp"
 
@@ -288,11 +288,7 @@ const Input::KeyState* Input::keyNamed(std::string_view name) const {
 // Queries -----------------------------------------------------------------------------------------------------------
 
 const Touch& Input::touch(int index) const {
-  assert(index >= 0 && index < touchCount() && "touch index out of range");
-  if (index < 0 || index >= touchCount()) {
-    static const Touch none{};
-    return none;
-  }
+  SNIPER_ASSERT(index >= 0 && index < touchCount(), "touch index out of range");
   return touches_[static_cast<size_t>(index)];
 }
 
