@@ -1,6 +1,51 @@
 #include "platform/core/op_binding.hpp"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 namespace sniper {
+namespace {
+
+// The argument a binding carries, checked against what the operation takes, so that a wrong one is a load error
+// rather than a silent 0 (or an empty name) at the press of a button. A binding without one leaves the argument to
+// its widget (a slider passes its value).
+OpArg bindingArg(const OpDesc& op, const std::string& name, const Json* arg) {
+  if (!arg) return std::monostate{};
+  const Json& a = *arg;
+  const auto wrong = [&](const char* takes) {
+    return ContentError(name + " takes " + takes + ", got " + describeJson(a));
+  };
+  switch (op.arg) {
+    case ArgKind::None: throw wrong("no argument");
+    case ArgKind::Int:
+      if (a.is_number_unsigned() &&
+          a.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+        return a.get<int>();
+      }
+      if (a.is_number_integer() && !a.is_number_unsigned()) {
+        const auto v = a.get<std::int64_t>();
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) return static_cast<int>(v);
+      }
+      throw wrong("a whole number");
+    case ArgKind::Float:
+      if (a.is_number()) {
+        const double v = a.get<double>();
+        if (std::isfinite(v) && std::abs(v) <= std::numeric_limits<float>::max()) return static_cast<float>(v);
+      }
+      throw wrong("a number");
+    case ArgKind::Bool:
+      if (a.is_boolean()) return a.get<bool>() ? 1 : 0;
+      throw wrong("true or false");
+    case ArgKind::String:
+      if (a.is_string()) return a.get<std::string>();
+      throw wrong("a string");
+    case ArgKind::Object: throw wrong("an object, which a binding cannot carry");
+  }
+  throw wrong("an argument of an unknown kind");
+}
+
+}  // namespace
 
 bool OpBinding::invoke() const {
   GameObject* o = target.get();
@@ -27,21 +72,9 @@ void FieldTraits<OpBinding>::load(OpBinding& b, const Json& j, LoadContext& ctx)
   b.op = j["op"].get<std::string>();
   const TypeInfo* type = Registry::get().find(b.component);
   if (!type) throw ContentError("unknown component '" + b.component + "'");
-  if (!type->findOp(b.op)) throw ContentError("unknown operation '" + b.op + "' of " + b.component);
-  b.arg = std::monostate{};
-  if (j.contains("arg")) {
-    const Json& a = j["arg"];
-    if (a.is_number_integer())
-      b.arg = a.get<int>();
-    else if (a.is_number())
-      b.arg = a.get<float>();
-    else if (a.is_boolean())
-      b.arg = a.get<bool>() ? 1 : 0;
-    else if (a.is_string())
-      b.arg = a.get<std::string>();
-    else
-      throw ContentError("an operation argument must be a number, bool or string");
-  }
+  const OpDesc* op = type->findOp(b.op);
+  if (!op) throw ContentError("unknown operation '" + b.op + "' of " + b.component);
+  b.arg = bindingArg(*op, b.component + "." + b.op, j.contains("arg") ? &j["arg"] : nullptr);
   if (!j.contains("target")) throw ContentError("an operation binding needs a \"target\"");
   const std::string componentName = b.component;
   ctx.deferObject(j["target"], [&b, componentName](GameObject& o) {

@@ -1,6 +1,10 @@
 // A call of a named operation on a component of a scene object, as a button or a scene event holds it:
-//   {"target": {"ref": "User Interface"}, "component": "UserInterface", "op": "restart", "arg": 1}
+//   {"target": {"ref": "Player"}, "component": "GunHanddle", "op": "SwitchGunTo", "arg": 2}
 // The operation and component are checked when the content loads; a target without that component is a load error.
+// So is an "arg" that does not fit what the operation takes: a whole number in int range for an int operation, any
+// number for a float one, true or false for a bool one, a string for a string one, none for an operation that takes
+// nothing (and none for one that takes an object). Without "arg" the widget supplies the argument (a slider passes
+// its value) or the operation gets its kind's zero.
 #pragma once
 
 #include <string>

@@ -21,6 +21,28 @@ class Switch : public Component {
 
 SNIPER_BIND(Switch) { bind<Switch>("Switch").field("onPress", &Switch::onPress).field("probes", &Switch::probes); }
 
+// Takes one argument of each kind and keeps what it got, as text.
+class Taker : public Component {
+ public:
+  std::string got = "nothing";
+  void Count(int n) { got = "int " + std::to_string(n); }
+  void Scale(float f) { got = "float " + std::to_string(f); }
+  void Toggle(bool b) { got = b ? "bool true" : "bool false"; }
+  void Name(std::string n) { got = "string " + n; }
+  void Pick(GameObject* o) { got = o ? "object" : "no object"; }
+  void Ping() { got = "ping"; }
+};
+
+SNIPER_BIND(Taker) {
+  bind<Taker>("Taker")
+      .op("Count", &Taker::Count)
+      .op("Scale", &Taker::Scale)
+      .op("Toggle", &Taker::Toggle)
+      .op("Name", &Taker::Name)
+      .op("Pick", &Taker::Pick)
+      .op("Ping", &Taker::Ping);
+}
+
 class ContentTest : public CoreTest {
  protected:
   void SetUp() override {
@@ -146,6 +168,57 @@ TEST_F(ContentTest, InstalledLoaderReportsAndFailsTheLoad) {
   EXPECT_FALSE(world.loadSceneNow("Nowhere"));
   ASSERT_EQ(diags.size(), 1u);
   EXPECT_EQ(diags[0].rfind("SCENE: [Nowhere.json]", 0), 0u) << diags[0];
+}
+
+// A binding's argument must fit what the operation takes; a wrong one fails the load at the binding, instead of
+// reaching the operation as 0 or an empty name when the button is pressed.
+TEST_F(ContentTest, BindingArgumentsMustFitTheOperation) {
+  struct Case {
+    const char* op;
+    const char* arg;  // JSON, or null for a binding without one
+    const char* result;
+  } cases[] = {
+      {"Count", "3", "int 3"},
+      {"Count", "-7", "int -7"},
+      {"Count", nullptr, "int 0"},  // left to the widget: a button passes nothing
+      {"Count", "2.5", "Taker.Count takes a whole number, got 2.5"},
+      {"Count", "\"3\"", "Taker.Count takes a whole number"},
+      {"Count", "3000000000", "Taker.Count takes a whole number"},
+      {"Count", "true", "Taker.Count takes a whole number"},
+      {"Scale", "2", "float 2.0"},
+      {"Scale", "0.25", "float 0.25"},
+      {"Scale", "\"fast\"", "Taker.Scale takes a number"},
+      {"Scale", "1e300", "Taker.Scale takes a number"},
+      {"Toggle", "true", "bool true"},
+      {"Toggle", "1", "Taker.Toggle takes true or false"},
+      {"Name", "\"Idle\"", "string Idle"},
+      {"Name", "4", "Taker.Name takes a string"},
+      {"Ping", nullptr, "ping"},
+      {"Ping", "1", "Taker.Ping takes no argument, got 1"},
+      {"Pick", "\"A\"", "Taker.Pick takes an object, which a binding cannot carry"},
+      {"Count", "[1]", "Taker.Count takes a whole number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.op) + " " + (c.arg ? c.arg : "(none)"));
+    const std::string arg = c.arg ? std::string(", \"arg\": ") + c.arg : "";
+    write("scenes/Bind.json", R"({"objects": [{"name": "A", "components": [{"type": "Taker"}, {"type": "Switch",
+        "onPress": {"target": {"ref": "A"}, "component": "Taker", "op": ")" +
+                                  std::string(c.op) + "\"" + arg + "}}]}]}");
+    World w;
+    ContentLibrary lib(dir);
+    std::string outcome;
+    try {
+      lib.loadScene(w, "Bind");
+      const GameObject* a = w.find("A");
+      ASSERT_NE(a, nullptr);
+      a->getComponent<Switch>()->onPress.invoke();
+      outcome = a->getComponent<Taker>()->got;
+    } catch (const ContentError& e) {
+      outcome = e.what();
+      EXPECT_EQ(outcome.rfind("[Bind.json] 'A': ", 0), 0u) << outcome;  // located at the binding
+    }
+    EXPECT_NE(outcome.find(c.result), std::string::npos) << "got: " << outcome;
+  }
 }
 
 }  // namespace
