@@ -55,7 +55,7 @@ void GunHanddle::Zoom() {
 void GunHanddle::ZoomEnd() { Gun::Zooming = false; }
 
 void GunHanddle::Reload() {
-  if (CurrentGun && CurrentGun->gunState == kGunReady) CurrentGun->gunState = kGunReloadWanted;
+  if (Gun* g = CurrentGun.get()) g->Reload();
 }
 
 void GunHanddle::ZoomAdjust(int delta) {
