@@ -9,14 +9,6 @@
 
 namespace sniper {
 
-using physics_detail::BodyProxy;
-using physics_detail::kFriction;
-using physics_detail::kNone;
-using physics_detail::Proxy;
-using physics_detail::toBt;
-using physics_detail::toGlm;
-using physics_detail::toPose;
-
 namespace {
 
 int clampLayer(int layer) {

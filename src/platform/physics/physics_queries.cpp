@@ -13,11 +13,6 @@
 
 namespace sniper {
 
-using physics_detail::kNone;
-using physics_detail::ProxyInfo;
-using physics_detail::toBt;
-using physics_detail::toGlm;
-
 namespace {
 
 struct Ray {

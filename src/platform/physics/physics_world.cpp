@@ -11,13 +11,6 @@
 
 namespace sniper {
 
-using physics_detail::BodyProxy;
-using physics_detail::kNone;
-using physics_detail::Proxy;
-using physics_detail::toBt;
-using physics_detail::toGlm;
-using physics_detail::toPose;
-
 namespace {
 
 // Contact points closer than this count as touching. Bullet keeps points a little apart from the surface too;

@@ -22,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/physics/bullet_convert.hpp"
 #include "platform/physics/contact_tracker.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/shape_builder.hpp"
@@ -117,9 +118,18 @@ struct BodySlot {
 
 }  // namespace physics_detail
 
+// The implementation files name these without the namespace.
+using physics_detail::BodyProxy;
+using physics_detail::kFriction;
+using physics_detail::kNone;
+using physics_detail::Proxy;
+using physics_detail::ProxyInfo;
+using physics_detail::toBt;
+using physics_detail::toGlm;
+using physics_detail::toPose;
+
 class PhysicsWorld::Impl {
  public:
-  using ProxyInfo = physics_detail::ProxyInfo;
   using ColliderSlot = physics_detail::ColliderSlot;
   using BodySlot = physics_detail::BodySlot;
 
