@@ -95,6 +95,20 @@ void drawText(render::GuiBatch& b, Rect r, std::string_view text, const GuiStyle
 
 }  // namespace
 
+Rect fitAspect(Rect area, float aspect) {
+  if (!(aspect > 0.0f) || !(area.width > 0.0f) || !(area.height > 0.0f)) return area;
+  if (area.width / area.height > aspect) {
+    const float w = area.height * aspect;
+    area.x += (area.width - w) * 0.5f;
+    area.width = w;
+  } else {
+    const float h = area.width / aspect;
+    area.y += (area.height - h) * 0.5f;
+    area.height = h;
+  }
+  return area;
+}
+
 void Gui::drawTexture(Rect position, const TextureRef& texture, ScaleMode mode) {
   render::GuiBatch* b = paintTarget();
   if (!b || !texture || texture->width() <= 0 || texture->height() <= 0) return;
@@ -102,25 +116,12 @@ void Gui::drawTexture(Rect position, const TextureRef& texture, ScaleMode mode) 
   style.colour = tinted(Color{});
   Rect r = position;
   const float texAspect = static_cast<float>(texture->width()) / static_cast<float>(texture->height());
-  const float rectAspect = r.height != 0.0f ? r.width / r.height : texAspect;
   if (mode == ScaleMode::ScaleToFit) {
-    if (rectAspect > texAspect) {
-      const float w = r.height * texAspect;
-      r.x += (r.width - w) * 0.5f;
-      r.width = w;
-    } else {
-      const float h = r.width / texAspect;
-      r.y += (r.height - h) * 0.5f;
-      r.height = h;
-    }
+    r = fitAspect(r, texAspect);
   } else if (mode == ScaleMode::ScaleAndCrop) {
-    if (rectAspect > texAspect) {
-      style.uv.height = texAspect / rectAspect;
-      style.uv.y = (1.0f - style.uv.height) * 0.5f;
-    } else {
-      style.uv.width = rectAspect / texAspect;
-      style.uv.x = (1.0f - style.uv.width) * 0.5f;
-    }
+    // Cropping is fitting the other way round: the rectangle's shape, fitted into the texture.
+    const float rectAspect = r.height != 0.0f ? r.width / r.height : texAspect;
+    style.uv = toRender(fitAspect(Rect{0, 0, 1, 1}, rectAspect / texAspect));
   }
   b->drawImage(texture, toRender(r), style);
 }

@@ -30,6 +30,11 @@ enum class ScaleMode {
   ScaleToFit,     // the whole texture, centred, as large as fits
 };
 
+// The largest rectangle of width / height `aspect` inside `area`, centred in it: where ScaleToFit draws a texture
+// and an Image with preserveAspect shows one. An area without size, or an aspect that is not positive, comes back
+// unchanged.
+Rect fitAspect(Rect area, float aspect);
+
 class Gui {
  public:
   static void drawTexture(Rect position, const TextureRef& texture, ScaleMode mode = ScaleMode::StretchToFill);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gui/gui.hpp"
 #include "platform/render/gui_batch.hpp"
 
 namespace sniper {
@@ -43,17 +44,8 @@ void Image::setFillAmount(float amount) { fillAmount_ = std::isfinite(amount) ? 
 void Image::paint(render::GuiBatch& batch, const UiNode& node) {
   if (fillMethod != FillMethod::None && fillAmount() <= 0.0f) return;
   Rect r = node.layoutRect();
-  if (preserveAspect && texture && texture->width() > 0 && texture->height() > 0 && r.width > 0 && r.height > 0) {
-    const float aspect = static_cast<float>(texture->width()) / static_cast<float>(texture->height());
-    if (r.width / r.height > aspect) {
-      const float w = r.height * aspect;
-      r.x += (r.width - w) * 0.5f;
-      r.width = w;
-    } else {
-      const float h = r.width / aspect;
-      r.y += (r.height - h) * 0.5f;
-      r.height = h;
-    }
+  if (preserveAspect && texture && texture->width() > 0 && texture->height() > 0) {
+    r = fitAspect(r, static_cast<float>(texture->width()) / static_cast<float>(texture->height()));
   }
   const Color c = drawColor();
   render::ImageStyle style;

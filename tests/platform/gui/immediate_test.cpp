@@ -122,6 +122,55 @@ TEST_F(ImmediateTest, TintAndMatrixStartEveryPassClean) {
   EXPECT_NE(v[6].position, glm::vec2(0, 0)) << "turned";
 }
 
+TEST(FitAspectTest, TheLargestRectangleOfThatShapeCentredInTheArea) {
+  struct Case {
+    Rect area;
+    float aspect;
+    Rect fitted;
+  } cases[] = {
+      {{0, 0, 200, 100}, 1, {50, 0, 100, 100}},       // wide area: full height, centred across
+      {{10, 20, 100, 200}, 1, {10, 70, 100, 100}},    // tall area: full width, centred down
+      {{0, 0, 160, 90}, 16.0f / 9, {0, 0, 160, 90}},  // the same shape fills it
+      {{0, 0, 1, 1}, 2, {0, 0.25f, 1, 0.5f}},         // the crop of a 2:1 rectangle, in texture coordinates
+      {{5, 5, 100, 0}, 1, {5, 5, 100, 0}},            // no size: unchanged
+      {{0, 0, 100, 50}, 0, {0, 0, 100, 50}},          // no shape: unchanged
+  };
+  for (const auto& c : cases) {
+    const Rect r = fitAspect(c.area, c.aspect);
+    EXPECT_FLOAT_EQ(r.x, c.fitted.x);
+    EXPECT_FLOAT_EQ(r.y, c.fitted.y);
+    EXPECT_FLOAT_EQ(r.width, c.fitted.width);
+    EXPECT_FLOAT_EQ(r.height, c.fitted.height);
+  }
+}
+
+TEST_F(ImmediateTest, ScaleModesFitOrCropTheTextureAboutTheCentre) {
+  ScaleMode mode = ScaleMode::StretchToFill;
+  drawer([&] { Gui::drawTexture({100, 100, 200, 100}, crosshair(), mode); });  // a square texture, a 2:1 place
+  struct Bounds {
+    Vec2 lo{1e9f}, hi{-1e9f};
+  };
+  const auto bounds = [&](bool uv) {
+    Bounds b;
+    for (const auto& v : gui.batch().vertices()) {
+      b.lo = glm::min(b.lo, uv ? v.uv : v.position);
+      b.hi = glm::max(b.hi, uv ? v.uv : v.position);
+    }
+    return b;
+  };
+  mode = ScaleMode::ScaleToFit;
+  world.step(1.0f / 60);
+  EXPECT_EQ(bounds(false).lo, Vec2(150, 100));
+  EXPECT_EQ(bounds(false).hi, Vec2(250, 200));
+  mode = ScaleMode::ScaleAndCrop;
+  world.step(1.0f / 60);
+  EXPECT_EQ(bounds(false).lo, Vec2(100, 100));
+  EXPECT_EQ(bounds(false).hi, Vec2(300, 200));
+  EXPECT_NEAR(bounds(true).lo.y, 0.25f, 1e-6f);
+  EXPECT_NEAR(bounds(true).hi.y, 0.75f, 1e-6f);
+  EXPECT_NEAR(bounds(true).hi.x - bounds(true).lo.x, 1.0f, 1e-6f);
+}
+
 TEST_F(ImmediateTest, LabelsAndBoxesPutTheirTextInTheBatch) {
   if (!render::Font::defaultFont()) GTEST_SKIP() << "DejaVu Sans is not installed";
   drawer([] { Gui::label({10, 10, 300, 40}, "Swipe Left"); });
