@@ -5,6 +5,8 @@
 #include "game/bulletcam/as_action_preset.hpp"
 #include "game/bulletcam/bullet_cam_setting.hpp"
 #include "game/hud/user_interface.hpp"
+#include "game/state/scene_rules.hpp"
+#include "game/state/tags.hpp"
 #include "platform/audio/audio_components.hpp"
 #include "platform/physics/physics_components.hpp"
 #include "platform/render/scene/camera.hpp"
@@ -21,11 +23,6 @@ constexpr float kEaseFraction = 0.5f;    // of the way to the target time scale,
 constexpr float kShortestViewRay = 2;    // a wall test shorter than this...
 constexpr float kViewRayFallback = 3;    // ...reaches this far instead
 constexpr float kOffsetZBehind = 0.05f;  // SetPosition puts CameraOffset.z this far behind the watched object
-constexpr const char* kScriptedCameraTag = "myActionCam";
-
-// The scenes whose action camera takes its own camera and sets up its presets shortly after it starts, instead of
-// keeping the camera set in the scene.
-bool setsUpPresetsAfterStart(const std::string& scene) { return scene == "Level1" || scene == "Level4"; }
 
 }  // namespace
 
@@ -33,7 +30,9 @@ bool setsUpPresetsAfterStart(const std::string& scene) { return scene == "Level1
 
 void AS_ActionCamera::start() {
   initialFixedTimeStep = world().time().fixedDeltaTime;
-  if (setsUpPresetsAfterStart(world().activeSceneName())) invoke("ac", kSetUpDelay);
+  // Some scenes let the action camera take its own camera and set up its presets shortly after it starts, instead of
+  // keeping the camera set in the scene.
+  if (sceneRules::actionCameraSetsUpPresets(world().activeSceneName())) invoke("ac", kSetUpDelay);
 }
 
 void AS_ActionCamera::fixedUpdate() {
@@ -216,11 +215,11 @@ Camera* AS_ActionCamera::ownCamera() const {
 
 std::vector<Camera*> AS_ActionCamera::sceneCameras() const {
   std::vector<Camera*> out = world().findObjectsOfType<Camera>();
-  std::erase_if(out, [](const Camera* c) { return c->gameObject().compareTag(kScriptedCameraTag); });
+  std::erase_if(out, [](const Camera* c) { return c->gameObject().compareTag(tags::kMyActionCam); });
   return out;
 }
 
-bool AS_ActionCamera::scriptedCameraRiding() const { return world().findWithTag(kScriptedCameraTag) != nullptr; }
+bool AS_ActionCamera::scriptedCameraRiding() const { return world().findWithTag(tags::kMyActionCam) != nullptr; }
 
 // Binding ---------------------------------------------------------------------------------------------------------
 

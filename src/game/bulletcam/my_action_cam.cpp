@@ -2,6 +2,7 @@
 
 #include "game/ballistics/as_bullet.hpp"
 #include "game/bulletcam/as_action_camera.hpp"
+#include "game/state/tags.hpp"
 #include "game/weapon/gun.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/audio/audio_components.hpp"
@@ -13,7 +14,6 @@ Ref<myActionCam> myActionCam::Instance;
 
 namespace {
 
-constexpr const char* kOwnTag = "myActionCam";
 constexpr const char* kRideClip = "Bullet More Improve 1";
 constexpr float kRideStartScale = 0.01f;
 constexpr float kReleasedScale = 0.02f;
@@ -107,7 +107,7 @@ void myActionCam::CameraActive() {
     cameraEnabledTemp_.push_back(c->enabled());
     AudioListener* listener = c->gameObject().getComponent<AudioListener>();
     audiolistenerEnabledTemp_.push_back(listener && listener->enabled());
-    if (!c->gameObject().compareTag(kOwnTag)) c->setEnabled(false);
+    if (!c->gameObject().compareTag(tags::kMyActionCam)) c->setEnabled(false);
     if (listener) listener->setEnabled(false);
   }
 }

@@ -1,5 +1,7 @@
 #include "game/menus/menu_tyre.hpp"
 
+#include "game/state/tags.hpp"
+
 namespace sniper {
 namespace {
 
@@ -8,7 +10,7 @@ constexpr float kDegreesPerStep = -4;
 }  // namespace
 
 void MenuTyre::start() {
-  const std::vector<GameObject*> found = world().findAllWithTag("Tyre");
+  const std::vector<GameObject*> found = world().findAllWithTag(tags::kTyre);
   tyregm.assign(found.begin(), found.end());
 }
 
