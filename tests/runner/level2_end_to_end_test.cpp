@@ -76,6 +76,22 @@ TEST_F(Level2Test, AFreshInstallPlaysLevelOneFromTheSplashThroughTheMenu) {
   EXPECT_NE(std::find(log.begin(), log.end(), "player pref value is 1"), log.end());
 }
 
+TEST_F(Level2Test, HoldingTheFirePadEmptiesTheMagazineAndFrankCanStillBeKilled) {
+  // Six seconds on the fire pad empty the first rifle's thirty-round magazine into the street; it reloads by
+  // itself (the reload starts while the last shot's clip still plays) and takes Frank afterwards.
+  const auto d = play(
+      "0 set-int NewLevels 1\n"
+      "0.3 press \"User Interface/Overlay/Objective Panel/Window/OK Button\"\n"
+      "1 touch 1 began 1130 150\n"
+      "7 touch 1 ended 1130 150\n"
+      "8 aim Frank\n"
+      "8.5 call Player FPSInputController ShootbtnClick\n"
+      "9 call Player FPSInputController ShootbtnClick\n");
+  EXPECT_EQ(d["statics"]["UserInterface.levelCompBool"], true) << d.dump(1);
+  EXPECT_EQ(d["statics"]["UserInterface.levelFailBool"], false);
+  EXPECT_EQ(d["prefs"]["coins"], 500);
+}
+
 TEST_F(Level2Test, ShootingACivilianFailsTheLevelAndPaysNothing) {
   const auto d = play(
       "0 set-int NewLevels 1\n"

@@ -447,7 +447,10 @@ def clips(rig):
                                    (0.56, bpos)])},
             {"path": "Body",
              "rotation": keys(bl, [(0, [0, 0, 0]), (0.2, [-3, -4, 12]), (0.7, [-3, -4, 12]), (0.9, [0, 0, 0])])}]
-    bolt = {"name": "Bolt", "length": bl, "wrap": "Once", "tracks": bolt_tracks}
+    # The bolt and reload clips play on a layer of their own, over Idle and Shoot: the Shoot clip's return to Idle
+    # (still due when a reload starts right after a shot) and the rifle's own fades to Idle only touch their layer,
+    # so they can never cut a bolt cycle or a reload short.
+    bolt = {"name": "Bolt", "length": bl, "wrap": "Once", "layer": 1, "tracks": bolt_tracks}
 
     rl = s["reload_len"]
     out = add(mpos, [0, -0.32, 0.06])
@@ -466,7 +469,7 @@ def clips(rig):
         reload_tracks.append({"path": "Body/Bolt",
                               "position": keys(rl, [(0, bpos), (0.78, bpos), (0.82, add(bpos, [0, 0, -t])),
                                                     (0.86, bpos)])})
-    reload = {"name": "Reload", "length": rl, "wrap": "Once", "tracks": reload_tracks}
+    reload = {"name": "Reload", "length": rl, "wrap": "Once", "layer": 1, "tracks": reload_tracks}
     return [idle, shoot, bolt, reload]
 
 

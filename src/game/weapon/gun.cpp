@@ -127,9 +127,13 @@ void Gun::stateStep(Animation& anim) {
       if (now() >= cooldowntime + CooldownTime) gunState = kGunReady;
       break;
     case kGunBolting: {
-      anim.play();
+      // A bolt clip that no longer plays has run out: one long frame can carry it past 0.9 and its end at once
+      // (the end rewinds it), or something stopped it. The cycle is over then; replaying it would start it again
+      // from the top, and a rifle on slow frames would never see the 0.9 mark.
       const AnimationState* bolt = anim.state(BoltPose);
-      const float t = bolt ? bolt->normalizedTime() : 0.0f;
+      const bool runOut = !bolt || !bolt->playing();
+      if (!runOut) anim.play();
+      const float t = runOut ? 1.0f : bolt->normalizedTime();
       if (t > BoltTime && Shell && ShellSpawn && !boltout) {
         ejectShell();
         boltout = true;
@@ -157,7 +161,15 @@ void Gun::stateStep(Animation& anim) {
       break;
     case kGunReloading: {
       const AnimationState* reload = anim.state(ReloadPose);
-      if (!reload || reload->normalizedTime() <= 0.9f) break;
+      if (!reload) break;
+      // The reload belongs to the rifle, not to its clips: a clip event that cross-fades to another clip (the
+      // Shoot clip's return to Idle, still due when a reload starts right after a shot) must not fade the reload
+      // out, so it is held at full weight until it is done. A reload clip that no longer plays has run out (a long
+      // frame can carry it past 0.9 and its end at once, and the end rewinds it): the reload is done then.
+      if (reload->playing() && reload->normalizedTime() <= 0.9f) {
+        anim.crossFade(ReloadPose, 0.5f, PlayMode::StopAll);
+        break;
+      }
       gunState = kGunReady;
       if (InfinityAmmo) {
         Clip = ClipSize;

@@ -128,6 +128,110 @@ TEST_F(GunTest, SemiAutomaticLastCartridgeNeedsNoBoltAfterReload) {
   EXPECT_EQ(bullets(), 2);
 }
 
+// The fixture rifle with the Shoot clip returning to Idle by an event near its end, on the same layer as every
+// other clip: the event is still due when a reload starts right after a shot.
+std::string rifleWithShootEvent() {
+  std::string rifle = kRifleJson;
+  const std::string shoot = R"({"name": "Shoot", "length": 0.2, "wrap": "Once"})";
+  rifle.replace(rifle.find(shoot), shoot.size(), R"({"name": "Shoot", "length": 0.2, "wrap": "Once", "events": [
+      {"time": 0.18, "call": {"target": {"ref": "Rig/Cam/Rifle"}, "component": "Animation", "op": "crossFade",
+                              "arg": "Idle"}}]})");
+  return rifle;
+}
+
+TEST_F(GunTest, AClipEventNeitherCancelsNorShortensAReload) {
+  struct Case {
+    const char* name;
+    int clip;
+    bool pressReload;
+  } cases[] = {{"reload pressed right after a shot", 30, true},
+               {"automatic reload after the last cartridge", 0, false}};
+  for (const auto& c : cases) {
+    fresh();
+    build("Untagged", "Range", rifleWithShootEvent());
+    manual();
+    gun->SemiAuto = true;
+    gun->Clip = c.clip;
+    gun->Shoot();
+    if (c.pressReload) gun->Reload();
+    run(2);
+    ASSERT_EQ(gun->gunState, kGunReloading) << c.name;
+    run(40);  // past the Shoot clip's event, well short of 0.9 of the one-second reload clip
+    EXPECT_EQ(gun->gunState, kGunReloading) << c.name;
+    EXPECT_TRUE(world->find("Rig/Cam/Rifle")->getComponent<Animation>()->isPlaying("Reload")) << c.name;
+    run(30);
+    EXPECT_EQ(gun->gunState, kGunReady) << c.name;
+    EXPECT_EQ(gun->Clip, 30) << c.name;
+    const int before = bullets();
+    gun->Shoot();
+    EXPECT_EQ(bullets(), before + 1) << c.name;
+  }
+}
+
+TEST_F(GunTest, BoltAndReloadFinishWhenTheRifleNeverSeesTheirClipPassNineTenths) {
+  // Once a clip has run to its end it stops and rewinds, so a rifle that missed the 0.9 mark must not wait for it.
+  auto bolt = [](Gun& g) { g.Shoot(); };
+  auto reload = [](Gun& g) {
+    g.Clip = 0;
+    g.Reload();
+  };
+  // At four frames a second each frame carries the one-second clip from 0.75 past 0.9 to its end.
+  auto slowFrames = [](World& w, Gun&) {
+    for (int i = 0; i < 16; ++i) w.step(0.25f);
+  };
+  // The zoom dial switches the live rifle's component off until a start manager switches it on again; its clips
+  // play on meanwhile.
+  auto switchedOff = [this](World&, Gun& g) {
+    for (int i = 0; i < 120 && g.gunState != kGunBolting && g.gunState != kGunReloading; ++i) run(1);
+    run(10);  // the clip is under way
+    g.setEnabled(false);
+    run(90);
+    g.setEnabled(true);
+    run(2);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Gun&)> start;
+    std::function<void(World&, Gun&)> pass;
+  } cases[] = {{"bolt cycle at 4 fps", bolt, slowFrames},
+               {"reload at 4 fps", reload, slowFrames},
+               {"bolt cycle while switched off", bolt, switchedOff},
+               {"reload while switched off", reload, switchedOff}};
+  for (const auto& c : cases) {
+    fresh();
+    build();
+    manual();
+    c.start(*gun);
+    c.pass(*world, *gun);
+    EXPECT_EQ(gun->gunState, kGunReady) << c.name;
+    EXPECT_EQ(gun->AmmoIn, 1) << c.name;
+    EXPECT_GE(gun->Clip, 29) << c.name;
+  }
+}
+
+TEST_F(GunTest, ShippedRiflesKeepTheirBoltAndReloadClipsThroughTheShootEvent) {
+  // The shipped clips alone, driven as the rifle drives them (its own state step switched off): a bolt cycle or
+  // a reload started while Shoot still plays runs on at full weight past the Shoot clip's return to Idle.
+  ContentLibrary shipped(SNIPER_CONTENT_DIR);
+  for (const char* prefab : {"assault_rifle08", "assault_rifle01", "assault_rifle06", "assault_rifle09",
+                             "assault_rifle10", "assault_rifle04"}) {
+    for (const char* clip : {"Bolt", "Reload"}) {
+      fresh();
+      GameObject* rifle = world->instantiate(shipped.prefab(*world, prefab));
+      rifle->getComponent<Gun>()->setEnabled(false);
+      auto* anim = rifle->getComponent<Animation>();
+      run(1);
+      anim->play("Shoot", PlayMode::StopAll);
+      anim->crossFade(clip, 0.5f, PlayMode::StopAll);
+      run(31);  // past the Shoot event and the 0.5 s fade in, short of the shortest clip's end (0.55 s)
+      const AnimationState* s = anim->state(clip);
+      ASSERT_NE(s, nullptr) << prefab << " " << clip;
+      EXPECT_TRUE(s->playing()) << prefab << " " << clip;
+      EXPECT_FLOAT_EQ(s->weight(), 1) << prefab << " " << clip;
+    }
+  }
+}
+
 TEST_F(GunTest, AutoFireShootsOnlyAtEnemyTags) {
   struct Case {
     const char* tag;

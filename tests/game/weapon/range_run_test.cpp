@@ -238,5 +238,23 @@ TEST_F(RangeRunTest, HudButtonsAndPadsAreWiredToThePlayer) {
   EXPECT_EQ(d["statics"]["Gun.Zooming"], true);
 }
 
+TEST_F(RangeRunTest, ReloadRightAfterAShotThenAManualShotIsAccepted) {
+  RangeScript s;
+  // Manual mode, a shot at the ground and R while its Shoot clip still plays: the reload must run to its end.
+  s.at(0.5, "press Player/HUD/FireModeButton");
+  s.at(1.0, "call Player FPSInputController ShootbtnClick");
+  s.at(1.05, "key r down");
+  s.at(1.1, "key r up");
+  s.present(1.2, "Case(Clone)", "AudioSource Stop");
+  // The first case is gone after its five seconds; a case after that comes from a later shot.
+  s.absent(6.2, "Case(Clone)", "AudioSource Stop");
+  s.at(6.5, "call Player FPSInputController ShootbtnClick");
+  s.present(6.7, "Case(Clone)", "AudioSource Stop");
+
+  ASSERT_EQ(run(s, 6.8), kExitOk) << err.str();
+  EXPECT_EQ(diags, s.expectedDiags()) << diagText();
+  EXPECT_EQ(dump()["prefs"]["AutoFire"], 1);
+}
+
 }  // namespace
 }  // namespace sniper
