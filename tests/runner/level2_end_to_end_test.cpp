@@ -64,6 +64,16 @@ TEST_F(Level2Test, AutoplayCompletesTheFirstCampaignLevel) {
   EXPECT_EQ(d["statics"]["UserInterface.levelFailBool"], false);
 }
 
+TEST_F(Level2Test, AFreshInstallStartedStraightInTheSceneIsCampaignLevelOne) {
+  const auto d = play("", {"--autoplay"});
+  EXPECT_EQ(d["statics"]["UserInterface.levelCompBool"], true) << d.dump(1);
+  const auto& log = d["log"];
+  EXPECT_NE(std::find(log.begin(), log.end(), "lvl 222222"), log.end());  // scored as campaign level 1
+  EXPECT_EQ(d["prefs"]["coins"], 500);
+  EXPECT_FALSE(d["prefs"].contains("NewLevels"));  // nothing chosen, nothing unlocked
+  EXPECT_FALSE(d["prefs"].contains("RedCircle"));
+}
+
 TEST_F(Level2Test, AFreshInstallPlaysLevelOneFromTheSplashThroughTheMenu) {
   const auto d = play(
       "4 press \"Menu/Main Menu/Play Button\"\n"

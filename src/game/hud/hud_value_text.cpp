@@ -1,5 +1,6 @@
 #include "game/hud/hud_value_text.hpp"
 
+#include "game/hud/campaign_level_played.hpp"
 #include "game/hud/user_interface.hpp"
 #include "game/state/saved_keys.hpp"
 #include "platform/gui/text.hpp"
@@ -22,7 +23,7 @@ int HudValueText::currentValue() const {
     case Source::Score: return UserInterface::score;
     case Source::TotalScore: return UserInterface::totalscore;
     case Source::Health: return UserInterface::healthOfPlayer;
-    case Source::CampaignLevel: return world().prefs().getInt(saved::kNewLevels);
+    case Source::CampaignLevel: return campaignLevelPlayed(world());
     case Source::Coins: return world().prefs().getInt(saved::kCoins);
   }
   return 0;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/state/saved_keys.hpp"
+#include "game/hud/campaign_level_played.hpp"
 #include "platform/gui/text.hpp"
 
 namespace sniper {
@@ -41,7 +41,7 @@ std::string_view TypingText::briefing(int campaignLevel) {
 
 void TypingText::start() {
   if (AudioSource* s = tytext.get()) s->Play();
-  const std::string_view text = briefing(world().prefs().getInt(saved::kNewLevels));
+  const std::string_view text = briefing(campaignLevelPlayed(world()));
   if (text.empty()) return;  // a number outside the table shows no text (the typing sound keeps playing)
   ShowDlgBar(std::string(text));
 }

@@ -6,6 +6,7 @@
 #include "game/ballistics/hit_body.hpp"
 #include "game/ballistics/hit_head.hpp"
 #include "game/ballistics/hit_normal.hpp"
+#include "game/hud/campaign_level_played.hpp"
 #include "game/missions/check_end.hpp"
 #include "game/missions/dronebulletmanage.hpp"
 #include "game/missions/end_point.hpp"
@@ -121,7 +122,7 @@ void UserInterface::lateUpdate() {
 void UserInterface::scorefun() {
   score += kPointsPerKill;
   Caution();
-  const int level = world().prefs().getInt(saved::kNewLevels);
+  const int level = campaignLevelPlayed(world());
   const CampaignLevel* entry = campaignLevel(level);
   if (entry && entry->logsScoredKills) world().log("lvl 222222");
 
@@ -178,8 +179,7 @@ void UserInterface::LevelFailDelayFuntwo() {
 
 void UserInterface::LevelFailfun() {
   if (levelFailBool || levelCompBool) return;
-  if (const CampaignLevel* entry = campaignLevel(world().prefs().getInt(saved::kNewLevels));
-      entry && entry->alarmOnFailure) {
+  if (const CampaignLevel* entry = campaignLevel(campaignLevelPlayed(world())); entry && entry->alarmOnFailure) {
     Caution();
   }
 
@@ -226,8 +226,7 @@ void UserInterface::LevelFailfun() {
 void UserInterface::LevelComDelayFun() {
   levelCompBool = true;
   if (levelFailBool && pauseBool) return;
-  if (const CampaignLevel* entry = campaignLevel(world().prefs().getInt(saved::kNewLevels));
-      entry && entry->completionSoundWaits) {
+  if (const CampaignLevel* entry = campaignLevel(campaignLevelPlayed(world())); entry && entry->completionSoundWaits) {
     invoke("DeathSound", kCompletionSoundDelay);
   } else {
     playOneShot(missioncompsound);

@@ -8,11 +8,13 @@
 #include "game/ballistics/hit_body.hpp"
 #include "game/ballistics/hit_head.hpp"
 #include "game/ballistics/hit_normal.hpp"
+#include "game/hud/typing_text.hpp"
 #include "game/missions/check_end.hpp"
 #include "game/missions/dronebulletmanage.hpp"
 #include "game/missions/end_point.hpp"
 #include "game/weapon/gun.hpp"
 #include "level_fixture.hpp"
+#include "platform/gui/text.hpp"
 
 namespace sniper::test {
 namespace {
@@ -105,14 +107,44 @@ TEST_F(LevelTest, EachCampaignLevelCompletesOnItsTargetAndWritesItsLockAndFlag) 
 }
 
 TEST_F(LevelTest, ACampaignLevelOutsideTheTableNeverCompletes) {
-  for (int level : {0, 21}) {
+  // A stored 21 (after the last level), or no stored level in a scene that no campaign level plays.
+  for (auto [level, scene] : {std::pair{21, "Level2"}, std::pair{0, "Range"}}) {
     fresh();
-    play(level);
+    play(level, scene);
     for (int k = 0; k < 5; ++k) ui().scorefun();
     runFor(5.0f);
     EXPECT_FALSE(UI::levelCompBool) << level;
     EXPECT_FALSE(shown(kComplete)) << level;
     EXPECT_EQ(pref(saved::kCoins), 0) << level;
+  }
+}
+
+TEST_F(LevelTest, WithNoStoredLevelASceneIsScoredAndBriefedAsTheCampaignLevelItPlays) {
+  struct Case {
+    const char* scene;
+    int level;
+    int kills;
+    std::string_view lockKey;
+  } cases[] = {{"Level2", 1, 1, saved::kLevel3Lock},
+               {"Level1", 2, 1, saved::kLevel2Lock},  // also mission 1, but campaign level 2 in the table
+               {"Level7", 3, 1, saved::kLevel8Lock},  // a scene the game reaches by index only
+               {"Level9", 8, 2, saved::kLevel10Lock}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    fresh();
+    build(0, c.scene);
+    EXPECT_EQ(part(kObjective).getComponent<TypingText>()->CharText, TypingText::briefing(c.level));
+    ui().OkBtn();
+    step();
+    EXPECT_EQ(part("HUD/Gameplay/Level Badge/Text").getComponent<Text>()->text, "LEVEL " + std::to_string(c.level));
+    for (int k = 0; k < c.kills; ++k) ui().scorefun();
+    runFor(5.0f);
+    EXPECT_TRUE(shown(kComplete));
+    EXPECT_EQ(pref(c.lockKey), 1);
+    EXPECT_EQ(pref(saved::kCoins), 500);
+    // No level was chosen, so none is unlocked: the campaign's progress is the level select's to make.
+    EXPECT_EQ(pref(saved::kNewLevels), 0);
+    EXPECT_EQ(pref(saved::kRedCircle), 0);
   }
 }
 
