@@ -99,6 +99,7 @@ void UserInterface::start() {
   Hit_Normal::attackoncar = false;
 
   totalscore = world().prefs().getInt(saved::kTotalCash);
+  storedLevelAtStart_ = world().prefs().getInt(saved::kNewLevels);
   score = 0;
   healthOfPlayer = 100;
 
@@ -280,6 +281,10 @@ void UserInterface::OkBtn() {
 }
 
 void UserInterface::restart() {
+  // The complete panel has already moved the campaign on to the next level; the restart replays this one.
+  if (world().prefs().getInt(saved::kNewLevels) != storedLevelAtStart_) {
+    world().prefs().setInt(saved::kNewLevels, storedLevelAtStart_);
+  }
   world().setTimeScale(1);
   world().loadScene(world().activeSceneName());
   playOneShot(clickSound);

@@ -99,6 +99,7 @@ class UserInterface : public Component {
   void PauseFun();
   // Leaves the briefing: objective panel away, time scale 1, HUD up.
   void OkBtn();
+  // Reloads the scene as the level it started as, even when its completion has moved the campaign on.
   void restart();
   void nextbtnclick();
   void menubtnclick();
@@ -107,6 +108,8 @@ class UserInterface : public Component {
   void GetCivilian();
 
  private:
+  int storedLevelAtStart_ = 0;  // "NewLevels" as the level started, before a completion moves it on
+
   void playOneShot(const ClipRef& clip);
   void clearActionCameraTarget();
   // Every second failure is where an interstitial belongs; the ad facade connects here.

@@ -510,6 +510,27 @@ TEST_F(LevelTest, RestartReloadsTheLevelIntoANewBriefing) {
   EXPECT_TRUE(shown(kObjective));
 }
 
+TEST_F(LevelTest, RestartFromTheCompletePanelReplaysTheLevelJustCompleted) {
+  play(1);
+  ui().scorefun();
+  runFor(4.0f);
+  ASSERT_EQ(pref(saved::kNewLevels), 2);  // the first completion moved the campaign on
+  EXPECT_TRUE(press("Overlay/Level Complete/Window/Restart Button"));
+  step(2);
+  EXPECT_EQ(world->activeSceneName(), "Level2");
+  EXPECT_EQ(pref(saved::kNewLevels), 1);
+  ui().OkBtn();
+  step();
+  EXPECT_EQ(part("HUD/Gameplay/Level Badge/Text").getComponent<Text>()->text, "LEVEL 1");
+  ui().scorefun();
+  EXPECT_TRUE(UI::levelCompBool);  // level 1's target at once, not level 2's delayed one
+  runFor(4.0f);
+  // A replay: paid again, and nothing skipped.
+  EXPECT_EQ(pref(saved::kCoins), 1000);
+  EXPECT_EQ(pref(saved::kNewLevels), 1);
+  EXPECT_EQ(pref(saved::kRedCircle), 1);
+}
+
 TEST_F(LevelTest, NextReturnsToTheLevelSelect) {
   play(1);
   ui().scorefun();
