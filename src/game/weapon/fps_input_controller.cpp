@@ -40,6 +40,13 @@ void FPSInputController::onGUI() {
   touchZoom.Draw();
 }
 
+void FPSInputController::paintPads() const {
+  touchMove.paint();
+  touchAim.paint();
+  touchShoot.paint();
+  touchZoom.paint();
+}
+
 void FPSInputController::ShootbtnClick() {
   if (gunHanddle) gunHanddle->Shoot();
 }

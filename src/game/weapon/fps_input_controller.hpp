@@ -33,6 +33,10 @@ class FPSInputController : public Component {
   void update() override;
   void onGUI() override;
 
+  // Paints the four pads again as this pass drew them (the live rifle's scope covers the whole view and is drawn
+  // after them, so it paints the pads back over it).
+  void paintPads() const;
+
   void ShootbtnClick();
   void ZoombtnClick();
   void GunSwitchbtnClick();

@@ -10,6 +10,7 @@
 #include "game/state/scene_rules.hpp"
 #include "game/state/tags.hpp"
 #include "game/weapon/fps_controller.hpp"
+#include "game/weapon/fps_input_controller.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/gui/gui.hpp"
@@ -60,6 +61,7 @@ void Gun::start() {
   invoke("Vol", 1);
   if (Animation* anim = animation()) anim->setAlwaysAnimate(true);
   FPSmotor = transform().root().gameObject().getComponentInChildren<FPSController>();
+  controls_ = transform().root().gameObject().getComponentInChildren<FPSInputController>();
   Zooming = false;
   audiosource = getComponent<AudioSource>();
   AmmoIn = std::min(AmmoIn, 1);
@@ -219,9 +221,11 @@ void Gun::onGUI() {
   const float w = static_cast<float>(Screen::width());
   const float h = static_cast<float>(Screen::height());
   if (cam->enabled()) {
-    if (Zooming && CrosshairZoom) {
+    if (showsScope()) {
       const float side = 1.8f * h;
       Gui::drawTexture(Rect{0.505f * w - side * 0.5f, 0.5f * h - side * 0.5f, side, side}, CrosshairZoom);
+      // The scope covers the pads drawn before it; a touch player must still see where to press.
+      if (const FPSInputController* pads = controls_.get(); pads && pads->isActiveAndEnabled()) pads->paintPads();
     } else if (!Zooming && CrosshairImg) {
       const float tw = static_cast<float>(CrosshairImg->width());
       const float th = static_cast<float>(CrosshairImg->height());
@@ -289,6 +293,12 @@ void Gun::SetActive(bool active) {
 
 void Gun::Vol() {
   if (auto* source = getComponent<AudioSource>()) source->volume = 1;
+}
+
+bool Gun::showsScope() const {
+  const Camera* cam = NormalCamera.get();
+  return isActiveAndEnabled() && Active && Zooming && CrosshairZoom && !UserInterface::pauseBool &&
+         !UserInterface::levelFailBool && cam && cam->enabled();
 }
 
 // Shot details ----------------------------------------------------------------------------------------------------

@@ -17,6 +17,7 @@ namespace sniper {
 class Animation;
 class Camera;
 class FPSController;
+class FPSInputController;
 
 // The result of the rifle's aim ray: what the bullet will aim at.
 struct GunHit {
@@ -108,7 +109,12 @@ class Gun : public Component {
   void SetActive(bool active);
   void Vol();
 
+  // The scope image is up: this rifle draws it over the whole view in this frame's GUI pass.
+  bool showsScope() const;
+
  private:
+  Ref<FPSInputController> controls_;  // the rig's touch pads, painted back over the scope
+
   Animation* animation() const;
   void castAimRay();
   void stateStep(Animation& anim);

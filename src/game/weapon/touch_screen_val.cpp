@@ -129,6 +129,10 @@ void TouchScreenVal::Draw() {
   const Vec2 gap = centre - buttonPositionInitial;
   const float len = glm::length(gap);
   buttonPositionInitial = len <= 3 * dt || len == 0 ? centre : buttonPositionInitial + gap / len * (3 * dt);
+  paint();
+}
+
+void TouchScreenVal::paint() const {
   if (ImgBG) Gui::drawTexture(AreaTouch, ImgBG);
   if (ImgButton) {
     const float s = AreaTouch.width * 0.5f * (IsPressed ? 1.5f : 1.0f);

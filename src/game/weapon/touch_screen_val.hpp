@@ -55,6 +55,9 @@ struct TouchScreenVal {
   // Drag since the reference point, GUI pixels per frame (y down), for exactly one finger on the pad.
   Vec2 OnDragDirection(bool fixdrag);
   void Draw();
+  // The pad's pictures as the last Draw() left them, with no update: for painting the pad again over something
+  // drawn after it in the same pass.
+  void paint() const;
 
   // A touch at an engine position (bottom-left origin) lies on the pad, bounds included.
   bool inside(Vec2 enginePosition) const;
