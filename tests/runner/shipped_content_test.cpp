@@ -1,6 +1,8 @@
 // Every scene and prefab that ships loads: JSON, component types, fields, operations and references all resolve.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_loader.hpp"
 
@@ -30,6 +32,25 @@ TEST(ShippedContentTest, EverySceneAndPrefabLoads) {
     } catch (const ContentError& e) {
       ADD_FAILURE() << e.what();
     }
+    Registry::get().resetStatics();
+  }
+}
+
+TEST(ShippedContentTest, EveryLevelSceneHasALevelControllerOrSaysItIsNotBuilt) {
+  // A level scene without either leaves the player on a black screen that no key leaves.
+  ContentLibrary lib(SNIPER_CONTENT_DIR);
+  for (int index = 2; index < kSceneCount; ++index) {
+    const std::string name = sceneNameAt(index);
+    World world;
+    lib.loadScene(world, name);
+    int found = 0;
+    for (GameObject* o : world.sceneObjects()) {
+      for (const auto& c : o->components()) {
+        const std::string type = c->typeInfo() ? c->typeInfo()->name : "";
+        if (type == "UserInterface" || type == "LevelNotBuilt") ++found;
+      }
+    }
+    EXPECT_EQ(found, 1) << name;
     Registry::get().resetStatics();
   }
 }
