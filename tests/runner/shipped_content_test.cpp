@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_loader.hpp"
+#include "platform/gui/text.hpp"
 
 namespace sniper {
 namespace {
@@ -53,6 +54,20 @@ TEST(ShippedContentTest, EveryLevelSceneHasALevelControllerOrSaysItIsNotBuilt) {
     EXPECT_EQ(found, 1) << name;
     Registry::get().resetStatics();
   }
+}
+
+TEST(ShippedContentTest, TheCampaignMenuSendsThePlayerToNoScreenTheGameLacks) {
+  ContentLibrary lib(SNIPER_CONTENT_DIR);
+  World world;
+  lib.loadScene(world, "Menu");
+  for (GameObject* o : world.sceneObjects()) {
+    if (const Text* t = o->getComponent<Text>()) {
+      for (const char* missing : {"mission menu", "shop", "store"}) {
+        EXPECT_EQ(t->text.find(missing), std::string::npos) << o->path() << ": " << t->text;
+      }
+    }
+  }
+  Registry::get().resetStatics();
 }
 
 }  // namespace
