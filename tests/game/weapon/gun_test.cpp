@@ -144,11 +144,16 @@ TEST_F(GunTest, AClipEventNeitherCancelsNorShortensAReload) {
     const char* name;
     int clip;
     bool pressReload;
-  } cases[] = {{"reload pressed right after a shot", 30, true},
-               {"automatic reload after the last cartridge", 0, false}};
+    bool switchAway;  // to the second rifle and back before the Shoot clip's event: it fires after the switch
+  } cases[] = {{"reload pressed right after a shot", 30, true, false},
+               {"automatic reload after the last cartridge", 0, false, false},
+               {"reload, a switch to the other rifle and back", 30, true, true}};
+  std::string rifles = kRifleJson;
+  rifles.replace(rifles.find("\"name\": \"Rifle\""), std::string("\"name\": \"Rifle\"").size(), "\"name\": \"Rifle2\"");
+  rifles = rifleWithShootEvent() + "," + rifles;
   for (const auto& c : cases) {
     fresh();
-    build("Untagged", "Range", rifleWithShootEvent());
+    build("Untagged", "Range", rifles);
     manual();
     gun->SemiAuto = true;
     gun->Clip = c.clip;
@@ -156,6 +161,11 @@ TEST_F(GunTest, AClipEventNeitherCancelsNorShortensAReload) {
     if (c.pressReload) gun->Reload();
     run(2);
     ASSERT_EQ(gun->gunState, kGunReloading) << c.name;
+    if (c.switchAway) {
+      holder->SwitchGun();
+      run(60);
+      holder->SwitchGun(0);
+    }
     run(40);  // past the Shoot clip's event, well short of 0.9 of the one-second reload clip
     EXPECT_EQ(gun->gunState, kGunReloading) << c.name;
     EXPECT_TRUE(world->find("Rig/Cam/Rifle")->getComponent<Animation>()->isPlaying("Reload")) << c.name;
