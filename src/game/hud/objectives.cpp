@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/state/saved_keys.hpp"
+#include "game/hud/campaign_level_played.hpp"
 
 namespace sniper {
 namespace {
@@ -19,7 +19,7 @@ void objectives::start() { Instance = this; }
 void objectives::update() { ShowObjective(); }
 
 void objectives::ShowObjective() {
-  const int level = world().prefs().getInt(saved::kNewLevels);
+  const int level = campaignLevelPlayed(world());
   const size_t n = std::min(Objctive.size(), kPictures);
   for (size_t i = 0; i < n; ++i) {
     if (GameObject* picture = Objctive[i].get()) picture->setActive(static_cast<int>(i) == level - 1);

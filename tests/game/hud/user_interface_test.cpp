@@ -134,6 +134,7 @@ TEST_F(LevelTest, WithNoStoredLevelASceneIsScoredAndBriefedAsTheCampaignLevelItP
     fresh();
     build(0, c.scene);
     EXPECT_EQ(part(kObjective).getComponent<TypingText>()->CharText, TypingText::briefing(c.level));
+    EXPECT_TRUE(shown("Overlay/Objective Panel/Window/Target Icon/Objective " + std::to_string(c.level)));
     ui().OkBtn();
     step();
     EXPECT_EQ(part("HUD/Gameplay/Level Badge/Text").getComponent<Text>()->text, "LEVEL " + std::to_string(c.level));
