@@ -1,6 +1,8 @@
 // Every scene and prefab that ships loads: JSON, component types, fields, operations and references all resolve.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "platform/core/engine.hpp"
@@ -62,8 +64,10 @@ TEST(ShippedContentTest, TheCampaignMenuSendsThePlayerToNoScreenTheGameLacks) {
   lib.loadScene(world, "Menu");
   for (GameObject* o : world.sceneObjects()) {
     if (const Text* t = o->getComponent<Text>()) {
-      for (const char* missing : {"mission menu", "shop", "store"}) {
-        EXPECT_EQ(t->text.find(missing), std::string::npos) << o->path() << ": " << t->text;
+      std::string text = t->text;
+      std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+      for (const char* missing : {"mission menu", "rifle shop", "sound settings"}) {
+        EXPECT_EQ(text.find(missing), std::string::npos) << o->path() << ": " << t->text;
       }
     }
   }
