@@ -1,6 +1,7 @@
 #include "platform/core/diag.hpp"
 
 #include <cstdio>
+#include <mutex>
 #include <string>
 
 namespace sniper {
@@ -11,9 +12,16 @@ DiagSink& currentSink() {
   return sink;
 }
 
+// Asset workers report from their own threads; recursive, so that a sink may itself report.
+std::recursive_mutex& sinkMutex() {
+  static std::recursive_mutex mutex;
+  return mutex;
+}
+
 }  // namespace
 
 void diag(std::string_view tag, std::string_view message) {
+  std::lock_guard lock(sinkMutex());
   if (auto& sink = currentSink()) {
     sink(tag, message);
     return;
@@ -24,8 +32,15 @@ void diag(std::string_view tag, std::string_view message) {
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
-ScopedDiagSink::ScopedDiagSink(DiagSink sink) : previous_(std::move(currentSink())) { currentSink() = std::move(sink); }
+ScopedDiagSink::ScopedDiagSink(DiagSink sink) {
+  std::lock_guard lock(sinkMutex());
+  previous_ = std::move(currentSink());
+  currentSink() = std::move(sink);
+}
 
-ScopedDiagSink::~ScopedDiagSink() { currentSink() = std::move(previous_); }
+ScopedDiagSink::~ScopedDiagSink() {
+  std::lock_guard lock(sinkMutex());
+  currentSink() = std::move(previous_);
+}
 
 }  // namespace sniper
