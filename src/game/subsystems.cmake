@@ -1,7 +1,7 @@
 # The game's subsystems: one folder each under src/game/ (listing its sources in sources.cmake) and, when it has
 # tests, under tests/game/ (with a CMakeLists.txt). This is the one list of them. A folder that is not in it, or a
 # listed subsystem without its sources, stops the configure rather than being skipped.
-set(SNIPER_GAME_SUBSYSTEMS state weapon ballistics bulletcam hud menus missions campaign ambient ads)
+set(SNIPER_GAME_SUBSYSTEMS assets state weapon ballistics bulletcam hud menus missions campaign ambient ads)
 
 # Fails the configure when a folder under `dir` is not a listed subsystem or lacks `file`; with `every_listed`,
 # also when a listed subsystem has no such folder.

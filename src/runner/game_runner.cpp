@@ -6,8 +6,11 @@
 #include <iostream>
 #include <thread>
 
+#include "game/assets/start_assets.hpp"
+#include "game/state/scene_list.hpp"
 #include "platform/app/build_settings.hpp"
 #include "platform/app/os_services.hpp"
+#include "platform/core/asset_catalogue.hpp"
 #include "platform/core/automation.hpp"
 #include "platform/core/diag.hpp"
 #include "platform/core/scene_loader.hpp"
@@ -196,6 +199,10 @@ int runSniper(const Options& o, std::ostream& err) {
     }
   }
 
+  // Generated sounds and textures come from the disk cache when they can; meanwhile workers make what is missing.
+  AssetCatalogue::shared().setCacheFolder(AssetDiskCache::defaultFolder());
+  const AssetPrefetch prefetch(startAssetsFirst());
+
   if (o.headless) setOpenWebPageDryRun(true);
   BuildSettings::setCurrent(BuildSettings::load(fs::path(contentDir) / "settings.json"));
 
@@ -253,6 +260,7 @@ int runSniper(const Options& o, std::ostream& err) {
     world->step(dt);
     platform->present(*world);
     ++frames;
+    if (frames == 1 && std::getenv("SNIPER_MARK_FIRST_FRAME")) diag("START", "first frame");  // start benchmark
     runTime += dt;
     if (contentFailed || world->quitRequested()) break;
     if (!o.headless) platform->waitForNextFrame(*world);

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 
+#include "game/state/scene_list.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_loader.hpp"
 #include "platform/gui/text.hpp"

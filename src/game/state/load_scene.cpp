@@ -1,5 +1,6 @@
 #include "game/state/load_scene.hpp"
 
+#include "game/state/scene_list.hpp"
 #include "platform/gui/slider.hpp"
 
 namespace sniper {

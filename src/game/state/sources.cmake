@@ -10,6 +10,7 @@ target_sources(sniper_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/mission_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/nullparent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scene_rules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scene_list.cpp
   ${CMAKE_CURRENT_LIST_DIR}/spl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/splash_manager.cpp
 )

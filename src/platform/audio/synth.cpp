@@ -1,119 +1,99 @@
-// The catalogue table (name -> recipe) and the cache in front of it.
+// The sound side of the asset catalogue: clips are stored as their sample rate and raw float samples, so a clip read
+// back from the cache is bit for bit the clip its recipe made.
 #include "platform/audio/synth.hpp"
 
-#include <algorithm>
+#include <cstring>
+#include <deque>
 #include <map>
 #include <mutex>
-#include <string>
 
-#include "platform/audio/synth_recipes.hpp"
+#include "platform/audio/synth_dsp.hpp"
+#include "platform/core/asset_catalogue.hpp"
 
 namespace sniper {
 namespace {
 
-struct Entry {
-  std::string_view name;
-  bool loops;
-  dsp::Buffer (*recipe)();
-};
-
-template <int N>
-dsp::Buffer shot() {
-  return recipes::rifleShot(N);
-}
-
-template <int N>
-dsp::Buffer caseBounce() {
-  return recipes::caseBounce(N);
-}
-
-constexpr Entry kCatalogue[] = {
-    {"shot_rifle0", false, &shot<0>},
-    {"shot_rifle1", false, &shot<1>},
-    {"shot_rifle2", false, &shot<2>},
-    {"shot_rifle3", false, &shot<3>},
-    {"shot_rifle4", false, &shot<4>},
-    {"shot_rifle5", false, &shot<5>},
-    {"bolt_start", false, &recipes::boltStart},
-    {"bolt_end", false, &recipes::boltEnd},
-    {"reload_start", false, &recipes::reloadStart},
-    {"reload_end", false, &recipes::reloadEnd},
-    {"case_bounce0", false, &caseBounce<0>},
-    {"case_bounce1", false, &caseBounce<1>},
-    {"case_bounce2", false, &caseBounce<2>},
-    {"dry_fire", false, &recipes::dryFire},
-    {"zoom", false, &recipes::zoomClick},
-    {"click", false, &recipes::uiClick},
-    {"error", false, &recipes::uiError},
-    {"typing", true, &recipes::typingTick},
-    {"whoosh", false, &recipes::whoosh},
-    {"impact_flesh", false, &recipes::impactFlesh},
-    {"impact_hard", false, &recipes::impactHard},
-    {"impact_glass", false, &recipes::impactGlass},
-    {"explosion", false, &recipes::explosion},
-    {"rocket_launch", false, &recipes::rocketLaunch},
-    {"cry_male", false, &recipes::cryMale},
-    {"cry_female", false, &recipes::cryFemale},
-    {"scream", false, &recipes::scream},
-    {"heartbeat", true, &recipes::heartbeat},
-    {"level_complete", false, &recipes::levelComplete},
-    {"level_failed", false, &recipes::levelFailed},
-    {"music_menu", true, &recipes::musicMenu},
-    {"music_level", true, &recipes::musicLevel},
-    {"city_loop", true, &recipes::cityLoop},
-    {"helicopter_loop", true, &recipes::helicopterLoop},
-    {"car_engine_loop", true, &recipes::carEngineLoop},
-    {"siren_loop", true, &recipes::sirenLoop},
-    {"drone_loop", true, &recipes::droneLoop},
-    {"coin", false, &recipes::coin},
-};
-
-const Entry* find(std::string_view name) {
-  const auto it =
-      std::find_if(std::begin(kCatalogue), std::end(kCatalogue), [&](const Entry& e) { return e.name == name; });
-  return it == std::end(kCatalogue) ? nullptr : it;
-}
-
-struct Cache {
+struct Sounds {
+  Sounds();
   std::mutex mutex;
-  std::map<std::string_view, std::shared_ptr<const AudioClip>> clips;
+  int kind;
+  std::deque<std::string> names;  // stable storage for the views synthClipNames() hands out
+  std::map<std::string, bool, std::less<>> loops;
+  std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;
 };
 
-Cache& cache() {
-  static Cache c;
-  return c;
+AssetBytes encodeClip(const void* asset) {
+  const auto& clip = *static_cast<const AudioClip*>(asset);
+  const auto samples = clip.samples();
+  AssetBytes out(sizeof(std::uint32_t) + samples.size_bytes());
+  const auto rate = static_cast<std::uint32_t>(clip.sampleRate());
+  std::memcpy(out.data(), &rate, sizeof rate);
+  if (!samples.empty()) std::memcpy(out.data() + sizeof rate, samples.data(), samples.size_bytes());
+  return out;
 }
 
-std::shared_ptr<const AudioClip> run(const Entry& e) {
-  return std::make_shared<const AudioClip>(std::string(e.name), e.recipe(), dsp::kRate);
+AssetPtr decodeClip(std::string_view name, std::span<const std::uint8_t> bytes) {
+  std::uint32_t rate = 0;
+  if (bytes.size() < sizeof rate || (bytes.size() - sizeof rate) % sizeof(float) != 0) return nullptr;
+  std::memcpy(&rate, bytes.data(), sizeof rate);
+  if (rate == 0 || rate > 384000) return nullptr;
+  std::vector<float> samples((bytes.size() - sizeof rate) / sizeof(float));
+  if (!samples.empty()) std::memcpy(samples.data(), bytes.data() + sizeof rate, bytes.size() - sizeof rate);
+  return std::make_shared<const AudioClip>(std::string(name), std::move(samples), static_cast<int>(rate));
+}
+
+Sounds::Sounds() : kind(AssetCatalogue::shared().addKind("sounds", dsp::kKitVersion, {encodeClip, decodeClip})) {}
+
+Sounds& sounds() {
+  static Sounds s;
+  return s;
 }
 
 }  // namespace
 
+bool registerSynthClip(std::string name, std::uint32_t version, bool loops, SynthRecipe recipe) {
+  Sounds& s = sounds();
+  std::lock_guard lock(s.mutex);
+  auto generate = [name, recipe = std::move(recipe)]() -> AssetPtr {
+    return std::make_shared<const AudioClip>(name, recipe(), dsp::kRate);
+  };
+  if (!AssetCatalogue::shared().add(s.kind, name, version, std::move(generate))) return false;
+  s.names.push_back(name);
+  s.loops.emplace(std::move(name), loops);
+  return true;
+}
+
 std::shared_ptr<const AudioClip> synthClip(std::string_view name) {
-  const Entry* e = find(name);
-  if (!e) return nullptr;
-  Cache& c = cache();
-  std::lock_guard lock(c.mutex);
-  auto& slot = c.clips[e->name];
-  if (!slot) slot = run(*e);
-  return slot;
+  Sounds& s = sounds();
+  {
+    std::lock_guard lock(s.mutex);
+    if (auto it = s.clips.find(name); it != s.clips.end()) return it->second;
+    if (!s.loops.contains(name)) return nullptr;
+  }
+  // Made or read outside the lock, so that two threads can fetch two different clips at once.
+  auto clip = std::static_pointer_cast<const AudioClip>(AssetCatalogue::shared().load(s.kind, name));
+  if (!clip) return nullptr;
+  std::lock_guard lock(s.mutex);
+  return s.clips.emplace(std::string(name), std::move(clip)).first->second;
 }
 
 std::vector<std::string_view> synthClipNames() {
-  std::vector<std::string_view> names;
-  for (const Entry& e : kCatalogue) names.push_back(e.name);
-  return names;
+  Sounds& s = sounds();
+  std::lock_guard lock(s.mutex);
+  return {s.names.begin(), s.names.end()};
 }
 
 bool synthClipLoops(std::string_view name) {
-  const Entry* e = find(name);
-  return e && e->loops;
+  Sounds& s = sounds();
+  std::lock_guard lock(s.mutex);
+  const auto it = s.loops.find(name);
+  return it != s.loops.end() && it->second;
 }
 
+int synthClipKind() { return sounds().kind; }
+
 std::shared_ptr<const AudioClip> synthesizeClip(std::string_view name) {
-  const Entry* e = find(name);
-  return e ? run(*e) : nullptr;
+  return std::static_pointer_cast<const AudioClip>(AssetCatalogue::shared().generate(sounds().kind, name));
 }
 
 }  // namespace sniper

@@ -2,7 +2,7 @@
 // band-limited oscillators, envelopes, echo and reverb, and helpers for loops. Loops are rendered on a circle (events
 // that run past the end wrap to the start, filters run twice round so their state at the seam is the steady state),
 // which makes every loop seamless by construction instead of patching the seam with a crossfade.
-// Internal to the audio service: game code uses synth.hpp.
+// Sound recipes (registered through synth.hpp) are written with it.
 #pragma once
 
 #include <algorithm>
@@ -16,6 +16,9 @@
 namespace sniper::dsp {
 
 inline constexpr int kRate = 44100;  // Hz, the rate of every synthesised clip
+// Part of every cached sound's key: raise it when a change in this kit changes what recipes make, and every
+// player's cached sounds are made again.
+inline constexpr std::uint32_t kKitVersion = 1;
 inline constexpr double kPi = 3.14159265358979323846;
 inline constexpr double kTwoPi = 2.0 * kPi;
 

@@ -1,18 +1,21 @@
 #include "platform/core/scene_registry.hpp"
 
 namespace sniper {
+namespace {
 
-const std::vector<std::string>& buildScenes() {
-  static const std::vector<std::string> scenes = [] {
-    std::vector<std::string> s{kSplashScene, kMenuScene};
-    for (int i = 1; i <= 20; ++i) s.push_back("Level" + std::to_string(i));
-    return s;
-  }();
-  return scenes;
+std::vector<std::string>& scenes() {
+  static std::vector<std::string> list;
+  return list;
 }
 
+}  // namespace
+
+void setBuildScenes(std::vector<std::string> names) { scenes() = std::move(names); }
+
+const std::vector<std::string>& buildScenes() { return scenes(); }
+
 int sceneBuildIndex(std::string_view name) {
-  const auto& s = buildScenes();
+  const auto& s = scenes();
   for (size_t i = 0; i < s.size(); ++i) {
     if (s[i] == name) return static_cast<int>(i);
   }
@@ -20,7 +23,7 @@ int sceneBuildIndex(std::string_view name) {
 }
 
 std::string sceneNameAt(int buildIndex) {
-  const auto& s = buildScenes();
+  const auto& s = scenes();
   return buildIndex >= 0 && buildIndex < static_cast<int>(s.size()) ? s[static_cast<size_t>(buildIndex)]
                                                                     : std::string();
 }

@@ -1,5 +1,6 @@
-// The scenes of the build, in build order: 0 the start-up splash, 1 "Menu", 2..21 "Level1".."Level20". Other
-// scene files (test ranges) can be loaded by name but have no build index.
+// The scenes of the build, in build order. The game registers its list once (before the first lookup); scenes
+// reached by build index are looked up here. Other scene files (test ranges) can be loaded by name but have no build
+// index.
 #pragma once
 
 #include <string>
@@ -8,9 +9,8 @@
 
 namespace sniper {
 
-inline constexpr int kSceneCount = 22;
-inline constexpr const char* kSplashScene = "Splash";
-inline constexpr const char* kMenuScene = "Menu";
+// Sets the build order; a later call replaces it.
+void setBuildScenes(std::vector<std::string> names);
 
 const std::vector<std::string>& buildScenes();
 // Build index of a scene name, or -1 when it is not in the build.

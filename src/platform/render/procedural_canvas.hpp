@@ -1,5 +1,6 @@
-// A small CPU painter for the textures the game draws for itself (internal): anti-aliased shapes from signed
-// distance functions, premultiplied source-over compositing, tileable value noise and text from a font.
+// A small CPU painter for the textures the game draws for itself: anti-aliased shapes from signed distance
+// functions, premultiplied source-over compositing, tileable value noise and text from a font. The painters
+// registered through procedural_textures.hpp are written with it.
 #pragma once
 
 #include <algorithm>
@@ -19,6 +20,10 @@
 namespace sniper::render {
 
 class Font;
+
+// Part of every cached texture's key: raise it when a change in this kit changes what painters make, and every
+// player's cached textures are painted again.
+inline constexpr std::uint32_t kPaintKitVersion = 1;
 
 // Signed distances in pixels: negative inside.
 namespace sdf {

@@ -8,6 +8,7 @@
 #include "game/state/loading_new.hpp"
 #include "game/state/loading_splash.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/scene_list.hpp"
 #include "game/state/spl.hpp"
 #include "game/state/splash_manager.hpp"
 #include "platform/core/scene_loader.hpp"

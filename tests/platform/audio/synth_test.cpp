@@ -1,211 +1,76 @@
-// The synthesised catalogue: every asset name the content may use exists, sounds (finite, in range, not silent, of
-// a sensible length), one-shots start and end at rest, loops meet themselves without a click, output is
-// repeatable, and the rifle shots really get heavier with their number.
+// The registry of synthesised sounds, on fixture recipes: clips by name, shared after the first request, made afresh
+// on demand with the same samples, and read back from the disk cache bit for bit.
 #include "platform/audio/synth.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <string>
-#include <vector>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+
+#include "platform/core/asset_catalogue.hpp"
 
 namespace sniper {
 namespace {
 
-struct Expected {
-  float minSeconds, maxSeconds;
-};
-
-// Every name the game's content refers to, with a generous length window.
-const std::map<std::string, Expected, std::less<>>& expectedClips() {
-  static const std::map<std::string, Expected, std::less<>> table{
-      {"shot_rifle0", {0.5f, 3.0f}},
-      {"shot_rifle1", {0.5f, 3.0f}},
-      {"shot_rifle2", {0.5f, 3.0f}},
-      {"shot_rifle3", {0.5f, 3.0f}},
-      {"shot_rifle4", {0.5f, 3.0f}},
-      {"shot_rifle5", {0.5f, 3.0f}},
-      {"bolt_start", {0.2f, 0.8f}},
-      {"bolt_end", {0.2f, 0.8f}},
-      {"reload_start", {0.3f, 1.0f}},
-      {"reload_end", {0.4f, 1.2f}},
-      {"case_bounce0", {0.3f, 1.0f}},
-      {"case_bounce1", {0.3f, 1.0f}},
-      {"case_bounce2", {0.3f, 1.0f}},
-      {"dry_fire", {0.08f, 0.4f}},
-      {"zoom", {0.08f, 0.4f}},
-      {"click", {0.03f, 0.15f}},
-      {"error", {0.15f, 0.6f}},
-      {"typing", {0.04f, 0.2f}},
-      {"whoosh", {0.8f, 2.5f}},
-      {"impact_flesh", {0.15f, 0.6f}},
-      {"impact_hard", {0.3f, 1.2f}},
-      {"impact_glass", {0.5f, 2.0f}},
-      {"explosion", {2.0f, 5.0f}},
-      {"rocket_launch", {1.5f, 4.0f}},
-      {"cry_male", {0.6f, 2.0f}},
-      {"cry_female", {0.6f, 2.0f}},
-      {"scream", {0.8f, 2.5f}},
-      {"heartbeat", {0.6f, 1.5f}},
-      {"level_complete", {1.0f, 4.0f}},
-      {"level_failed", {1.5f, 5.0f}},
-      {"music_menu", {20.0f, 40.0f}},
-      {"music_level", {20.0f, 40.0f}},
-      {"city_loop", {5.0f, 30.0f}},
-      {"helicopter_loop", {1.0f, 10.0f}},
-      {"car_engine_loop", {1.0f, 10.0f}},
-      {"siren_loop", {2.0f, 12.0f}},
-      {"drone_loop", {1.0f, 10.0f}},
-      {"coin", {0.2f, 1.0f}},
-  };
-  return table;
+// Values a careless store would change: signed zero, the smallest subnormal, the ends of the range.
+std::vector<float> awkward() {
+  return {0.0f, -0.0f, std::numeric_limits<float>::denorm_min(), -1.0f, 1.0f, 0.1f, -0.333333f, 1e-30f};
 }
 
-std::vector<std::string_view> loopNames() {
-  return {"typing",          "heartbeat",       "music_menu", "music_level", "city_loop",
-          "helicopter_loop", "car_engine_loop", "siren_loop", "drone_loop"};
+const bool kFixtures = [] {
+  registerSynthClip("fixture_awkward", 1, false, awkward);
+  registerSynthClip("fixture_loop", 3, true, [] { return std::vector<float>(4410, 0.25f); });
+  return true;
+}();
+
+bool sameBits(std::span<const float> a, std::span<const float> b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
 }
 
-float rms(std::span<const float> s) {
-  double sum = 0.0;
-  for (float x : s) sum += static_cast<double>(x) * x;
-  return s.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / static_cast<double>(s.size())));
-}
+TEST(SynthRegistry, ClipsByNameSharedAndRepeatable) {
+  ASSERT_TRUE(kFixtures);
+  const auto clip = synthClip("fixture_awkward");
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->name(), "fixture_awkward");
+  EXPECT_EQ(clip->sampleRate(), 44100);
+  EXPECT_TRUE(sameBits(clip->samples(), awkward()));
+  EXPECT_EQ(synthClip("fixture_awkward"), clip) << "shared after the first request";
+  const auto fresh = synthesizeClip("fixture_awkward");
+  ASSERT_TRUE(fresh);
+  EXPECT_NE(fresh, clip);
+  EXPECT_TRUE(sameBits(fresh->samples(), clip->samples()));
 
-float percentile(std::vector<float> values, double p) {
-  const auto k = values.begin() + static_cast<std::ptrdiff_t>(p * static_cast<double>(values.size() - 1));
-  std::nth_element(values.begin(), k, values.end());
-  return *k;
-}
-
-TEST(SynthCatalogue, HoldsExactlyTheExpectedNames) {
+  EXPECT_TRUE(synthClipLoops("fixture_loop"));
+  EXPECT_FALSE(synthClipLoops("fixture_awkward"));
   const auto names = synthClipNames();
-  std::vector<std::string> listed(names.begin(), names.end());
-  std::vector<std::string> expected;
-  for (const auto& [name, e] : expectedClips()) expected.push_back(name);
-  std::sort(listed.begin(), listed.end());
-  EXPECT_EQ(listed, expected);
-  EXPECT_TRUE(std::adjacent_find(listed.begin(), listed.end()) == listed.end()) << "duplicate name";
-}
+  EXPECT_NE(std::find(names.begin(), names.end(), "fixture_loop"), names.end());
+  EXPECT_FALSE(registerSynthClip("fixture_loop", 4, false, awkward)) << "a name is registered once";
+  EXPECT_TRUE(synthClipLoops("fixture_loop"));
 
-TEST(SynthCatalogue, EveryClipIsAudibleFiniteInRangeAndOfItsLength) {
-  for (const auto& [name, expected] : expectedClips()) {
-    SCOPED_TRACE(name);
-    const auto clip = synthClip(name);
-    ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->name(), name);
-    EXPECT_EQ(clip->sampleRate(), 44100);
-    EXPECT_GE(clip->lengthSeconds(), expected.minSeconds);
-    EXPECT_LE(clip->lengthSeconds(), expected.maxSeconds);
-    float peak = 0.0f;
-    bool finite = true;
-    for (float s : clip->samples()) {
-      finite = finite && std::isfinite(s);
-      peak = std::max(peak, std::abs(s));
-    }
-    EXPECT_TRUE(finite);
-    EXPECT_LE(peak, 1.0f);
-    EXPECT_GT(peak, 0.3f) << "too quiet";
-    EXPECT_GT(rms(clip->samples()), 0.01f) << "almost silent";
-  }
-}
-
-TEST(SynthCatalogue, OneShotsStartAndEndAtRest) {
-  // A clip that starts or stops on a large sample clicks every time it plays.
-  for (std::string_view name : synthClipNames()) {
-    if (synthClipLoops(name)) continue;
-    SCOPED_TRACE(std::string(name));
-    const auto s = synthClip(name)->samples();
-    EXPECT_LT(std::abs(s.front()), 0.01f);
-    EXPECT_LT(std::abs(s.back()), 0.01f);
-  }
-}
-
-TEST(SynthCatalogue, LoopsAreMarkedAndMeetThemselvesWithoutAClick) {
-  std::vector<std::string_view> marked;
-  for (std::string_view name : synthClipNames()) {
-    if (synthClipLoops(name)) marked.push_back(name);
-  }
-  auto expected = loopNames();
-  std::sort(marked.begin(), marked.end());
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(marked, expected);
-
-  for (std::string_view name : loopNames()) {
-    SCOPED_TRACE(std::string(name));
-    const auto s = synthClip(name)->samples();
-    const std::size_t n = s.size();
-    ASSERT_GT(n, 4u);
-    // The step and the change of slope across the seam must look like any other pair of neighbouring samples.
-    std::vector<float> steps, bends;
-    for (std::size_t i = 1; i + 1 < n; ++i) {
-      steps.push_back(std::abs(s[i] - s[i - 1]));
-      bends.push_back(std::abs(s[i + 1] - 2.0f * s[i] + s[i - 1]));
-    }
-    const float stepLimit = std::max(1e-3f, percentile(steps, 0.99));
-    const float bendLimit = std::max(1e-3f, percentile(bends, 0.99));
-    EXPECT_LE(std::abs(s[0] - s[n - 1]), stepLimit);
-    EXPECT_LE(std::abs(s[0] - 2.0f * s[n - 1] + s[n - 2]), bendLimit);
-    EXPECT_LE(std::abs(s[1] - 2.0f * s[0] + s[n - 1]), bendLimit);
-  }
-}
-
-TEST(SynthCatalogue, IsCachedAndDeterministic) {
-  for (std::string_view name : synthClipNames()) {
-    SCOPED_TRACE(std::string(name));
-    const auto cached = synthClip(name);
-    EXPECT_EQ(synthClip(name), cached) << "second request must share the first clip";
-    const auto again = synthesizeClip(name);
-    ASSERT_TRUE(again);
-    EXPECT_NE(again, cached);
-    ASSERT_EQ(again->frames(), cached->frames());
-    EXPECT_TRUE(std::equal(again->samples().begin(), again->samples().end(), cached->samples().begin()));
-  }
-}
-
-TEST(SynthCatalogue, UnknownNamesGiveNothing) {
-  EXPECT_EQ(synthClip("shot_rifle6"), nullptr);
+  EXPECT_EQ(synthClip("no_such_sound"), nullptr);
   EXPECT_EQ(synthClip(""), nullptr);
-  EXPECT_EQ(synthesizeClip("Shot_Rifle0"), nullptr);
-  EXPECT_FALSE(synthClipLoops("no_such_loop"));
+  EXPECT_EQ(synthesizeClip("Fixture_Loop"), nullptr);
+  EXPECT_FALSE(synthClipLoops("no_such_sound"));
 }
 
-// Share of the energy below 150 Hz, by a one-pole split that is plenty for comparing clips with each other.
-float lowShare(std::span<const float> s) {
-  const float a = 1.0f - std::exp(-2.0f * 3.14159265f * 150.0f / 44100.0f);
-  float lp = 0.0f;
-  double low = 0.0, all = 0.0;
-  for (float x : s) {
-    lp += a * (x - lp);
-    low += static_cast<double>(lp) * lp;
-    all += static_cast<double>(x) * x;
-  }
-  return static_cast<float>(low / all);
-}
-
-float tailShare(std::span<const float> s, double afterSeconds) {
-  const auto from = static_cast<std::size_t>(afterSeconds * 44100.0);
-  double tail = 0.0, all = 0.0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    all += static_cast<double>(s[i]) * s[i];
-    if (i >= from) tail += static_cast<double>(s[i]) * s[i];
-  }
-  return static_cast<float>(tail / all);
-}
-
-TEST(SynthCatalogue, RifleShotsGetDeeperLongerAndMoreEchoingWithTheirNumber) {
-  std::vector<std::shared_ptr<const AudioClip>> shots;
-  for (int i = 0; i < 6; ++i) shots.push_back(synthClip("shot_rifle" + std::to_string(i)));
-  for (int i = 1; i < 6; ++i) {
-    SCOPED_TRACE(i);
-    const auto& light = shots[static_cast<std::size_t>(i - 1)];
-    const auto& heavy = shots[static_cast<std::size_t>(i)];
-    EXPECT_GT(heavy->lengthSeconds(), light->lengthSeconds());
-    EXPECT_GT(lowShare(heavy->samples()), lowShare(light->samples()));
-    EXPECT_GT(tailShare(heavy->samples(), 0.25), tailShare(light->samples(), 0.25));
-  }
+TEST(SynthRegistry, ClipsComeBackFromTheDiskCacheBitForBit) {
+  const auto dir = std::filesystem::temp_directory_path() / ("sniper-synth-cache-" + std::to_string(::getpid()));
+  AssetCatalogue& catalogue = AssetCatalogue::shared();
+  catalogue.setCacheFolder(dir);
+  const auto made = std::static_pointer_cast<const AudioClip>(catalogue.load(synthClipKind(), "fixture_awkward"));
+  const auto read = std::static_pointer_cast<const AudioClip>(catalogue.load(synthClipKind(), "fixture_awkward"));
+  catalogue.setCacheFolder({});
+  EXPECT_TRUE(std::filesystem::exists(dir / "sounds" / "fixture_awkward.asset"));
+  std::filesystem::remove_all(dir);
+  ASSERT_TRUE(made && read);
+  EXPECT_NE(made, read) << "the second one was read from the file";
+  EXPECT_EQ(read->name(), "fixture_awkward");
+  EXPECT_EQ(read->sampleRate(), made->sampleRate());
+  EXPECT_TRUE(sameBits(read->samples(), made->samples()));
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
-// The recipes behind the synth catalogue, grouped by the file they live in. Each returns mono samples at
-// dsp::kRate, already normalised; loops come back exactly one period long. Internal to the audio service.
+// The recipes behind the game's sound catalogue (sound_catalogue.cpp), grouped by the file they live in. Each returns
+// mono samples at dsp::kRate, already normalised; loops come back exactly one period long.
 #pragma once
 
 #include "platform/audio/synth_dsp.hpp"
 
 namespace sniper::recipes {
 
-// synth_sfx.cpp: weapons, impacts, interface
+// sound_sfx.cpp: weapons, impacts, interface
 dsp::Buffer rifleShot(int weight);  // 0 light assault rifle .. 5 heavy sniper rifle
 dsp::Buffer boltStart();
 dsp::Buffer boltEnd();
@@ -26,19 +26,19 @@ dsp::Buffer explosion();
 dsp::Buffer rocketLaunch();
 dsp::Buffer coin();
 
-// synth_voice.cpp: vocal cries and the heartbeat
+// sound_voice.cpp: vocal cries and the heartbeat
 dsp::Buffer cryMale();
 dsp::Buffer cryFemale();
 dsp::Buffer scream();
 dsp::Buffer heartbeat();
 
-// synth_music.cpp: jingles and music loops
+// sound_music.cpp: jingles and music loops
 dsp::Buffer levelComplete();
 dsp::Buffer levelFailed();
 dsp::Buffer musicMenu();
 dsp::Buffer musicLevel();
 
-// synth_ambience.cpp: ambience and vehicle loops
+// sound_ambience.cpp: ambience and vehicle loops
 dsp::Buffer cityLoop();
 dsp::Buffer helicopterLoop();
 dsp::Buffer carEngineLoop();

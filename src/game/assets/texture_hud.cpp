@@ -3,11 +3,13 @@
 #include <array>
 #include <string>
 
+#include "game/assets/texture_painters.hpp"
 #include "platform/render/font.hpp"
 #include "platform/render/procedural_canvas.hpp"
-#include "platform/render/procedural_generators.hpp"
 
-namespace sniper::render::art {
+namespace sniper::art {
+using namespace render;
+
 namespace {
 
 constexpr float kPi = 3.14159265f;
@@ -226,7 +228,7 @@ Image zoomDial(int step) {
   }
   cv.fill([&](glm::vec2 p) { return sdf::arc(p, c, 150.0f, 2.0f, -60.0f, 60.0f); }, {1, 1, 1, 0.55f},
           around(c, 160.0f));
-  Font* font = Font::defaultFont(true).get();
+  Font* font = painterFont();
   const std::array<const char*, 3> labels{"4x", "8x", "12x"};
   for (int i = 0; i < 3; ++i) {
     const float a = -40.0f + 40.0f * i;
@@ -321,4 +323,4 @@ Image fireRamp() {
   return cv.toImage();
 }
 
-}  // namespace sniper::render::art
+}  // namespace sniper::art

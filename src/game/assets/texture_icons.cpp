@@ -4,11 +4,13 @@
 #include <functional>
 #include <vector>
 
+#include "game/assets/texture_painters.hpp"
 #include "platform/render/font.hpp"
 #include "platform/render/procedural_canvas.hpp"
-#include "platform/render/procedural_generators.hpp"
 
-namespace sniper::render::art {
+namespace sniper::art {
+using namespace render;
+
 namespace {
 
 constexpr float kPi = 3.14159265f;
@@ -173,19 +175,20 @@ Image cash() {
   cv.fill([&](glm::vec2 p) { return std::abs(sdf::roundedBox(p, c, half - 12.0f, 6.0f)) - 2.5f; },
           {0.18f, 0.42f, 0.22f, 1.0f}, cv.everywhere());
   cv.fill([&](glm::vec2 p) { return sdf::circle(p, c, 34.0f); }, {0.66f, 0.90f, 0.60f, 1.0f}, cv.everywhere());
-  cv.text(Font::defaultFont(true).get(), "$", c, 56, {0.13f, 0.36f, 0.17f, 1.0f});
+  cv.text(painterFont(), "$", c, 56, {0.13f, 0.36f, 0.17f, 1.0f});
   return cv.toImage();
 }
 
 }  // namespace
 
-Image icon(int which) {
-  if (which == 11) return coin();
-  if (which == 12) return cash();
+Image icon(Icon kind) {
+  if (kind == Icon::Coin) return coin();
+  if (kind == Icon::Cash) return cash();
+  const int which = static_cast<int>(kind);
   Canvas cv(kSize, kSize);
   drawIcon(cv, which, {{0.0f, 0.0f, 0.0f, 0.4f}, 3.0f, {0.0f, 5.0f}, 4.0f});
   drawIcon(cv, which, {{1.0f, 1.0f, 1.0f, 1.0f}, 0.0f, {0.0f, 0.0f}, 1.0f});
-  if (which == 10) {  // the lock's keyhole, dark so it survives tinting
+  if (kind == Icon::Lock) {  // the lock's keyhole, dark so it survives tinting
     const Pass hole{{0.12f, 0.12f, 0.14f, 1.0f}, 0.0f, {0.0f, 0.0f}, 1.0f};
     shape(cv, hole, [](glm::vec2 p) { return sdf::circle(p, {128, 160}, 14.0f); });
     segment(cv, hole, {128, 160}, {128, 196}, 7.0f);
@@ -193,4 +196,4 @@ Image icon(int which) {
   return cv.toImage();
 }
 
-}  // namespace sniper::render::art
+}  // namespace sniper::art

@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "platform/audio/synth_recipes.hpp"
+#include "game/assets/sound_recipes.hpp"
 
 namespace sniper::recipes {
 namespace {

@@ -2,10 +2,12 @@
 // noise here wraps at the texture's edge so a material can repeat them across a whole street.
 #include <cmath>
 
+#include "game/assets/texture_painters.hpp"
 #include "platform/render/procedural_canvas.hpp"
-#include "platform/render/procedural_generators.hpp"
 
-namespace sniper::render::art {
+namespace sniper::art {
+using namespace render;
+
 namespace {
 
 constexpr int kSize = 512;
@@ -186,4 +188,4 @@ Image noise() {
   return cv.toImage();
 }
 
-}  // namespace sniper::render::art
+}  // namespace sniper::art

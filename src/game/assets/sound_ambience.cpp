@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/synth_recipes.hpp"
+#include "game/assets/sound_recipes.hpp"
 
 namespace sniper::recipes {
 namespace {

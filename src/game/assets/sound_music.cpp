@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/audio/synth_recipes.hpp"
+#include "game/assets/sound_recipes.hpp"
 
 namespace sniper::recipes {
 namespace {
