@@ -1,5 +1,5 @@
-// How long the sound catalogue takes to synthesise (it happens on first use, so it must stay well under a second
-// or two for the whole set) and what mixing a full voice pool costs on the loopback device.
+// How long the game's sound catalogue takes to synthesise (on a start with an empty cache, so it must stay well under
+// a second or two for the whole set) and what mixing a full voice pool costs on the loopback device.
 #include <benchmark/benchmark.h>
 
 #include <string>
