@@ -1,4 +1,4 @@
-// The cost of the frame loop (per component callback) and of loading the largest shipped scene.
+// The cost of the frame loop (per component callback) and of loading the first campaign level.
 #include <benchmark/benchmark.h>
 
 #include "platform/core/engine.hpp"
@@ -43,31 +43,23 @@ void BM_FrameLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameLoop)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// Loads the shipped scene with the most content, from disk, each iteration (assets already made).
-void BM_LoadLargestScene(benchmark::State& state) {
+// Loads the first campaign level, the scene players load most, from disk each iteration (assets already made).
+void BM_LoadLevel2(benchmark::State& state) {
   ContentLibrary lib(SNIPER_CONTENT_DIR);
-  std::string largest;
-  std::uintmax_t size = 0;
-  for (const auto& name : lib.sceneNames()) {
-    const auto s = std::filesystem::file_size(lib.root() / "scenes" / (name + ".json"));
-    if (s > size) {
-      size = s;
-      largest = name;
-    }
-  }
-  state.SetLabel(largest);
+  const std::string scene = "Level2";
   {
     // Textures and sounds are made by code on first use; measure the loading, not that one-time work.
     World warm;
-    lib.loadScene(warm, largest);
+    lib.loadScene(warm, scene);
+    state.SetLabel(scene + ", " + std::to_string(warm.sceneObjects().size()) + " objects");
   }
   for (auto _ : state) {
     World world;
-    lib.loadScene(world, largest);
+    lib.loadScene(world, scene);
     benchmark::DoNotOptimize(world.rootObjects().size());
   }
 }
-BENCHMARK(BM_LoadLargestScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLevel2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sniper
