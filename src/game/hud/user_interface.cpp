@@ -12,6 +12,7 @@
 #include "game/missions/end_point.hpp"
 #include "game/state/level_table.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/scene_list.hpp"
 #include "game/state/tags.hpp"
 #include "game/weapon/gun.hpp"
 #include "platform/anim/animator.hpp"
