@@ -6,6 +6,7 @@
 #include <iostream>
 #include <thread>
 
+#include "game/ads/local_ad_provider.hpp"
 #include "game/assets/start_assets.hpp"
 #include "game/state/scene_list.hpp"
 #include "platform/app/build_settings.hpp"
@@ -204,6 +205,9 @@ int runSniper(const Options& o, std::ostream& err) {
   const AssetPrefetch prefetch(startAssetsFirst());
 
   if (o.headless) setOpenWebPageDryRun(true);
+  // A window shows the game's own house ads; a headless run writes each ad call in the log instead.
+  setAdProviderFactory(
+      o.headless ? nullptr : +[]() -> std::unique_ptr<AdProvider> { return std::make_unique<LocalAdProvider>(); });
   BuildSettings::setCurrent(BuildSettings::load(fs::path(contentDir) / "settings.json"));
 
   auto world = std::make_unique<World>();

@@ -1,5 +1,7 @@
 #include "game/ads/ad_facade.hpp"
 
+#include "game/ads/ads_manager.hpp"
+
 namespace sniper {
 namespace {
 
@@ -8,7 +10,11 @@ AdFacade* installed = nullptr;
 
 }  // namespace
 
-AdFacade& AdFacade::current() { return installed ? *installed : silent; }
+AdFacade& AdFacade::current() {
+  if (installed) return *installed;
+  if (AdsManager* registered = AdsManager::_instance.get()) return *registered;
+  return silent;
+}
 
 void AdFacade::install(AdFacade* facade) { installed = facade; }
 

@@ -1,6 +1,6 @@
 // The game's one way to ask for ads. Screens call these at their ad moments (a result or pause panel shown, the
 // quit confirmation opened, a campaign level loading); what is shown, and whether anything is, is up to the facade
-// installed behind it. Until one is installed every call does nothing.
+// installed behind it: one installed by code (tests), else the registered AdsManager, else one that does nothing.
 #pragma once
 
 namespace sniper {

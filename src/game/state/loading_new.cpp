@@ -1,14 +1,13 @@
 #include "game/state/loading_new.hpp"
 
+#include "game/ads/ad_facade.hpp"
 #include "game/state/level_table.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/state/scene_fill.hpp"
 
 namespace sniper {
 
-void LoadingNew::start() {
-  // The interstitial ad of the loading screen is shown here once the ad service exists.
-}
+void LoadingNew::start() { AdFacade::current().showInterstitial(); }
 
 void LoadingNew::update() {
   if (currentamount < 100) {
@@ -21,8 +20,11 @@ void LoadingNew::update() {
   setFill(loadingbar, currentamount / 100);
 }
 
+// The loading screen takes down the bottom banners that the menu put up.
 void LoadingNew::onDisable() {
-  // The bottom banners are hidden here once the ad service exists.
+  AdFacade& ads = AdFacade::current();
+  ads.hideBanner(BannerSlot::BottomRight);
+  ads.hideBanner(BannerSlot::BottomLeft);
 }
 
 SNIPER_BIND(LoadingNew) {

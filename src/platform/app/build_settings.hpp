@@ -18,7 +18,7 @@ class BuildSettings {
 
   // The address of a named web page ("storeListing", "developerPage", "privacyPolicy", "socialPage"), or empty.
   std::string webPage(std::string_view name) const;
-  // An ad identifier ("appId", "bannerUnit", "interstitialUnit", "videoGameId"), or empty.
+  // An ad identifier ("appId", "bannerTopLeftUnit", "interstitialUnit", "videoGameId", ...), or empty.
   std::string ad(std::string_view name) const;
 
   // Opens a named web page in the browser; false when it is not set or not an http(s) address.
