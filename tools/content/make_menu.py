@@ -134,6 +134,7 @@ def main():
         {"name": "BG", "components": [{"type": "AudioSource", "clip": "music_menu", "loop": True, "volume": 0.5}]},
         {"name": "Click", "components": [{"type": "AudioSource", "clip": "click", "playOnAwake": False}]},
         {"name": "Error", "components": [{"type": "AudioSource", "clip": "error", "playOnAwake": False}]},
+        {"name": "Menu Ads", "components": [{"type": "menu_scene_ads"}]},
         {"name": "Menu Manager", "components": [
             {"type": "Menu_Manager",
              "MainMenu": {"ref": "Menu/Main Menu"}, "LevelSelection": {"ref": "Menu/Level Selection"},
@@ -157,8 +158,8 @@ def main():
                 button("Play Button", "PLAY", "OnPlayclick", (0, -10), (340, 96), label_size=42),
                 button("Settings Button", "SETTINGS", "GotoSetting", (-170, -130), (300, 76), label_size=26),
                 button("Quit Button", "QUIT", "Quitt", (170, -130), (300, 76), label_size=26),
-                button("Rate Button", "RATE US", "RateUs", (-120, 40), (200, 56), anchor=(1, 0), label_size=20),
-                button("Privacy Button", "PRIVACY", "Privacy", (120, 40), (200, 56), anchor=(0, 0), label_size=20),
+                button("Rate Button", "RATE US", "RateUs", (-120, 100), (200, 56), anchor=(1, 0), label_size=20),
+                button("Privacy Button", "PRIVACY", "Privacy", (120, 100), (200, 56), anchor=(0, 0), label_size=20),
                 coins(),
             ]),
             panel("Level Selection", [
@@ -167,7 +168,7 @@ def main():
                 coins(),
                 pages_view,
             ] + page_buttons + [
-                button("Back Button", "BACK", "BackfromLevelselection", (120, 42), (200, 64), anchor=(0, 0), label_size=24),
+                button("Back Button", "BACK", "BackfromLevelselection", (120, 104), (200, 64), anchor=(0, 0), label_size=24),
             ], active=False),
             panel("Settings", [
                 text("Title", "SETTINGS", 48, (0, 250), (700, 70), bold=True, color=GOLD),
@@ -177,7 +178,7 @@ def main():
                 button("More Games Button", "MORE GAMES", "MoreGames", (0, -60), (380, 72), label_size=26),
                 button("Privacy Button", "PRIVACY POLICY", "Privacy", (0, -150), (380, 72), label_size=26),
                 bullet_cam_button((0, -240)),
-                button("Back Button", "BACK", "BackFromSetting", (120, 42), (200, 64), anchor=(0, 0), label_size=24),
+                button("Back Button", "BACK", "BackFromSetting", (120, 104), (200, 64), anchor=(0, 0), label_size=24),
             ], active=False, shade=0.7),
             panel("Quit", [
                 text("Question", "LEAVE THE CITY?", 48, (0, 90), (800, 70), bold=True),

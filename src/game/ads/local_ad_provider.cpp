@@ -68,14 +68,15 @@ Vec2 cornerOf(BannerPosition p) {
 
 }  // namespace
 
-GameObject& LocalAdProvider::layer(World& world) {
-  if (GameObject* existing = layer_.get()) return *existing;
-  GameObject& o = world.createObject("House Ads");
+GameObject& LocalAdProvider::layer(World& world, bool fullScreen) {
+  Ref<GameObject>& layer = fullScreen ? fullScreenLayer_ : bannerLayer_;
+  if (GameObject* existing = layer.get()) return *existing;
+  GameObject& o = world.createObject(fullScreen ? "House Ads Full Screen" : "House Ads");
   Canvas& c = o.addComponent<Canvas>();
-  c.sortOrder = 1000;
-  c.overImmediate = true;  // over the on-screen pads as well
+  c.sortOrder = fullScreen ? 1001 : 1000;  // a full-screen ad covers the banners too
+  c.overImmediate = true;                  // over the on-screen pads as well
   world.dontDestroyOnLoad(&o);
-  layer_ = &o;
+  layer = &o;
   return o;
 }
 
@@ -88,12 +89,12 @@ void LocalAdProvider::bannerShown(World& world, Banner banner, const BannerView&
   const Vec2 corner = cornerOf(view.position);
   GameObject* o = nullptr;
   if (view.size == BannerSize::Smart) {
-    o = &widget(world, layer(world), "Banner", {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, kSmartBannerHeight});
+    o = &widget(world, layer(world, false), "Banner", {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, kSmartBannerHeight});
   } else {
     const Vec2 size = view.size == BannerSize::Custom
                           ? Vec2{static_cast<float>(view.width), static_cast<float>(view.height)}
                           : kStandardBanner;
-    o = &widget(world, layer(world), "Banner", corner, corner, corner, {}, size);
+    o = &widget(world, layer(world, false), "Banner", corner, corner, corner, {}, size);
   }
   Image& back = o->addComponent<Image>();
   back.color = ad.colour;
@@ -115,7 +116,7 @@ void LocalAdProvider::fullScreenAd(World& world, bool video) {
   if (GameObject* old = fullScreen_.get()) world.destroy(old);
   const HouseAd& ad = kHouseAds[static_cast<size_t>(nextHouseAd_++) % kHouseAds.size()];
   GameObject& screen =
-      widget(world, layer(world), video ? "Video Ad" : "Interstitial", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+      widget(world, layer(world, true), video ? "Video Ad" : "Interstitial", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
   Image& dim = screen.addComponent<Image>();
   dim.color = Color{0.02f, 0.03f, 0.05f, 0.94f};  // and it takes every touch while it is up
   GameObject& card = widget(world, screen, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {720, 400});
@@ -153,7 +154,10 @@ void LocalAdProvider::frame(World&, float realSeconds) {
     t->text = closable ? "Close with X or Back"
                        : "Close in " + std::to_string(static_cast<int>(std::ceil(kCloseAfterSeconds - shownFor_)));
   }
-  if (Input* in = Input::current(); closable && in && in->backPressed()) closeFullScreen();
+  if (Input* in = Input::current(); in && in->backPressed()) {
+    in->takeBackPress();  // the back key belongs to the ad while it is up
+    if (closable) closeFullScreen();
+  }
 }
 
 }  // namespace sniper

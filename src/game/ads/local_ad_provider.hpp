@@ -32,9 +32,10 @@ class LocalAdProvider : public AdProvider {
   void frame(World& world, float realSeconds) override;
 
  private:
-  GameObject& layer(World& world);
+  GameObject& layer(World& world, bool fullScreen);
 
-  Ref<GameObject> layer_;
+  Ref<GameObject> bannerLayer_;
+  Ref<GameObject> fullScreenLayer_;
   std::map<Banner, Ref<GameObject>> banners_;
   Ref<GameObject> fullScreen_;
   Ref<GameObject> closeButton_;

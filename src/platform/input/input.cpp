@@ -327,6 +327,11 @@ bool Input::backPressed() const {
   return keys_[static_cast<size_t>(escape)].down;
 }
 
+void Input::takeBackPress() {
+  static const int escape = input::keyFromName("escape");
+  keys_[static_cast<size_t>(escape)].down = false;
+}
+
 const input::AxisDefinition* Input::axisNamed(std::string_view name) const {
   const int index = axes_.find(name);
   if (index >= 0) return &axes_.at(index);

@@ -65,6 +65,9 @@ class Input : public System {
   bool getKeyUp(std::string_view name) const;
   // The device back key went down this frame (Escape on desktop; Android's back key maps to it).
   bool backPressed() const;
+  // Claims this frame's back key press: for the rest of the frame it reads as not pressed (a modal screen that
+  // closes on the back key keeps the screen under it from acting on the same press).
+  void takeBackPress();
 
   // Named buttons and axes (table in virtual_axes.hpp) -----------------------------------------------------------
   // An unknown name reads false / 0 and logs one "INPUT" line the first time it is asked for.

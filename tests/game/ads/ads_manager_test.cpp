@@ -209,12 +209,22 @@ TEST_F(AdsTest, TheLocalServiceDrawsBannersOnceLoadedAndAFullScreenAdClosesOnlyA
   m.ShowInterstitial();
   ASSERT_NE(local.fullScreen(), nullptr);
   EXPECT_FALSE(local.closeFullScreen()) << "not before the wait";
-  EXPECT_EQ(world.find("House Ads/Interstitial/Close"), nullptr);
+  EXPECT_EQ(world.find("House Ads Full Screen/Interstitial/Close"), nullptr);
   step(LocalAdProvider::kCloseAfterSeconds);
-  EXPECT_NE(world.find("House Ads/Interstitial/Close"), nullptr);
+  EXPECT_NE(world.find("House Ads Full Screen/Interstitial/Close"), nullptr);
   EXPECT_TRUE(local.closeFullScreen());
   step(0.05f);
-  EXPECT_EQ(world.find("House Ads/Interstitial"), nullptr);
+  EXPECT_EQ(world.find("House Ads Full Screen/Interstitial"), nullptr);
+
+  // The back key closes a full-screen ad once it may be closed, and the screen under it never sees that press.
+  step(AdProvider::kVideoReadySeconds);
+  m.ShowVideoAd();
+  ASSERT_NE(local.fullScreen(), nullptr);
+  step(LocalAdProvider::kCloseAfterSeconds);
+  Input& in = *Input::current();
+  ASSERT_TRUE(in.injectKey("escape", true));
+  world.step(1.0f / 60);
+  EXPECT_EQ(local.fullScreen(), nullptr);
 }
 
 }  // namespace
