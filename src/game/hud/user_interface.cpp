@@ -220,8 +220,9 @@ void UserInterface::LevelFailfun() {
   adscallcounterr += 1;
   if (adscallcounterr == 2) {
     adscallcounterr = 0;
+    // The count only writes its line: the failure panel's own ad placement already asks for an ad at this
+    // moment, and a second full-screen ad on top of it would only bury the retry button.
     world().log("adscal sounter : " + std::to_string(adscallcounterr));
-    failureAdMoment();
   }
 }
 
@@ -355,8 +356,6 @@ void UserInterface::clearActionCameraTarget() {
     }
   }
 }
-
-void UserInterface::failureAdMoment() {}
 
 // Binding ---------------------------------------------------------------------------------------------------------
 

@@ -112,8 +112,6 @@ class UserInterface : public Component {
 
   void playOneShot(const ClipRef& clip);
   void clearActionCameraTarget();
-  // Every second failure is where an interstitial belongs; the ad facade connects here.
-  void failureAdMoment();
 };
 
 }  // namespace sniper
