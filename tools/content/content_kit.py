@@ -1,11 +1,19 @@
-"""Small helpers for writing the game's JSON content from Python: scene nodes, primitive parts, materials and a
-writer that keeps short arrays and objects on one line so the generated files stay readable and diff well.
+"""The shared kit of the content generators: scene nodes, primitive parts, materials, the command line every
+generator takes, and a writer that keeps short arrays and objects on one line so the generated files stay readable
+and diff well.
 
-Only the standard library is used; the generated files are committed, so building the game never needs Python.
+Generators build geometry (the city, the characters' bodies, the rifle models and their clips); scenes and the
+prefabs that carry gameplay numbers are written by hand. Only the standard library is used, and the output must not
+depend on the machine: the generated files are committed, so building the game never needs Python, and
+tools/content/check_generated.py fails when a committed file differs from what its generator writes.
+
+Every generator takes `--out DIR` (default: the repository's content/ folder) and writes its files below it.
 """
 
+import argparse
 import json
 import os
+import sys
 
 # The layer the weapon camera draws (and the aim camera leaves out).
 WEAPON_LAYER = 8
@@ -111,8 +119,9 @@ def set_layer(n, layer):
     return n
 
 
-def lit(color, specular=None, texture=None, tiling=None, world_uv=None, emission=None, top=None):
-    m = {"shader": "lit", "color": r(list(color) + ([1] if len(color) == 3 else []), 3)}
+def material(shader, color, specular=None, texture=None, tiling=None, world_uv=None, emission=None, top=None):
+    """A material in its content form; a colour without alpha is opaque."""
+    m = {"shader": shader, "color": r(list(color) + ([1] if len(color) == 3 else []), 3)}
     if texture:
         m["texture"] = texture
     if tiling:
@@ -128,30 +137,108 @@ def lit(color, specular=None, texture=None, tiling=None, world_uv=None, emission
     return m
 
 
+def lit(color, specular=None, texture=None, tiling=None, world_uv=None, emission=None, top=None):
+    return material("lit", color, specular, texture, tiling, world_uv, emission, top)
+
+
 # Compact JSON ------------------------------------------------------------------------------------------------------
+# A value that fits on the rest of its line stays on it. A longer object packs its keys onto lines (the next lines
+# start one column after its brace); a longer array puts its items on the lines below, two columns in from where its
+# line starts, each object on a line of its own. Closing brackets end the last line, as in the hand-written scenes.
+
+WIDTH = 120
+
 
 def _compact(v):
     return json.dumps(v, separators=(", ", ": "), ensure_ascii=False)
 
 
-def dumps(v, indent=0, width=116):
-    pad = "  " * indent
+def _render(v, col, line_start, width, tail=0, cont=None):
+    """`v` written from column `col` of a line whose text starts at column `line_start`, with `tail` characters
+    (commas, closing brackets) to follow it: a list of lines, the first one without its leading part, the others with
+    their indentation."""
     flat = _compact(v)
-    if len(flat) + len(pad) <= width or not isinstance(v, (list, dict)):
-        return flat
-    inner = "  " * (indent + 1)
-    if isinstance(v, list):
-        items = [inner + dumps(x, indent + 1, width) for x in v]
-        return "[\n" + ",\n".join(items) + "\n" + pad + "]"
-    items = [inner + json.dumps(k) + ": " + dumps(x, indent + 1, width) for k, x in v.items()]
-    return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    if col + len(flat) + tail <= width or not isinstance(v, (list, dict)) or not v:
+        return [flat]
+    if isinstance(v, dict):
+        items = [(json.dumps(k, ensure_ascii=False) + ": ", x) for k, x in v.items()]
+        lines, cont = ["{"], col + 1 if cont is None else cont
+    else:
+        items = [("", x) for x in v]
+        lines, cont = ["["], line_start + 2
+    alone = isinstance(v, list)  # a list's items go below its bracket
+    for i, (prefix, x) in enumerate(items):
+        text = prefix + _compact(x)
+        last = i == len(items) - 1
+        after = tail + 1 if last else 1  # what follows this item on its line
+        end = (col if len(lines) == 1 else 0) + len(lines[-1])
+        sep = "" if i == 0 else ", "
+        own_line = alone or (isinstance(v, list) and isinstance(x, dict))
+        if not own_line and end + len(sep) + len(text) + after <= width:
+            lines[-1] += sep + text
+            continue
+        fits_below = cont + len(text) + after <= width
+        opens_here = (i == 0 and not alone) or (last and not own_line and isinstance(x, list) and not fits_below)
+        if opens_here and end + len(sep) + len(prefix) + 2 <= width:
+            # A container opened at the end of this line, its contents on the lines below.
+            here = line_start if len(lines) == 1 else len(lines[-1]) - len(lines[-1].lstrip(" "))
+            sub = _render(x, end + len(sep) + len(prefix), here, width, after)
+            lines[-1] += sep + prefix + sub[0]
+        else:
+            if i > 0:
+                lines[-1] += ","
+            if fits_below:
+                lines.append(" " * cont + text)
+                alone = False
+                continue
+            sub = _render(x, cont + len(prefix), cont, width, after)
+            lines.append(" " * cont + prefix + sub[0])
+        lines.extend(sub[1:])
+        alone = len(sub) > 1
+    lines[-1] += "]" if isinstance(v, list) else "}"
+    return lines
+
+
+def dumps(v, width=WIDTH):
+    if isinstance(v, dict) and len(v) == 1 and isinstance(next(iter(v.values())), dict):
+        # A prefab's {"root": {...}}: the root's keys line up with the file's left edge.
+        key, inner = next(iter(v.items()))
+        prefix = "{" + json.dumps(key) + ": "
+        lines = _render(inner, len(prefix), 0, width, 1, cont=2)
+        return prefix + "\n".join(lines) + "}"
+    return "\n".join(_render(v, 0, 0, width))
+
+
+# Command line and output ------------------------------------------------------------------------------------------
+
+GENERATED_MARK = "// Generated by tools/content/"
+_out = CONTENT
+
+
+def _script_name():
+    main = sys.modules.get("__main__")
+    return os.path.basename(getattr(main, "__file__", "") or "generator")
+
+
+def parse_args(description=None):
+    """Reads the command line every generator shares: `--out DIR`, the content folder to write into."""
+    global _out
+    if description:
+        description = description.strip().split("\n\n")[0]
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--out", default=CONTENT, metavar="DIR",
+                        help="content folder to write into (default: the repository's content/)")
+    _out = parser.parse_args().out
+    return _out
 
 
 def write(rel_path, header, doc):
-    """Writes one content file under content/, with a comment header naming the script that made it."""
-    path = os.path.join(CONTENT, rel_path)
+    """Writes one content file below the output folder (see parse_args). The first line names the generator, the
+    header lines follow as comments."""
+    path = os.path.join(_out, rel_path)
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    lines = ["// " + h for h in header]
-    with open(path, "w", encoding="utf-8") as f:
+    lines = [GENERATED_MARK + _script_name() + ": edit the script and run it again, not this file."]
+    lines += ["// " + h for h in header]
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(lines) + "\n" + dumps(doc) + "\n")
     return path
