@@ -6,49 +6,28 @@ Layout (metres, +Z north along the street, +X east): the road runs from z = -30 
 sidewalks 4 m wide on both sides, building blocks behind them, a cross street at z = 100. The player's building
 stands at the south end (its roof at y = 18); the street is the level's stage.
 
-  python3 tools/content/make_city.py
+  python3 tools/content/make_city.py [--out DIR]
 """
-import json
-import os
 import random
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "prefabs")
+from content_kit import material, node, parse_args, r, write
+
 rng = random.Random(20261223)
 
 
 def mat(shader="lit", color=(1, 1, 1, 1), texture=None, world_uv=None, top=None, emission=None, specular=None):
-    m = {"shader": shader, "color": [round(c, 3) for c in color]}
-    if texture:
-        m["texture"] = texture
-    if world_uv:
-        m["worldUv"] = world_uv
-    if top:
-        m["textures"] = {"_TopTex": top}
-    if emission:
-        m["emission"] = list(emission)
-    if specular is not None:
-        m["specular"] = specular
-    return m
+    return material(shader, color, specular=specular, texture=texture, world_uv=world_uv, emission=emission, top=top)
+
+
+def prim(name, mesh, pos, scale, material, rot=None, collider=False, tag=None):
+    comps = [{"type": "MeshRenderer", "mesh": mesh, "material": material}]
+    if collider:
+        comps.append({"type": "BoxCollider"})
+    return node(name, pos=r(list(pos), 3), rot=rot, scale=r(list(scale), 3), components=comps, tag=tag)
 
 
 def box(name, pos, size, material, tag=None, collider=True, rot=None):
-    o = {"name": name, "position": [round(v, 3) for v in pos], "scale": [round(v, 3) for v in size],
-         "components": [{"type": "MeshRenderer", "mesh": "box", "material": material}]}
-    if rot:
-        o["rotation"] = rot
-    if collider:
-        o["components"].append({"type": "BoxCollider"})
-    if tag:
-        o["tag"] = tag
-    return o
-
-
-def prim(name, mesh, pos, scale, material, rot=None):
-    o = {"name": name, "position": [round(v, 3) for v in pos], "scale": [round(v, 3) for v in scale],
-         "components": [{"type": "MeshRenderer", "mesh": mesh, "material": material}]}
-    if rot:
-        o["rotation"] = rot
-    return o
+    return prim(name, "box", pos, size, material, rot=rot, collider=collider, tag=tag)
 
 
 FACADES = [
@@ -66,7 +45,8 @@ def building(name, x, z, w, d, h):
                                                 top="concrete"), tag="scene")
     children = []
     # A roof rim, rooftop boxes and a water tank on some.
-    children.append(prim("Rim", "box", (0, 0.5 + 0.3 / h, 0), (1.02, 0.6 / h, 1.02), mat(color=(0.5, 0.5, 0.5, 1), texture="concrete", world_uv=2)))
+    children.append(prim("Rim", "box", (0, 0.5 + 0.3 / h, 0), (1.02, 0.6 / h, 1.02),
+                         mat(color=(0.5, 0.5, 0.5, 1), texture="concrete", world_uv=2)))
     if rng.random() < 0.5:
         children.append(prim("Vent", "box", (rng.uniform(-0.3, 0.3), 0.5 + 1.0 / h, rng.uniform(-0.3, 0.3)),
                              (2.5 / w, 2.0 / h, 2.5 / d), mat(color=(0.6, 0.62, 0.64, 1), specular=0.4)))
@@ -81,22 +61,27 @@ def building(name, x, z, w, d, h):
     return b, awning
 
 
+def capsule_collider(radius, height):
+    return {"type": "CapsuleCollider", "radius": radius, "height": r(height), "center": r([0, height / 2, 0])}
+
+
 def street_lamp(name, x, z, facing):
-    return {"name": name, "position": [x, 0, z], "children": [
+    return node(name, pos=[x, 0, z], tag="scene", components=[capsule_collider(0.15, 6)], children=[
         prim("Pole", "cylinder", (0, 3, 0), (0.18, 3, 0.18), mat(color=(0.2, 0.22, 0.24, 1), specular=0.5)),
         prim("Arm", "box", (facing * 0.8, 6, 0), (1.6, 0.12, 0.12), mat(color=(0.2, 0.22, 0.24, 1))),
-        prim("Lamp", "sphere", (facing * 1.5, 5.9, 0), (0.45, 0.3, 0.45),
-             mat(shader="unlit", color=(1, 0.95, 0.8, 1))),
-    ], "components": [{"type": "CapsuleCollider", "radius": 0.15, "height": 6, "center": [0, 3, 0]}], "tag": "scene"}
+        prim("Lamp", "sphere", (facing * 1.5, 5.9, 0), (0.45, 0.3, 0.45), mat(shader="unlit", color=(1, 0.95, 0.8, 1))),
+    ])
 
 
 def tree(name, x, z):
     h = rng.uniform(4, 6)
-    return {"name": name, "position": [x, 0, z], "tag": "scene", "children": [
+    return node(name, pos=[x, 0, z], tag="scene", components=[capsule_collider(0.3, h)], children=[
         prim("Trunk", "cylinder", (0, h / 2, 0), (0.35, h / 2, 0.35), mat(color=(0.4, 0.28, 0.18, 1), texture="noise")),
-        prim("Crown", "sphere", (0, h + 1.2, 0), (3.2, 2.8, 3.2), mat(color=(0.28, 0.5, 0.22, 1), texture="grass", world_uv=2)),
-        prim("Crown2", "sphere", (0.8, h + 0.4, 0.5), (2.2, 2.0, 2.2), mat(color=(0.32, 0.55, 0.25, 1), texture="grass", world_uv=2)),
-    ], "components": [{"type": "CapsuleCollider", "radius": 0.3, "height": h, "center": [0, h / 2, 0]}]}
+        prim("Crown", "sphere", (0, h + 1.2, 0), (3.2, 2.8, 3.2),
+             mat(color=(0.28, 0.5, 0.22, 1), texture="grass", world_uv=2)),
+        prim("Crown2", "sphere", (0.8, h + 0.4, 0.5), (2.2, 2.0, 2.2),
+             mat(color=(0.32, 0.55, 0.25, 1), texture="grass", world_uv=2)),
+    ])
 
 
 def car(name, x, z, yaw):
@@ -112,18 +97,21 @@ def car(name, x, z, yaw):
     ]
     for i, (wx, wz) in enumerate([(-0.95, 1.4), (0.95, 1.4), (-0.95, -1.4), (0.95, -1.4)]):
         children.append(prim("Wheel%d" % i, "cylinder", (wx, 0.38, wz), (0.7, 0.14, 0.7), wheel, rot=[0, 0, 90]))
-    children.append(prim("LightL", "box", (-0.6, 0.8, 2.21), (0.35, 0.18, 0.02), mat(shader="unlit", color=(1, 1, 0.9, 1))))
-    children.append(prim("LightR", "box", (0.6, 0.8, 2.21), (0.35, 0.18, 0.02), mat(shader="unlit", color=(1, 1, 0.9, 1))))
-    return {"name": name, "position": [x, 0, z], "rotation": [0, yaw, 0], "tag": "scene", "children": children,
-            "components": [{"type": "BoxCollider", "size": [1.9, 1.6, 4.4], "center": [0, 0.8, 0]}]}
+    headlight = mat(shader="unlit", color=(1, 1, 0.9, 1))
+    children.append(prim("LightL", "box", (-0.6, 0.8, 2.21), (0.35, 0.18, 0.02), headlight))
+    children.append(prim("LightR", "box", (0.6, 0.8, 2.21), (0.35, 0.18, 0.02), headlight))
+    return node(name, pos=[x, 0, z], rot=[0, yaw, 0], tag="scene", children=children,
+                components=[{"type": "BoxCollider", "size": [1.9, 1.6, 4.4], "center": [0, 0.8, 0]}])
 
 
 def main():
+    parse_args(__doc__)
     objects = []
     asphalt = mat(color=(0.42, 0.42, 0.44, 1), texture="ground_asphalt", world_uv=6)
     pavement = mat(color=(0.72, 0.7, 0.66, 1), texture="concrete", world_uv=3)
     # Ground: one big slab for the bullets (tag "Ground") and the road and sidewalks on top of it.
-    objects.append(box("Ground", (0, -0.5, 100), (400, 1, 400), mat(color=(0.36, 0.42, 0.3, 1), texture="grass", world_uv=5), tag="Ground"))
+    objects.append(box("Ground", (0, -0.5, 100), (400, 1, 400),
+                       mat(color=(0.36, 0.42, 0.3, 1), texture="grass", world_uv=5), tag="Ground"))
     objects.append(box("Road", (0, 0.01, 100), (14, 0.02, 260), asphalt, collider=False))
     objects.append(box("Cross Road", (0, 0.012, 100), (220, 0.02, 12), asphalt, collider=False))
     for side in (-1, 1):
@@ -133,7 +121,8 @@ def main():
     for i, z in enumerate(range(-25, 230, 12)):
         if 90 < z < 110:
             continue
-        objects.append(box("Lane %d" % i, (0, 0.025, z), (0.2, 0.01, 5), mat(shader="unlit", color=(0.95, 0.95, 0.9, 1)), collider=False))
+        objects.append(box("Lane %d" % i, (0, 0.025, z), (0.2, 0.01, 5), mat(shader="unlit", color=(0.95, 0.95, 0.9, 1)),
+                           collider=False))
     for j, z in enumerate((92.5, 107.5)):
         for k in range(-3, 4):
             objects.append(box("Crosswalk %d %d" % (j, k + 3), (k * 1.8, 0.026, z), (0.9, 0.01, 3),
@@ -163,7 +152,7 @@ def main():
     objects.extend(awnings)
     # Distant skyline beyond the blocks.
     for i in range(24):
-        ang = rng.uniform(0, 360)
+        rng.uniform(0, 360)  # an unused draw, kept so the skyline stays where it stands
         x = rng.choice([-1, 1]) * rng.uniform(45, 140)
         z = rng.uniform(-40, 320)
         h = rng.uniform(30, 90)
@@ -183,13 +172,10 @@ def main():
     # The player's building: the rooftop at the south end, looking north up the street.
     objects.append(box("Sniper Building", (0, 9, -42), (26, 18, 18),
                        mat(color=(0.7, 0.66, 0.6, 1), texture="brick", world_uv=3, top="concrete"), tag="scene"))
-    objects.append(box("Sniper Roof Ledge", (0, 18.5, -33.6), (26, 1, 0.8), mat(color=(0.55, 0.55, 0.55, 1), texture="concrete", world_uv=2), tag="scene"))
-    doc = {"root": {"name": "City Street", "children": objects}}
-    with open(os.path.join(ROOT, "city_street.json"), "w") as f:
-        f.write("// Generated by tools/content/make_city.py; edit the generator, not this file.\n")
-        json.dump(doc, f, indent=1)
-        f.write("\n")
-    print("wrote %d objects" % len(objects))
+    objects.append(box("Sniper Roof Ledge", (0, 18.5, -33.6), (26, 1, 0.8),
+                       mat(color=(0.55, 0.55, 0.55, 1), texture="concrete", world_uv=2), tag="scene"))
+    write("prefabs/city_street.json", ["The city street of the level scenes, seen from the rooftop at its south end."],
+          {"root": node("City Street", children=objects)})
 
 
 if __name__ == "__main__":
