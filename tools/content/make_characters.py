@@ -2,17 +2,13 @@
 """Writes the character prefabs (enemy, civilians, boss, the civilian ragdoll), the two bullets and the impact
 effects into content/prefabs/. Standard library only; the output is committed, so the build never runs this.
 
-  python3 tools/content/make_characters.py
+  python3 tools/content/make_characters.py [--out DIR]
 
 Characters stand on their root (the feet at y = 0), face +Z and are about 1.8 m tall. The rig follows the animator's
 part names (Hips, Spine, Head, LeftArm/RightArm with LeftForearm/RightForearm, LeftLeg/RightLeg with
 LeftShin/RightShin); meshes hang below the pivots as children, so the poses swing whole limbs.
 """
-import json
-import os
-import sys
-
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "content", "prefabs")
+from content_kit import lit as kit_lit, material, node as kit_node, parse_args, r, write as kit_write
 
 SKIN = [0.86, 0.67, 0.53, 1]
 SKIN_DARK = [0.55, 0.38, 0.27, 1]
@@ -21,42 +17,24 @@ BLOOD = [0.5, 0.02, 0.02, 0.92]
 
 
 def r3(v):
-    return [round(x, 3) for x in v]
+    return r(list(v), 3)
 
 
 def lit(color, specular=None):
-    m = {"shader": "lit", "color": r3(color)}
-    if specular is not None:
-        m["specular"] = specular
-    return m
+    return kit_lit(color, specular=specular)
 
 
-def mesh(name, kind, pos, scale, material, rot=None, collider=None, tag=None, receiver=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    o["position"] = r3(pos)
-    if rot:
-        o["rotation"] = rot
-    o["scale"] = r3(scale)
-    comps = [{"type": "MeshRenderer", "mesh": kind, "material": material}]
+def mesh(name, kind, pos, scale, mat, rot=None, collider=None, tag=None, receiver=None, layer=None):
+    comps = [{"type": "MeshRenderer", "mesh": kind, "material": mat}]
     if collider:
         comps.append(collider)
     if receiver:
         comps.append(receiver)
-    o["components"] = comps
-    return o
+    return kit_node(name, pos=r3(pos), rot=rot, scale=r3(scale), components=comps, tag=tag, layer=layer)
 
 
 def node(name, pos, children, components=None, tag=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    o["position"] = r3(pos)
-    if components:
-        o["components"] = components
-    o["children"] = children
-    return o
+    return kit_node(name, pos=r3(pos), components=components, children=children, tag=tag)
 
 
 def receiver(kind="AS_BulletHiter", extra=None):
@@ -194,8 +172,7 @@ def character(name, look, head_tag, body_tag, head_receiver, body_receiver, root
     hips = node("Hips", [0, 0.95, 0], hips_children)
 
     shadow = mesh("Shadow", "quad", [0, 0.02, 0], [0.9, 0.9, 1],
-                  {"shader": "unlit_transparent", "color": [0, 0, 0, 0.45], "texture": "soft_spot"}, rot=[90, 0, 0])
-    shadow["layer"] = 2
+                  material("unlit_transparent", [0, 0, 0, 0.45], texture="soft_spot"), rot=[90, 0, 0], layer=2)
     shadow["components"][0]["castShadows"] = False
 
     components = [
@@ -208,14 +185,7 @@ def character(name, look, head_tag, body_tag, head_receiver, body_receiver, root
     ]
     if status:
         components.append(status)
-    root = {"name": name}
-    if root_tag:
-        root["tag"] = root_tag
-    root["components"] = components
-    root["children"] = [shadow, hips]
-    if scale != 1.0:
-        root["scale"] = [s, s, s]
-    return {"root": root}
+    return {"root": kit_node(name, tag=root_tag, scale=[s, s, s], components=components, children=[shadow, hips])}
 
 
 def ragdoll(name, look):
@@ -231,18 +201,14 @@ def ragdoll(name, look):
         mesh("RightLeg", "capsule", [0.14, 0.08, -0.48], [0.14, 0.42, 0.14], trousers, rot=[90, 8, 0]),
         mesh("LeftArm", "capsule", [-0.33, 0.06, 0.36], [0.1, 0.3, 0.1], shirt, rot=[90, -20, 0]),
         mesh("RightArm", "capsule", [0.34, 0.06, 0.42], [0.1, 0.3, 0.1], shirt, rot=[90, 25, 0]),
-        mesh("Pool", "cylinder", [0, 0.005, 0.72], [0.6, 0.004, 0.5],
-             {"shader": "transparent", "color": BLOOD, "specular": 0.6}),
+        mesh("Pool", "cylinder", [0, 0.005, 0.72], [0.6, 0.004, 0.5], material("transparent", BLOOD, specular=0.6)),
     ]
-    return {"root": {
-        "name": name,
-        "components": [
-            {"type": "AS_RagdollReplace"},
-            {"type": "RagdollForce"},
-            {"type": "Rigidbody", "mass": 60, "freezeRotation": True},
-            {"type": "BoxCollider", "size": [0.5, 0.24, 1.7], "center": [0, 0.12, 0.05]},
-        ],
-        "children": parts}}
+    return {"root": kit_node(name, components=[
+        {"type": "AS_RagdollReplace"},
+        {"type": "RagdollForce"},
+        {"type": "Rigidbody", "mass": 60, "freezeRotation": True},
+        {"type": "BoxCollider", "size": [0.5, 0.24, 1.7], "center": [0, 0.12, 0.05]},
+    ], children=parts)}
 
 
 def effect(name, parts, sound=None):
@@ -251,14 +217,13 @@ def effect(name, parts, sound=None):
         comps = [{"type": "AudioSource", "playOnAwake": False, "spatialBlend": 1, "minDistance": 8,
                   "maxDistance": 400},
                  {"type": "AS_SoundOnHit", "Sounds": sound}]
-    return {"root": {"name": name, "layer": 2, "components": comps, "children": parts}}
+    return {"root": kit_node(name, layer=2, components=comps, children=parts)}
 
 
-def puff(name, positions, sizes, material):
+def puff(name, positions, sizes, mat):
     out = []
     for i, (p, s) in enumerate(zip(positions, sizes)):
-        o = mesh("%s%d" % (name, i + 1), "sphere", p, [s, s, s], material)
-        o["layer"] = 2
+        o = mesh("%s%d" % (name, i + 1), "sphere", p, [s, s, s], mat, layer=2)
         o["components"][0]["castShadows"] = False
         out.append(o)
     return out
@@ -266,28 +231,25 @@ def puff(name, positions, sizes, material):
 
 def bullet(name, tracer_len, tracer_color, sound):
     tracer = mesh("Tracer", "box", [0, 0, -tracer_len / 2], [0.012, 0.012, tracer_len],
-                  {"shader": "additive", "color": tracer_color})
-    tracer["layer"] = 2
+                  material("additive", tracer_color), layer=2)
     tracer["components"][0]["castShadows"] = False
-    return {"root": {
-        "name": name, "tag": "Bullet", "layer": 2,
-        "components": [
+    return {"root": kit_node(
+        name, tag="Bullet", layer=2,
+        components=[
             {"type": "AS_Bullet", "ParticleHitEnemy": {"prefab": "fx_blood"}, "ParticleHit": {"prefab": "fx_dust"}},
             {"type": "Rigidbody", "mass": 1, "drag": 0, "angularDrag": 0, "useGravity": False,
              "collisionDetectionMode": 1},
             {"type": "SphereCollider", "radius": 0.02},
             {"type": "AudioSource", "enabled": False, "clip": sound, "playOnAwake": False, "spatialBlend": 0},
         ],
-        "children": [tracer]}}
+        children=[tracer])}
 
 
 def write(name, doc, comment):
-    path = os.path.join(ROOT, name + ".json")
-    with open(path, "w") as f:
-        f.write("// Generated by tools/content/make_characters.py: edit the script and run it again, not this file.\n")
-        f.write("// " + "\n// ".join(comment.strip().split("\n")) + "\n")
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    kit_write("prefabs/%s.json" % name, comment.strip().split("\n"), doc)
+
+
+parse_args(__doc__)
 
 
 RIG_NOTE = """
