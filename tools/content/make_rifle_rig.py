@@ -1,21 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the player's rifle rig: the six rifle prefabs (one shared build, six sets of numbers), the ejected cases,
-the muzzle flash, the stand-in rounds, the HUD and the player rig that holds them all.
+"""Writes the rifles: the six rifle models with their clips (one shared build, six sets of dimensions), their
+bullets, the ejected cases, the muzzle flash and the stand-in rounds.
 
-    python3 tools/content/make_rifle_rig.py
+    python3 tools/content/make_rifle_rig.py [--out DIR]
 
-The output under content/prefabs/ is committed; run this again after changing it and commit both.
+The output under content/prefabs/ is committed; run this again after changing it and commit both. The rifles'
+tuning (fire rate, kick, magazine, reserve, zoom steps) and where each is held are not made here: they are written
+by hand in content/prefabs/player_rig.json, which holds the six rifles with the HUD (content/prefabs/hud.json).
 
-How the rig is put together:
-  Player                      FPSInputController, GunHanddle, FPSController, CharacterMotor, DesktopControls
-    Main Camera               the aim camera (tag MainCamera): sees everything but the weapon layer
-      Weapon Camera           draws only the weapon layer over the world (clears depth)
-      AssaultRifle08 .. 04    the six rifles, rifle numbers 0..5, all on the weapon layer
-    HUD                       the "hud" prefab, its buttons bound here to the Player's FPSInputController
 Each rifle keeps its moving parts under "Body", which its clips animate; the rifle root belongs to the sway.
 """
 
-import copy
 import math
 
 from content_kit import (IGNORE_RAYCAST_LAYER, WEAPON_LAYER, box, cyl_x, cyl_y, cyl_z, instance, lit, node, parse_args,
@@ -45,16 +40,15 @@ MAT = {
 
 # The six rifles ----------------------------------------------------------------------------------------------------
 # Dimensions in metres in the rifle's own frame (+Z along the barrel, +Y up, +X right; the receiver centre is the
-# origin). Rifle numbers follow the shop: each step costs more and shoots better (faster cycling, further zoom),
-# and the models grow from a light carbine to an anti-materiel rifle. The zoom lists all have five steps.
+# origin). Rifle numbers follow the shop: each step costs more and shoots better, and the models grow from a light
+# carbine to an anti-materiel rifle.
 #   rec (width, height, length)          barrel (diameter, length, front diameter or None)
 #   guard (width, height, length)        muzzle (kind, diameter, length)      stock (kind, length)
 #   mag (kind, width, height, length, material, curve in degrees)
 #   scope (tube diameter, tube length, objective diameter, objective length, eyepiece diameter, eyepiece length,
 #          height of the axis above the receiver top, shift along the barrel)
-#   view (where it sits in front of the aim camera)    kick (Shoot clip: metres back, degrees muzzle up)
-#   flash (muzzle flash size)    shoot_len, bolt_len, reload_len (clip lengths, seconds)
-# The rest are the Gun's own settings.
+#   kick (Shoot clip: metres back, degrees muzzle up)    flash (muzzle flash size)
+#   shoot_len, bolt_len, reload_len (clip lengths, seconds)
 
 RIFLES = [
     dict(obj="AssaultRifle08", prefab="assault_rifle08", shot="shot_rifle0", action="semi", handle="ar",
@@ -62,54 +56,45 @@ RIFLES = [
          rec=(0.046, 0.068, 0.24), barrel=(0.016, 0.29, None), guard=(0.058, 0.06, 0.2), muzzle=("hider", 0.024, 0.05),
          stock=("collapsible", 0.2), mag=("curved", 0.024, 0.13, 0.06, "gunmetal", 14),
          scope=(0.026, 0.15, 0.034, 0.035, 0.034, 0.04, 0.048, 0.0), bipod=False,
-         view=(0.2, -0.165, 0.68), kick=(0.022, 2.5), flash=0.8, case="rifle_case",
-         FireRate=0.15, KickPower=3, SemiAuto=True, Clip=30, AmmoPack=120,
-         ZoomFOVLists=[40, 32, 25, 19, 15], shoot_len=0.16, bolt_len=0.55, reload_len=1.6),
+         kick=(0.022, 2.5), flash=0.8, case="rifle_case",
+         shoot_len=0.16, bolt_len=0.55, reload_len=1.6),
     dict(obj="AssaultRifle01", prefab="assault_rifle01", shot="shot_rifle1", action="semi", handle="side",
          furniture="wood", metal="blued", scope_mat="blued",
          rec=(0.05, 0.072, 0.28), barrel=(0.018, 0.34, None), guard=(0.064, 0.064, 0.2), muzzle=("brake", 0.026, 0.055),
          stock=("wood", 0.26), mag=("curved", 0.027, 0.15, 0.068, "blued", 24),
          scope=(0.028, 0.17, 0.038, 0.04, 0.036, 0.045, 0.052, 0.0), bipod=False,
-         view=(0.2, -0.165, 0.68), kick=(0.026, 3), flash=0.9, case="rifle_case",
-         FireRate=0.18, KickPower=3.5, SemiAuto=True, Clip=30, AmmoPack=120,
-         ZoomFOVLists=[36, 28, 21, 16, 12], shoot_len=0.17, bolt_len=0.6, reload_len=1.7),
+         kick=(0.026, 3), flash=0.9, case="rifle_case",
+         shoot_len=0.17, bolt_len=0.6, reload_len=1.7),
     dict(obj="AssaultRifle06", prefab="assault_rifle06", shot="shot_rifle2", action="semi", handle="side",
          furniture="tan", metal="gunmetal", scope_mat="polymer",
          rec=(0.054, 0.078, 0.3), barrel=(0.02, 0.44, None), guard=(0.068, 0.066, 0.3), muzzle=("brake", 0.03, 0.07),
          stock=("fixed", 0.27), mag=("straight", 0.03, 0.12, 0.075, "polymer", 0),
          scope=(0.03, 0.24, 0.044, 0.05, 0.04, 0.05, 0.056, 0.0), bipod=False,
-         view=(0.2, -0.168, 0.69), kick=(0.032, 4), flash=1.0, case="rifle_case",
-         FireRate=0.24, KickPower=4.5, SemiAuto=True, Clip=20, AmmoPack=100,
-         ZoomFOVLists=[32, 24, 17, 12, 9], shoot_len=0.2, bolt_len=0.6, reload_len=1.8),
+         kick=(0.032, 4), flash=1.0, case="rifle_case",
+         shoot_len=0.2, bolt_len=0.6, reload_len=1.8),
     dict(obj="AssaultRifle09", prefab="assault_rifle09", shot="shot_rifle3", action="bolt", handle="bolt",
          furniture="wood", metal="blued", scope_mat="blued",
          rec=(0.044, 0.05, 0.24), barrel=(0.024, 0.6, 0.017), guard=None, muzzle=("crown", 0.02, 0.015),
          stock=("sporter", 0.34), mag=("box", 0.03, 0.045, 0.08, "blued", 0),
          scope=(0.03, 0.3, 0.052, 0.075, 0.044, 0.065, 0.046, 0.02), bipod=False,
-         view=(0.2, -0.165, 0.7), kick=(0.06, 7), flash=1.1, case="magnum_case",
-         FireRate=0.5, KickPower=6.5, SemiAuto=False, CooldownTime=0.8, Clip=10, AmmoPack=60,
-         ZoomFOVLists=[28, 20, 13, 9, 6], shoot_len=0.4, bolt_len=1.0, reload_len=2.0),
+         kick=(0.06, 7), flash=1.1, case="magnum_case",
+         shoot_len=0.4, bolt_len=1.0, reload_len=2.0),
     dict(obj="AssaultRifle10", prefab="assault_rifle10", shot="shot_rifle4", action="bolt", handle="bolt",
          furniture="olive", metal="parkerized", scope_mat="polymer",
          rec=(0.05, 0.054, 0.26), barrel=(0.028, 0.5, None), guard=None, muzzle=("suppressor", 0.046, 0.2),
          stock=("chassis", 0.33), mag=("box", 0.034, 0.085, 0.09, "polymer", 0),
          scope=(0.034, 0.32, 0.058, 0.085, 0.046, 0.07, 0.062, 0.03), bipod=True,
-         view=(0.205, -0.168, 0.71), kick=(0.07, 8), flash=0.6, case="magnum_case",
-         FireRate=0.45, KickPower=7.5, SemiAuto=False, CooldownTime=0.7, Clip=10, AmmoPack=60,
-         ZoomFOVLists=[25, 17, 11, 7, 4.5], shoot_len=0.42, bolt_len=0.9, reload_len=2.0),
+         kick=(0.07, 8), flash=0.6, case="magnum_case",
+         shoot_len=0.42, bolt_len=0.9, reload_len=2.0),
     dict(obj="AssaultRifle04", prefab="assault_rifle04", shot="shot_rifle5", action="bolt", handle="bolt",
          furniture="parkerized", metal="gunmetal", scope_mat="blued",
          rec=(0.066, 0.085, 0.4), barrel=(0.036, 0.78, None), guard=(0.07, 0.05, 0.46), muzzle=("heavy", 0.07, 0.13),
          stock=("heavy", 0.32), mag=("box", 0.044, 0.12, 0.13, "parkerized", 0),
          scope=(0.036, 0.36, 0.068, 0.11, 0.05, 0.08, 0.075, 0.04), bipod=True,
-         view=(0.21, -0.172, 0.73), kick=(0.09, 10), flash=1.6, case="magnum_case",
-         FireRate=0.4, KickPower=9, SemiAuto=False, CooldownTime=0.6, Clip=8, AmmoPack=48,
-         ZoomFOVLists=[22, 14, 8, 5, 3], shoot_len=0.45, bolt_len=0.95, reload_len=2.3),
+         kick=(0.09, 10), flash=1.6, case="magnum_case",
+         shoot_len=0.45, bolt_len=0.95, reload_len=2.3),
 ]
 
-# Every rifle is held turned a little to the left and canted, so the view shows its left side and its scope the way
-# a rifle at the shoulder looks.
-HOLD_ANGLES = [0, -16, -4]
 FLASH_REST = 0.001  # the muzzle flash rests invisible; the Shoot clip blinks it (it only shows once switched on)
 
 
@@ -482,10 +467,7 @@ def rifle_prefab(s):
         "muzzleFlash": {"ref": "Body/Muzzle/MuzzleFlash"},
         "Shell": {"prefab": s["case"]},
         "ShellSpawn": {"ref": "Body/Port"},
-        "FireRate": s["FireRate"],
-        "KickPower": s["KickPower"],
-        "ZoomFOVLists": s["ZoomFOVLists"],
-        "BoltTime": 0.35,
+        "BoltTime": 0.35,  # the case leaves when the bolt clip is this far through, as its handle comes back
         "CrosshairImg": "crosshair",
         "CrosshairZoom": "scope",
         "SoundGunFire": s["shot"],
@@ -493,14 +475,7 @@ def rifle_prefab(s):
         "SoundBoltEnd": "bolt_end",
         "SoundReloadStart": "reload_start",
         "SoundReloadEnd": "reload_end",
-        "SemiAuto": s["SemiAuto"],
-        "Clip": s["Clip"],
-        "ClipSize": s["Clip"],
-        "AmmoIn": 1,
-        "AmmoPack": s["AmmoPack"],
     }
-    if not s["SemiAuto"]:
-        gun["CooldownTime"] = s["CooldownTime"]  # the wait before the bolt cycle; semi-automatics have none
     anim = {"type": "Animation", "clip": "Idle", "playAutomatically": True, "cullingType": "AlwaysAnimate",
             "clips": clips(rig)}
     source = {"type": "AudioSource", "clip": s["shot"], "playOnAwake": False}
@@ -605,118 +580,12 @@ def decisive_bullet(shot):
         "children": [slug(MAT["brass"]), instance("bullet_cam", name="Bullet Camera")]}
 
 
-# HUD ---------------------------------------------------------------------------------------------------------------
-# Canvas units on the 1280x720 reference, y up. The four touch pads are drawn by FPSInputController in pixels
-# (GUI coordinates, y down); the HUD lays its icons over them at the reference size:
-PADS = {
-    "touchAim": {"Position": "Top", "ButtonArea": [0, 0, 0, 0]},
-    "touchMove": {"Position": "BottomLeft", "ButtonArea": [40, -40, 170, 170], "ImgBG": "pad_bg",
-                  "ImgButton": "pad_knob"},
-    "touchShoot": {"Position": "BottomRight", "ButtonArea": [-40, -40, 220, 220], "ImgBG": "pad_bg",
-                   "ImgButton": "pad_knob"},
-    "touchZoom": {"Position": "MiddleRight", "ButtonArea": [-48, -24, 130, 130], "ImgBG": "pad_bg",
-                  "ImgButton": "pad_knob"},
-}
-
-
-def ui_rect(anchor, pos, size, pivot=(0.5, 0.5)):
-    return {"type": "UiRect", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
-            "anchoredPosition": r(list(pos)), "sizeDelta": r(list(size))}
-
-
-def label(text, size=15, y=-40):
-    return node("Label", components=[ui_rect((0.5, 0.5), (0, y), (120, 22)),
-                                     {"type": "Text", "text": text, "fontSize": size, "bold": True,
-                                      "alignment": "MiddleCenter", "color": [1, 1, 1, 0.92], "raycastTarget": False}])
-
-
-def icon(name, texture, size, pos=(0, 6), color=(1, 1, 1, 1), children=None, active=None):
-    return node(name, active=active, components=[ui_rect((0.5, 0.5), pos, (size, size)),
-                                                 {"type": "Image", "texture": texture, "color": list(color),
-                                                  "raycastTarget": False}], children=children)
-
-
-def hud_button(name, anchor, pos, size, faces):
-    bg = {"type": "Image", "texture": "panel", "color": [1, 1, 1, 0.72]}
-    btn = {"type": "Button", "normalColor": [1, 1, 1, 1], "pressedColor": [0.7, 0.85, 1, 1]}
-    return node(name, components=[ui_rect(anchor, pos, size), bg, btn], children=faces)
-
-
-def hud_prefab():
-    top_right = (1, 1)
-    kids = [
-        hud_button("ReloadButton", top_right, (-424, -66), (96, 96),
-                   [icon("Icon", "icon_restart", 50), label("RELOAD")]),
-        hud_button("ScopeButton", top_right, (-310, -66), (96, 96),
-                   [icon("Icon", "icon_zoom", 54), label("SCOPE")]),
-        hud_button("SwitchButton", top_right, (-196, -66), (96, 96),
-                   [icon("Icon", "icon_switch", 54), label("RIFLE")]),
-        hud_button("FireModeButton", top_right, (-82, -66), (96, 96), [
-            icon("ManualFace", "icon_manual", 56, active=False, children=[label("MANUAL", y=-37)]),
-            icon("AutoFace", "icon_auto", 56, color=(1, 0.86, 0.45, 1), children=[label("AUTO", y=-37)])]),
-        # The fire button sits on the fire pad: a tap fires through the pad at once and again through the button
-        # on release only when the rifle is ready by then, which is what holding the pad does anyway.
-        node("FireButton", components=[ui_rect((1, 0), (-150, 150), (132, 132)),
-                                       {"type": "Image", "texture": "icon_fire", "color": [1, 0.9, 0.75, 0.9],
-                                        "preserveAspect": True},
-                                       {"type": "Button", "normalColor": [1, 1, 1, 1],
-                                        "pressedColor": [1, 0.6, 0.4, 1]}]),
-        # The zoom pad toggles the scope on lift; a button on it would toggle twice, so it only gets a picture.
-        node("ZoomPadIcon", components=[ui_rect((1, 0.5), (-113, 24), (64, 64)),
-                                        {"type": "Image", "texture": "icon_zoom", "color": [1, 1, 1, 0.85],
-                                         "raycastTarget": False}]),
-    ]
-    canvas = {"type": "Canvas", "sortOrder": 5, "scaleWithScreenSize": True, "referenceResolution": [1280, 720],
-              "matchWidthOrHeight": 0.5, "overImmediate": True}
-    return node("HUD", components=[canvas], children=kids)
-
-
-def hud_bindings():
-    """The rig's overrides of the HUD instance: every button calls the Player's controls ("." is the rig)."""
-    def click(component, op):
-        return {"components": {"Button": {"onClick": [{"target": {"ref": "."}, "component": component, "op": op}]}}}
-    return {
-        "FireButton": click("FPSInputController", "ShootbtnClick"),
-        "ScopeButton": click("FPSInputController", "ZoombtnClick"),
-        "SwitchButton": click("FPSInputController", "GunSwitchbtnClick"),
-        "FireModeButton": click("FPSInputController", "Auto_fire"),
-        "ReloadButton": click("GunHanddle", "Reload"),
-    }
-
-
-# The rig -----------------------------------------------------------------------------------------------------------
-
-def player_rig_prefab():
-    rifles = []
-    for s in RIFLES:
-        rifles.append(instance(s["prefab"], name=s["obj"], pos=s["view"], rot=HOLD_ANGLES))
-    weapon_cam = node("Weapon Camera", layer=WEAPON_LAYER, components=[
-        {"type": "Camera", "fieldOfView": 40, "nearClipPlane": 0.02, "farClipPlane": 20, "depth": 1,
-         "clearFlags": "Depth", "cullingMask": 1 << WEAPON_LAYER}])
-    main_cam = node("Main Camera", tag="MainCamera", pos=[0, 1.6, 0], rot=[6, 0, 0], components=[
-        {"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.1, "farClipPlane": 1200, "depth": 0,
-         "clearFlags": "Skybox", "cullingMask": -1 & ~(1 << WEAPON_LAYER)},
-        {"type": "AudioListener"}], children=[weapon_cam] + rifles)
-    controls = {"type": "FPSInputController", "TouchSensMult": 0.05, "camBG": {"ref": "Main Camera"}, "zom": "zoom",
-                "automanual": [{"ref": "HUD/FireModeButton/ManualFace"}, {"ref": "HUD/FireModeButton/AutoFace"}]}
-    controls.update(copy.deepcopy(PADS))
-    comps = [
-        controls,
-        {"type": "GunHanddle", "FPScamera": {"ref": "Main Camera"},
-         "Guns": [{"ref": "Main Camera/" + s["obj"]} for s in RIFLES]},
-        {"type": "FPSController", "FPSCamera": {"ref": "Main Camera"}, "GunView": {"ref": "Main Camera/Weapon Camera"}},
-        {"type": "CharacterMotor"},
-        {"type": "DesktopControls"},
-    ]
-    hud = instance("hud", name="HUD", overrides=hud_bindings())
-    return node("Player", tag="Player", components=comps, children=[main_cam, hud])
-
-
 def main():
     parse_args(__doc__)
     for s in RIFLES:
-        write("prefabs/%s.json" % s["prefab"], ["Rifle %s: rifle number %d." % (s["obj"], RIFLES.index(s))],
-              {"root": rifle_prefab(s)})
+        write("prefabs/%s.json" % s["prefab"],
+              ["Rifle %s: rifle number %d. Its tuning is set where the player rig holds it (player_rig.json)."
+               % (s["obj"], RIFLES.index(s))], {"root": rifle_prefab(s)})
     write("prefabs/rifle_case.json", ["An ejected case of the light rifles."],
           {"root": case_prefab("Case", 0.045, 0.0105)})
     write("prefabs/magnum_case.json", ["An ejected case of the sniper rifles."],
@@ -744,12 +613,6 @@ def main():
     write("prefabs/tracer_round_cam.json",
           ["Stand-in for the bullet-camera round (Gun.Bullets2); it leaves from the muzzle."],
           {"root": tracer_prefab("BulletCam", [0, 0, 0.3], 3.0, 0.03, MAT["tracer_hot"])})
-    write("prefabs/hud.json", ["The rifle HUD: fire, scope, rifle switch, fire mode and reload buttons.",
-                                        "Its buttons are bound by the player rig, which holds it."],
-          {"root": hud_prefab()})
-    write("prefabs/player_rig.json",
-          ["The player: aim and weapon cameras, the six rifles, the touch pads and the HUD."],
-          {"root": player_rig_prefab()})
 
 
 if __name__ == "__main__":
