@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the character prefabs (enemy, civilians, boss, the civilian ragdoll), the two bullets and the impact
-effects into content/prefabs/. Standard library only; the output is committed, so the build never runs this.
+"""Writes the character prefabs (enemy, civilians, boss, the civilian ragdoll), the two bullets, the impact effects
+and the Range's stand-in targets into content/prefabs/. Standard library only; the output is committed, so the
+build never runs this.
 
   python3 tools/content/make_characters.py [--out DIR]
 
@@ -8,7 +9,8 @@ Characters stand on their root (the feet at y = 0), face +Z and are about 1.8 m 
 part names (Hips, Spine, Head, LeftArm/RightArm with LeftForearm/RightForearm, LeftLeg/RightLeg with
 LeftShin/RightShin); meshes hang below the pivots as children, so the poses swing whole limbs.
 """
-from content_kit import lit as kit_lit, material, node as kit_node, parse_args, r, write as kit_write
+from content_kit import box as kit_box, lit as kit_lit, material, node as kit_node, parse_args, part, r, sphere
+from content_kit import write as kit_write
 
 SKIN = [0.86, 0.67, 0.53, 1]
 SKIN_DARK = [0.55, 0.38, 0.27, 1]
@@ -321,3 +323,80 @@ pool["root"]["components"] = [{"type": "Rigidbody", "mass": 0.05, "drag": 1, "fr
 write("fx_blood_pool", pool,
       """What a hit on a body leaves behind for a while (the receivers' DecayFX): drops of blood that fall from the
 hit point and lie where they land. Layer 2, so aim rays and sweeps pass them by.""")
+
+
+# The Range's stand-in targets ---------------------------------------------------------------------------------------
+# Simpler people than the level characters: every limb one capsule under its pivot, the colliders on two child
+# objects placed where the shapes belong (static colliders take no offset of their own). The body collider carries
+# the root's tag, or its own tag for the boss. Each target in the Range sets its pose with the Animator's states.
+
+def limb(name, pos, length, thickness, mat, child=None, extra=None):
+    """A limb that hangs down from its pivot (shoulder, hip, elbow or knee)."""
+    kids = [part("Mesh", "capsule", [0, -length / 2, 0], [thickness, length / 2, thickness], mat)]
+    if extra:
+        kids += extra
+    if child:
+        kids.append(child)
+    return kit_node(name, pos=pos, children=kids)
+
+
+def stand_in(name, tag, look, head_tag, body_tag=None, with_rifle=False):
+    shirt, trousers, skin, hair = (kit_lit(c, specular=0.08) for c in look)
+    hand = [sphere("Hand", [0, -0.3, 0], 0.1, skin)]
+    rifle = []
+    if with_rifle:
+        rifle = [kit_box("Rifle", [0, -0.28, 0.18], [0.05, 0.08, 0.7], kit_lit([0.08, 0.08, 0.08], specular=0.4))]
+    head = kit_node("Head", tag=head_tag, pos=[0, 0.58, 0], children=[
+        kit_node("HeadCollider", tag=head_tag, pos=[0, 0.14, 0], components=[{"type": "SphereCollider", "radius": 0.14}]),
+        sphere("Face", [0, 0.14, 0], 0.25, skin, scale=[0.22, 0.26, 0.24]),
+        sphere("Hair", [0, 0.2, -0.02], 0.24, hair, scale=[0.235, 0.17, 0.25]),
+        kit_box("Eyes", [0, 0.15, 0.11], [0.14, 0.025, 0.02], kit_lit([0.05, 0.05, 0.05]))])
+    spine = kit_node("Spine", pos=[0, 0.08, 0], children=[
+        kit_box("Torso", [0, 0.28, 0], [0.42, 0.52, 0.24], shirt),
+        kit_box("Shoulders", [0, 0.5, 0], [0.5, 0.1, 0.25], shirt),
+        head,
+        limb("LeftArm", [-0.27, 0.5, 0], 0.3, 0.12, shirt,
+             limb("LeftForearm", [0, -0.3, 0], 0.28, 0.1, skin, extra=hand)),
+        limb("RightArm", [0.27, 0.5, 0], 0.3, 0.12, shirt,
+             limb("RightForearm", [0, -0.3, 0], 0.28, 0.1, skin, extra=hand + rifle)),
+    ])
+    shoe = [kit_box("Shoe", [0, -0.44, 0.05], [0.12, 0.08, 0.26], kit_lit([0.08, 0.07, 0.06]))]
+    hips = kit_node("Hips", pos=[0, 0.95, 0], children=[
+        kit_box("Pelvis", [0, 0, 0], [0.36, 0.2, 0.22], trousers),
+        spine,
+        limb("LeftLeg", [-0.1, -0.05, 0], 0.44, 0.15, trousers,
+             limb("LeftShin", [0, -0.44, 0], 0.42, 0.13, trousers, extra=shoe)),
+        limb("RightLeg", [0.1, -0.05, 0], 0.44, 0.15, trousers,
+             limb("RightShin", [0, -0.44, 0], 0.42, 0.13, trousers, extra=shoe)),
+    ])
+    body = kit_node("BodyCollider", tag=body_tag or tag, pos=[0, 0.81, 0],
+                    components=[{"type": "CapsuleCollider", "radius": 0.28, "height": 1.62}])
+    # Nothing drives "Speed" in the Range: the first state shows until a hit asks for the death fall (3.1).
+    idle = [{"name": "idle", "pose": "idle", "min": -100, "max": 100},
+            {"name": "death", "pose": "death_fall", "value": 3.1, "fade": 0.1}]
+    comps = [{"type": "Hit_Body"}, {"type": "Animator", "parameter": "Speed", "states": idle}]
+    return {"root": kit_node(name, tag=tag, components=comps, children=[hips, body])}
+
+
+#           shirt                trousers             skin                 hair
+GUNMAN = ([0.16, 0.16, 0.17], [0.12, 0.12, 0.13], [0.78, 0.6, 0.48], [0.07, 0.06, 0.06])
+GUNMAN_RED = ([0.45, 0.1, 0.08], [0.16, 0.17, 0.2], [0.7, 0.52, 0.4], [0.1, 0.08, 0.06])
+CIVILIAN_BLUE = ([0.25, 0.5, 0.85], [0.2, 0.25, 0.45], [0.85, 0.68, 0.55], [0.35, 0.22, 0.1])
+CIVILIAN_YELLOW = ([0.92, 0.75, 0.2], [0.3, 0.3, 0.32], [0.55, 0.4, 0.3], [0.08, 0.06, 0.05])
+BOSS = ([0.06, 0.06, 0.07], [0.06, 0.06, 0.07], [0.8, 0.62, 0.5], [0.55, 0.55, 0.55])
+STAND_INS = [
+    ("range_gunman", stand_in("Gunman", "Enemy", GUNMAN, "Head", with_rifle=True),
+     "A Range target: a gunman in black with a rifle."),
+    ("range_gunman_red", stand_in("Gunman", "Enemy", GUNMAN_RED, "Head", with_rifle=True),
+     "A Range target: a gunman in a red jacket with a rifle."),
+    ("range_lookout", stand_in("Lookout", "Enemy", GUNMAN_RED, "Head"),
+     "A Range target: an unarmed man of the gang in a red jacket."),
+    ("range_civilian_blue", stand_in("Civilian", "Civilian", CIVILIAN_BLUE, "Civilian"),
+     "A Range bystander in a blue shirt: not a target."),
+    ("range_civilian_yellow", stand_in("Civilian", "Civilian", CIVILIAN_YELLOW, "Civilian"),
+     "A Range bystander in a yellow shirt: not a target."),
+    ("range_boss", stand_in("Boss", "Boss", BOSS, "BossHead", body_tag="BossBody"),
+     "A Range target: the boss in a black suit, grey-haired."),
+]
+for prefab, doc, text in STAND_INS:
+    write(prefab, doc, text)
