@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test (the command CI runs).
+# Installs what is missing, builds everything, runs every test and then checks that the committed content matches
+# its generators and the C++ its formatting (the command CI runs).
 # SNIPER_JOBS sets the build and test parallelism (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,4 +10,5 @@ jobs=${SNIPER_JOBS:-$(nproc)}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build" -j"$jobs"
 ctest --test-dir "$build" --output-on-failure -j"$jobs"
+python3 tools/content/check_generated.py
 ./tools/check-format.sh
