@@ -121,8 +121,8 @@ def main():
     for i, z in enumerate(range(-25, 230, 12)):
         if 90 < z < 110:
             continue
-        objects.append(box("Lane %d" % i, (0, 0.025, z), (0.2, 0.01, 5), mat(shader="unlit", color=(0.95, 0.95, 0.9, 1)),
-                           collider=False))
+        marking = mat(shader="unlit", color=(0.95, 0.95, 0.9, 1))
+        objects.append(box("Lane %d" % i, (0, 0.025, z), (0.2, 0.01, 5), marking, collider=False))
     for j, z in enumerate((92.5, 107.5)):
         for k in range(-3, 4):
             objects.append(box("Crosswalk %d %d" % (j, k + 3), (k * 1.8, 0.026, z), (0.9, 0.01, 3),
