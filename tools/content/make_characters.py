@@ -328,7 +328,9 @@ hit point and lie where they land. Layer 2, so aim rays and sweeps pass them by.
 # The Range's stand-in targets ---------------------------------------------------------------------------------------
 # Simpler people than the level characters: every limb one capsule under its pivot, the colliders on two child
 # objects placed where the shapes belong (static colliders take no offset of their own). The body collider carries
-# the root's tag, or its own tag for the boss. Each target in the Range sets its pose with the Animator's states.
+# the root's tag, or its own tag for the boss. Both carry the level characters' receivers, so a shot does to a target
+# what it does in a level: a head or body hit kills a gunman or the boss, any hit kills a bystander. Each target in
+# the Range sets its pose with the Animator's states.
 
 def limb(name, pos, length, thickness, mat, child=None, extra=None):
     """A limb that hangs down from its pivot (shoulder, hip, elbow or knee)."""
@@ -340,14 +342,15 @@ def limb(name, pos, length, thickness, mat, child=None, extra=None):
     return kit_node(name, pos=pos, children=kids)
 
 
-def stand_in(name, tag, look, head_tag, body_tag=None, with_rifle=False):
+def stand_in(name, tag, look, head_tag, body_tag=None, with_rifle=False, head_receiver="AS_BulletHiter"):
     shirt, trousers, skin, hair = (kit_lit(c, specular=0.08) for c in look)
     hand = [sphere("Hand", [0, -0.3, 0], 0.1, skin)]
     rifle = []
     if with_rifle:
         rifle = [kit_box("Rifle", [0, -0.28, 0.18], [0.05, 0.08, 0.7], kit_lit([0.08, 0.08, 0.08], specular=0.4))]
     head = kit_node("Head", tag=head_tag, pos=[0, 0.58, 0], children=[
-        kit_node("HeadCollider", tag=head_tag, pos=[0, 0.14, 0], components=[{"type": "SphereCollider", "radius": 0.14}]),
+        kit_node("HeadCollider", tag=head_tag, pos=[0, 0.14, 0],
+                 components=[{"type": "SphereCollider", "radius": 0.14}, receiver(head_receiver)]),
         sphere("Face", [0, 0.14, 0], 0.25, skin, scale=[0.22, 0.26, 0.24]),
         sphere("Hair", [0, 0.2, -0.02], 0.24, hair, scale=[0.235, 0.17, 0.25]),
         kit_box("Eyes", [0, 0.15, 0.11], [0.14, 0.025, 0.02], kit_lit([0.05, 0.05, 0.05]))])
@@ -370,7 +373,7 @@ def stand_in(name, tag, look, head_tag, body_tag=None, with_rifle=False):
              limb("RightShin", [0, -0.44, 0], 0.42, 0.13, trousers, extra=shoe)),
     ])
     body = kit_node("BodyCollider", tag=body_tag or tag, pos=[0, 0.81, 0],
-                    components=[{"type": "CapsuleCollider", "radius": 0.28, "height": 1.62}])
+                    components=[{"type": "CapsuleCollider", "radius": 0.28, "height": 1.62}, receiver()])
     # Nothing drives "Speed" in the Range: the first state shows until a hit asks for the death fall (3.1).
     idle = [{"name": "idle", "pose": "idle", "min": -100, "max": 100},
             {"name": "death", "pose": "death_fall", "value": 3.1, "fade": 0.1}]
@@ -391,9 +394,11 @@ STAND_INS = [
      "A Range target: a gunman in a red jacket with a rifle."),
     ("range_lookout", stand_in("Lookout", "Enemy", GUNMAN_RED, "Head"),
      "A Range target: an unarmed man of the gang in a red jacket."),
-    ("range_civilian_blue", stand_in("Civilian", "Civilian", CIVILIAN_BLUE, "Civilian"),
+    ("range_civilian_blue",
+     stand_in("Civilian", "Civilian", CIVILIAN_BLUE, "Civilian", head_receiver="Hit_Head"),
      "A Range bystander in a blue shirt: not a target."),
-    ("range_civilian_yellow", stand_in("Civilian", "Civilian", CIVILIAN_YELLOW, "Civilian"),
+    ("range_civilian_yellow",
+     stand_in("Civilian", "Civilian", CIVILIAN_YELLOW, "Civilian", head_receiver="Hit_Head"),
      "A Range bystander in a yellow shirt: not a target."),
     ("range_boss", stand_in("Boss", "Boss", BOSS, "BossHead", body_tag="BossBody"),
      "A Range target: the boss in a black suit, grey-haired."),

@@ -129,9 +129,10 @@ class RangeRunTest : public ::testing::Test {
                                   (dir / "log.txt").string()};
     std::ostringstream out;
     ScopedDiagSink sink([this](std::string_view tag, std::string_view m) {
-      // Lines about the content and the script; other services (a vibration on a kill, say) may speak freely.
+      // Lines about the content and the script; other services may speak freely. A kill vibrates the device.
       static const std::set<std::string_view> watched{"SCENE", "SCRIPT", "ANIM", "RENDER", "GUI", "MOTION", "PHYSICS"};
       if (watched.count(tag)) diags.insert(std::string(tag) + ": " + std::string(m));
+      if (tag == "APP" && m == "vibrate") ++vibrations;
     });
     return runSniper(args, out, err);
   }
@@ -148,6 +149,7 @@ class RangeRunTest : public ::testing::Test {
   fs::path dir;
   std::ostringstream err;
   std::set<std::string> diags;
+  int vibrations = 0;
 };
 
 TEST_F(RangeRunTest, AimFireZoomSwitchAndFireModeThroughTheControls) {
@@ -254,6 +256,42 @@ TEST_F(RangeRunTest, ReloadRightAfterAShotThenAManualShotIsAccepted) {
   ASSERT_EQ(run(s, 6.8), kExitOk) << err.str();
   EXPECT_EQ(diags, s.expectedDiags()) << diagText();
   EXPECT_EQ(dump()["prefs"]["AutoFire"], 1);
+}
+
+// The targets carry the level characters' receivers: one manual shot kills, and what it is scored as depends on
+// the collider it struck. One run per shot, so no falling body stands in the line of the next.
+TEST_F(RangeRunTest, TargetsDieFromARealShotToTheHeadOrTheBody) {
+  struct Case {
+    const char* aim;
+    bool headShot;  // Hit_Body.HeadShotFun says "Head Shot"
+    int kills;      // a gunman or the boss killed vibrates the device
+    bool civilian;  // a bystander killed
+  };
+  const Case cases[] = {
+      {"Enemy_30/Hips/Spine/Head/HeadCollider", true, 1, false},
+      {"Enemy_75/BodyCollider", false, 1, false},
+      {"Boss_125/BodyCollider", false, 1, false},
+      {"Civilian_120/BodyCollider", false, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.aim);
+    RangeScript s;
+    s.at(0, "set-int BulletCamera 2");  // the bullet camera off: the round flies at once, in real time
+    s.at(0.3, "call Player FPSInputController Auto_fire");  // manual: only the shot below
+    s.at(0.5, std::string("aim ") + c.aim);
+    s.at(1.2, "call Player FPSInputController ShootbtnClick");
+    vibrations = 0;
+    diags.clear();
+    ASSERT_EQ(run(s, 2), kExitOk) << err.str();
+    EXPECT_EQ(diags, s.expectedDiags()) << diagText();
+    const auto d = dump();
+    nlohmann::json log = {"setvalue1"};
+    if (c.headShot) log.push_back("Head Shot");
+    EXPECT_EQ(d["log"], log);
+    EXPECT_EQ(vibrations, c.kills);
+    EXPECT_EQ(d["statics"]["Hit_Body.civiliankillsound"], c.civilian);
+    Registry::get().resetStatics();
+  }
 }
 
 }  // namespace
