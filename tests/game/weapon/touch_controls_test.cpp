@@ -1,12 +1,14 @@
-// The touch pads, the input controller's handlers, the swipe detector and the two zoom controls.
+// The touch pads, the input controller's handlers, the crosshair, the swipe detector and the two zoom controls.
 #include <gtest/gtest.h>
 
 #include "game/bulletcam/as_action_camera.hpp"
+#include "game/weapon/crosshair.hpp"
 #include "game/weapon/gun_zoom.hpp"
 #include "game/weapon/how_to.hpp"
 #include "game/weapon/swipe_detector.hpp"
 #include "game/weapon/zoomcontroller.hpp"
 #include "platform/gui/slider.hpp"
+#include "platform/render/procedural_textures.hpp"
 #include "rig_fixture.hpp"
 
 namespace sniper::test {
@@ -162,6 +164,28 @@ TEST(SwipeTest, Thresholds) {
       {{200, 200}, 0.1f, 0},                        // diagonal: empty message
   };
   for (const auto& c : cases) EXPECT_EQ(s.classify(c.d, c.t), c.index) << c.d.x << "," << c.d.y;
+}
+
+TEST_F(TouchTest, CrosshairShowsOverTheOpenViewOnly) {
+  build();
+  auto& crosshair = world->find("Rig/Cam")->addComponent<Crosshair>();
+  crosshair.CrosshairImg = render::proceduralTexture("crosshair");
+  Camera* aim = world->find("Rig/Cam")->getComponent<Camera>();
+  gun->setEnabled(false);  // the rifle's own overlays stay out of the count
+  auto drawn = [&] {
+    run(1);
+    int n = 0;
+    for (const auto& c : GuiSystem::of(*world)->batch().commands()) n += c.texture == crosshair.CrosshairImg;
+    return n;
+  };
+  EXPECT_EQ(drawn(), 1);
+  Gun::Zooming = true;  // the scope has its own reticle
+  EXPECT_EQ(drawn(), 0);
+  Gun::Zooming = false;
+  aim->setEnabled(false);  // another camera has the view
+  EXPECT_EQ(drawn(), 0);
+  aim->setEnabled(true);
+  EXPECT_EQ(drawn(), 1);
 }
 
 TEST_F(TouchTest, ZoomSliderRaisesTheScopeLateAndDropsItAtOnce) {
