@@ -468,8 +468,7 @@ def rifle_prefab(s):
         "Shell": {"prefab": s["case"]},
         "ShellSpawn": {"ref": "Body/Port"},
         "BoltTime": 0.35,  # the case leaves when the bolt clip is this far through, as its handle comes back
-        "CrosshairImg": "crosshair",
-        "CrosshairZoom": "scope",
+        "CrosshairZoom": "scope",  # the open view's crosshair is the rig's own (on the aim camera)
         "SoundGunFire": s["shot"],
         "SoundBoltStart": "bolt_start",
         "SoundBoltEnd": "bolt_end",
