@@ -17,8 +17,14 @@ void GunZoom::update() {
     ScopeOff();
   }
   if (v > 0) {
-    if (sniper::Gun* rifle = Gun ? Gun->getComponent<sniper::Gun>() : nullptr) rifle->IndexZoom = static_cast<int>(v);
+    if (sniper::Gun* rifle = steppedRifle()) rifle->IndexZoom = static_cast<int>(v);
   }
+}
+
+sniper::Gun* GunZoom::steppedRifle() const {
+  if (Gun) return Gun->getComponent<sniper::Gun>();
+  GunHanddle* holder = GunHanddle::Insatnce.get();
+  return holder ? holder->CurrentGun.get() : nullptr;
 }
 
 void GunZoom::ScopeOn() {

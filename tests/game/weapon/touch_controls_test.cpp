@@ -212,6 +212,25 @@ TEST_F(TouchTest, ZoomSliderRaisesTheScopeLateAndDropsItAtOnce) {
   EXPECT_TRUE(zoom.flag);
 }
 
+// A slider with no rifle object of its own steps the live rifle, whichever the rig switched to.
+TEST_F(TouchTest, ZoomSliderWithoutARifleStepsTheLiveOne) {
+  build();
+  auto& slider = world->createObject("ZoomSlider").addComponent<Slider>();
+  slider.maxValue = 4;
+  auto& zoom = world->createObject("Zoom").addComponent<GunZoom>();
+  zoom.ZoomSlider = &slider;
+  run(2);
+  ASSERT_EQ(GunHanddle::Insatnce.get(), holder);
+  ASSERT_EQ(holder->CurrentGun.get(), gun);
+  slider.setValue(3);
+  run(1);
+  EXPECT_EQ(gun->IndexZoom, 3);
+  holder->CurrentGun = nullptr;  // no live rifle: the slider steps nothing
+  slider.setValue(2);
+  run(20);
+  EXPECT_EQ(gun->IndexZoom, 3);
+}
+
 TEST_F(TouchTest, ZoomDialStepsSevenTimesAtMost) {
   build();
   auto& dial = world->createObject("Dial").addComponent<zoomcontroller>();
