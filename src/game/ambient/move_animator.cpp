@@ -9,6 +9,12 @@
 #include "platform/motion/path_mover.hpp"
 
 namespace sniper {
+namespace {
+
+constexpr float kTurnGain = 10;             // "Direction" per degree of heading change in one step
+constexpr float kDirectionDamping = 0.15f;  // seconds
+
+}  // namespace
 
 void MoveAnimator::start() {
   animator = gameObject().getComponentInChildren<Animator>();
@@ -21,19 +27,23 @@ void MoveAnimator::start() {
 void MoveAnimator::animationStep() {
   if (Gun::enemyDeathConform || UserInterface::CautionBool) return;
   float speed = 0, turn = 0;
-  if (sMove) {
-    speed = sMove->hasMovement() && sMove->isMoving() ? sMove->speed : 0.0f;
+  if (const PathMover* mover = sMove.get()) {
+    speed = mover->hasMovement() && mover->isMoving() ? mover->speed : 0.0f;
     const float heading = transform().eulerAngles().y;
-    turn = (heading - lastRotY) * 10;
+    turn = (heading - lastRotY) * kTurnGain;
     lastRotY = heading;
-  } else if (nAgent) {
-    speed = glm::length(nAgent->velocity());
-    const Vec3 local = glm::inverse(transform().rotation()) * nAgent->desiredVelocity();
+  } else if (const NavAgent* agent = nAgent.get()) {
+    speed = glm::length(agent->velocity());
+    const Vec3 local = glm::inverse(transform().rotation()) * agent->desiredVelocity();
     turn = std::atan2(local.x, local.z) * 180 / 3.14159f;
+  } else {
+    // Nothing moves this character: its "Speed" belongs to whichever script poses it (a hostage, a guard).
+    return;
   }
-  if (!animator) return;
-  animator->setFloat("Speed", speed);
-  animator->setFloat("Direction", turn, 0.15f, world().deltaTime());
+  Animator* driven = animator.get();
+  if (!driven) return;
+  driven->setFloat("Speed", speed);
+  driven->setFloat("Direction", turn, kDirectionDamping, world().deltaTime());
 }
 
 SNIPER_BIND(MoveAnimator) { bind<MoveAnimator>("MoveAnimator").field("lastRotY", &MoveAnimator::lastRotY); }

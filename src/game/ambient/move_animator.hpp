@@ -13,9 +13,10 @@ class PathMover;
 
 class MoveAnimator : public Component {
  public:
-  PathMover* sMove = nullptr;
-  NavAgent* nAgent = nullptr;
-  Animator* animator = nullptr;
+  // Looked up at start; a part removed later reads as absent.
+  Ref<PathMover> sMove;
+  Ref<NavAgent> nAgent;
+  Ref<Animator> animator;
   float lastRotY = 0;
 
   void start() override;
