@@ -1,4 +1,21 @@
 target_sources(sniper_game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/addition_force.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/deathspeed.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/destroyme.cpp
   ${CMAKE_CURRENT_LIST_DIR}/disable_blood.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/draw_line.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/enviroment_on.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/explosion_mat.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fan_rotate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/heli_fan.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/helisound.cpp
   ${CMAKE_CURRENT_LIST_DIR}/move_animator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/new_behaviour_script.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rotate1.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rotate_firebase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rotateblade.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rotatebullet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/smooth_camera_follow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/transform_ping_pong.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tyrerotation.cpp
 )
