@@ -1,5 +1,5 @@
 // The turning props: how far each one turns in three seconds of real time at full speed, in the 0.01 slow motion of
-// the bullet camera, and while the level is paused; and the tyre rotator's own rules.
+// the bullet camera, and while the level is paused; the tyre rotator's own rules; and the showcase's backdrop.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +15,8 @@
 #include "game/ambient/tyrerotation.hpp"
 #include "game/hud/user_interface.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/gui/gui_system.hpp"
+#include "platform/render/procedural_textures.hpp"
 
 namespace sniper {
 namespace {
@@ -103,6 +105,26 @@ TEST_F(RotatorTest, EachRotatorKeepsItsOwnTimeBase) {
       UserInterface::pauseBool = false;
     }
   }
+}
+
+TEST_F(RotatorTest, ShowcasePaintsItsBackdropOverTheWholeScreen) {
+  World world;
+  GuiSystem& gui = GuiSystem::install(world);
+  world.setScreenSize(1280, 720);
+  auto& showcase = world.createObject("Showcase").addComponent<NewBehaviourScript>();
+  world.step(kFrame);
+  EXPECT_TRUE(gui.batch().empty()) << "no backdrop, nothing painted";
+  showcase.textureBG = render::proceduralTexture("soft_spot");
+  world.step(kFrame);
+  ASSERT_EQ(gui.batch().commands().size(), 1u);
+  EXPECT_EQ(gui.batch().commands()[0].texture, showcase.textureBG);
+  Vec2 low(1e9f), high(-1e9f);
+  for (const auto& v : gui.batch().vertices()) {
+    low = glm::min(low, v.position);
+    high = glm::max(high, v.position);
+  }
+  EXPECT_EQ(low, Vec2(0, 0));
+  EXPECT_EQ(high, Vec2(1280, 720));
 }
 
 GameObject& wheel(World& w, const char* tag) {

@@ -2,10 +2,12 @@
 // steps and rifle switching.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "game/ballistics/hit_body.hpp"
 #include "game/hud/user_interface.hpp"
+#include "platform/anim/animator.hpp"
 #include "platform/motion/path_mover.hpp"
 #include "rig_fixture.hpp"
 
@@ -294,6 +296,46 @@ TEST_F(GunTest, DecisiveShotAndTemplateByScene) {
     EXPECT_EQ(world->find("Rig/Cam/Rifle/Flash") != nullptr, std::string(c.spawned) == "Bullet2(Clone)") << what;
     const bool halted = c.totalHit == 0 && std::string(c.tag) != "Ground";
     EXPECT_EQ(target->getComponent<PathMover>()->isPaused(), halted) << what;
+  }
+}
+
+// A passer-by turning a corner when the shot is fired: after the decisive shot its walk driver leaves "Speed" and
+// "Direction" as they were, whatever its route does next (a panic script stopping it); after any other shot the
+// walk driver still follows the route.
+TEST_F(GunTest, TheDecisiveShotFreezesTheWalkersOfTheStreet) {
+  struct Case {
+    const char* tag;
+    bool decisive;
+  } cases[] = {{"Head", true}, {"Ground", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tag);
+    fresh();
+    build(c.tag, "Level3");
+    manual();
+    ContentLibrary lib(dir);
+    auto roots = lib.loadSceneText(*world, "Street.json", R"({"objects": [
+      {"name": "Corner", "components": [{"type": "WaypointPath", "points": [[8, 0, 30], [8, 0, 31], [40, 0, 31]]}]},
+      {"name": "Passer-by", "position": [8, 0, 30], "components": [
+         {"type": "PathMover", "path": {"ref": "Corner"}, "speed": 1.2, "startOnAwake": true},
+         {"type": "MoveAnimator"}],
+       "children": [{"name": "Body", "components": [{"type": "Animator"}]}]}]})");
+    auto* animator = world->find("Passer-by/Body")->getComponent<Animator>();
+    for (int i = 0; i < 90 && animator->getFloat("Direction") == 0; ++i) run(1);
+    const float turning = animator->getFloat("Direction");
+    ASSERT_GT(turning, 0) << "turning right at the corner";
+    ASSERT_FLOAT_EQ(animator->getFloat("Speed"), 1.2f);
+
+    gun->Shoot();
+    ASSERT_EQ(Gun::enemyDeathConform, c.decisive);
+    roots[1]->getComponent<PathMover>()->stop();
+    run(30);
+    if (c.decisive) {
+      EXPECT_FLOAT_EQ(animator->getFloat("Speed"), 1.2f);
+      EXPECT_FLOAT_EQ(animator->getFloat("Direction"), turning);
+    } else {
+      EXPECT_FLOAT_EQ(animator->getFloat("Speed"), 0);
+      EXPECT_LT(std::abs(animator->getFloat("Direction")), std::abs(turning) * 0.1f);
+    }
   }
 }
 
