@@ -1,5 +1,7 @@
 #include "game/ambient/tyrerotation.hpp"
 
+#include "game/state/tags.hpp"
+
 namespace sniper {
 namespace {
 
@@ -20,8 +22,8 @@ void turn(const std::vector<Ref<GameObject>>& wheels, float degrees) {
 }  // namespace
 
 void tyrerotation::start() {
-  tyregmRight = tagged(world(), "RightTyre");
-  tyregmLeft = tagged(world(), "LeftTyre");
+  tyregmRight = tagged(world(), tags::kRightTyre);
+  tyregmLeft = tagged(world(), tags::kLeftTyre);
 }
 
 void tyrerotation::fixedUpdate() {
