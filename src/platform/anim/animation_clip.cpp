@@ -9,7 +9,7 @@ void FieldTraits<ClipKey>::load(ClipKey& k, const Json& j, LoadContext& ctx) {
   if (!j.is_array() || j.size() != 2 || !j[0].is_number()) {
     throw ContentError("expected a key [time, [x, y, z]], got " + describeJson(j));
   }
-  k.time = j[0].get<float>();
+  k.time = detail::finiteNumber<float>(j[0]);
   FieldTraits<Vec3>::load(k.value, j[1], ctx);
 }
 

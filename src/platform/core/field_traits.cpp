@@ -1,16 +1,65 @@
 #include "platform/core/field_traits.hpp"
 
 #include <cctype>
+#include <cstdio>
 
 namespace sniper {
+namespace {
+
+constexpr std::size_t kDescriptionLength = 40;
+
+// Writes the compact JSON text of `j` until `out` holds more than `budget` characters. Every level of nesting writes
+// at least one character, so the recursion is never deeper than the budget.
+void describeInto(const Json& j, std::string& out, std::size_t budget) {
+  if (out.size() > budget) return;
+  if (j.is_object()) {
+    out += '{';
+    bool first = true;
+    for (const auto& [key, value] : j.items()) {
+      if (out.size() > budget) return;
+      if (!first) out += ',';
+      first = false;
+      out += Json(key).dump();
+      out += ':';
+      describeInto(value, out, budget);
+    }
+    out += '}';
+  } else if (j.is_array()) {
+    out += '[';
+    bool first = true;
+    for (const Json& value : j) {
+      if (out.size() > budget) return;
+      if (!first) out += ',';
+      first = false;
+      describeInto(value, out, budget);
+    }
+    out += ']';
+  } else {
+    out += j.dump();
+  }
+}
+
+std::string formatBound(long double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.10Lg", v);
+  return text;
+}
+
+}  // namespace
 
 std::string describeJson(const Json& j) {
-  std::string s = j.dump();
-  if (s.size() > 40) s = s.substr(0, 37) + "...";
+  std::string s;
+  describeInto(j, s, kDescriptionLength);
+  if (s.size() > kDescriptionLength) s = s.substr(0, kDescriptionLength - 3) + "...";
   return s;
 }
 
 namespace detail {
+
+void throwOutOfRange(const Json& j, long double min, long double max) {
+  throw ContentError("number " + describeJson(j) + " is out of range (" + formatBound(min) + " .. " + formatBound(max) +
+                     ")");
+}
 
 void loadFloats(float* out, int n, const Json& j, const char* what) {
   if (!j.is_array() || static_cast<int>(j.size()) != n) {
@@ -20,7 +69,7 @@ void loadFloats(float* out, int n, const Json& j, const char* what) {
     if (!j[static_cast<size_t>(i)].is_number()) {
       throw ContentError(std::string("expected ") + what + ", got " + describeJson(j));
     }
-    out[i] = j[static_cast<size_t>(i)].get<float>();
+    out[i] = finiteNumber<float>(j[static_cast<size_t>(i)]);
   }
 }
 

@@ -8,14 +8,18 @@
 // path is relative to the prefab's root, "." being the root), to templates as {"prefab": "name"}, null for none.
 #pragma once
 
+#include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/math.hpp"
@@ -32,6 +36,13 @@ class Component;
 class ContentError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// A content error whose message already names its file ("[<file>] '<object path>': <what>"): the loader passes it
+// on as it stands instead of locating it a second time.
+class LocatedContentError : public ContentError {
+ public:
+  using ContentError::ContentError;
 };
 
 // What a field loader can ask of the content loader.
@@ -66,7 +77,50 @@ struct EnumNames {
   static constexpr const char* const* names = nullptr;
 };
 
-std::string describeJson(const Json& j);  // short form of a value for error messages
+// Short form of a value for error messages: at most 40 characters, however large or deeply nested the value is.
+std::string describeJson(const Json& j);
+
+namespace detail {
+[[noreturn]] void throwOutOfRange(const Json& j, long double min, long double max);
+
+// A JSON number as a whole number of type T; a fraction, or a value T cannot hold, is a content error.
+template <class T>
+T wholeNumber(const Json& j) {
+  if (j.is_number_unsigned()) {
+    const std::uint64_t u = j.get<std::uint64_t>();
+    if (std::in_range<T>(u)) return static_cast<T>(u);
+  } else if (j.is_number_integer()) {
+    const std::int64_t i = j.get<std::int64_t>();
+    if (std::in_range<T>(i)) return static_cast<T>(i);
+  } else if (j.is_number_float()) {
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || d != std::trunc(d)) throw ContentError("expected a whole number, got " + describeJson(j));
+    // Both bounds are powers of two, so the comparisons are exact.
+    if (d >= -0x1p63 && d < 0x1p63 && std::in_range<T>(static_cast<std::int64_t>(d))) {
+      return static_cast<T>(static_cast<std::int64_t>(d));
+    }
+    if (d >= 0 && d < 0x1p64 && std::in_range<T>(static_cast<std::uint64_t>(d))) {
+      return static_cast<T>(static_cast<std::uint64_t>(d));
+    }
+  } else {
+    throw ContentError("expected a whole number, got " + describeJson(j));
+  }
+  throwOutOfRange(j, static_cast<long double>(std::numeric_limits<T>::min()),
+                  static_cast<long double>(std::numeric_limits<T>::max()));
+}
+
+// A JSON number as a float or double that holds it without overflowing to infinity.
+template <class T>
+T finiteNumber(const Json& j) {
+  if (!j.is_number()) throw ContentError("expected a number, got " + describeJson(j));
+  const double d = j.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) {
+    throwOutOfRange(j, -static_cast<long double>(std::numeric_limits<T>::max()),
+                    static_cast<long double>(std::numeric_limits<T>::max()));
+  }
+  return static_cast<T>(d);
+}
+}  // namespace detail
 
 template <class T, class Enable = void>
 struct FieldTraits {
@@ -94,23 +148,13 @@ struct FieldTraits<bool> : PlainFieldTraits<bool> {
 
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : PlainFieldTraits<T> {
-  static void load(T& v, const Json& j, LoadContext&) {
-    if (j.is_number_integer())
-      v = static_cast<T>(j.get<long long>());
-    else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>())))
-      v = static_cast<T>(j.get<double>());
-    else
-      throw ContentError("expected a whole number, got " + describeJson(j));
-  }
+  static void load(T& v, const Json& j, LoadContext&) { v = detail::wholeNumber<T>(j); }
   static Json save(T v) { return v; }
 };
 
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainFieldTraits<T> {
-  static void load(T& v, const Json& j, LoadContext&) {
-    if (!j.is_number()) throw ContentError("expected a number, got " + describeJson(j));
-    v = j.get<T>();
-  }
+  static void load(T& v, const Json& j, LoadContext&) { v = detail::finiteNumber<T>(j); }
   static Json save(T v) { return v; }
 };
 
@@ -125,7 +169,7 @@ struct FieldTraits<std::string> : PlainFieldTraits<std::string> {
 
 namespace detail {
 void loadFloats(float* out, int n, const Json& j, const char* what);
-}
+}  // namespace detail
 
 template <>
 struct FieldTraits<Vec2> : PlainFieldTraits<Vec2> {
@@ -162,7 +206,7 @@ template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> : PlainFieldTraits<E> {
   static void load(E& v, const Json& j, LoadContext&) {
     if (j.is_number_integer()) {
-      v = static_cast<E>(j.get<int>());
+      v = static_cast<E>(detail::wholeNumber<std::underlying_type_t<E>>(j));
       return;
     }
     if (j.is_string() && EnumNames<E>::names) {

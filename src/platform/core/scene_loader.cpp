@@ -13,26 +13,105 @@ namespace sniper {
 namespace fs = std::filesystem;
 
 std::string readContentFile(const fs::path& path) {
+  const std::string label = "[" + path.filename().string() + "] ";
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) throw LocatedContentError(label + "is a folder, not a file");
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw ContentError("[" + path.filename().string() + "] cannot be read");
+  if (!in) throw LocatedContentError(label + "cannot be read");
   std::ostringstream ss;
   ss << in.rdbuf();
+  if (in.bad()) throw LocatedContentError(label + "cannot be read");
   return ss.str();
 }
 
 namespace {
 
-Json parseDocument(std::string_view label, std::string_view text) {
-  try {
-    return Json::parse(text.begin(), text.end(), nullptr, true, true);
-  } catch (const Json::parse_error& e) {
-    const size_t upto = std::min<size_t>(e.byte, text.size());
-    const long line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(upto), '\n');
-    std::string what = e.what();
-    // nlohmann's message: "[json.exception.parse_error.101] parse error at line 3, column 5: ..."; keep the reason.
-    if (auto pos = what.find(": "); pos != std::string::npos) what = what.substr(pos + 2);
-    throw ContentError("[" + std::string(label) + ":" + std::to_string(line) + "] bad JSON: " + what);
+// Deeper than any scene needs (a hierarchy of kMaxObjectDepth objects takes about twice as many levels), shallow
+// enough that everything that walks a value recursively (the JSON library's own copy and dump) stays far from the
+// end of the stack.
+constexpr int kMaxJsonDepth = 512;
+constexpr int kMaxObjectDepth = 100;
+
+// Checks a document without building it: syntax, numbers a double cannot hold and nesting depth, each with the
+// byte where it went wrong.
+class DocumentCheck final : public Json::json_sax_t {
+ public:
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return enter(); }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return leave(); }
+  bool start_array(std::size_t) override { return enter(); }
+  bool end_array() override { return leave(); }
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override {
+    position_ = position;
+    // "[json.exception.parse_error.101] parse error at line 3, column 5: syntax error ..."; keep the reason.
+    error_ = e.what();
+    if (auto pos = error_.find("] "); pos != std::string::npos) error_ = error_.substr(pos + 2);
+    if (error_.starts_with("parse error")) {
+      if (auto pos = error_.find(": "); pos != std::string::npos) error_ = error_.substr(pos + 2);
+    }
+    return false;
   }
+
+  // Where the text stopped being a document, as a byte offset (the parser reports one past it).
+  std::size_t position() const { return position_ > 0 ? position_ - 1 : 0; }
+  bool tooDeep() const { return depth_ > kMaxJsonDepth; }
+  const std::string& error() const { return error_; }
+
+ private:
+  bool enter() {
+    if (++depth_ <= kMaxJsonDepth) return true;
+    error_ = "values nest deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    return false;
+  }
+  bool leave() {
+    --depth_;
+    return true;
+  }
+  int depth_ = 0;
+  std::size_t position_ = 0;
+  std::string error_;
+};
+
+// The byte at which brackets first nest deeper than `limit`, skipping strings and comments; the text up to there is
+// known to be well-formed.
+std::size_t depthLimitOffset(std::string_view text, int limit) {
+  int depth = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i) {
+        if (text[i] == '\\') ++i;
+      }
+    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+      while (i < text.size() && text[i] != '\n') ++i;
+    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+      const std::size_t end = text.find("*/", i + 2);
+      i = end == std::string_view::npos ? text.size() : end + 1;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return i;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return text.size();
+}
+
+Json parseDocument(std::string_view label, std::string_view text) {
+  DocumentCheck check;
+  if (!Json::sax_parse(text.begin(), text.end(), &check, nlohmann::detail::input_format_t::json, true, true)) {
+    const std::size_t byte =
+        std::min(check.tooDeep() ? depthLimitOffset(text, kMaxJsonDepth) : check.position(), text.size());
+    const long line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(byte), '\n');
+    throw LocatedContentError("[" + std::string(label) + ":" + std::to_string(line) + "] bad JSON: " + check.error());
+  }
+  return Json::parse(text.begin(), text.end(), nullptr, true, true);
 }
 
 bool isOneOf(std::string_view key, std::initializer_list<std::string_view> keys) {
@@ -77,7 +156,7 @@ class ContentLibrary::Builder final : public LoadContext {
   void commit() { committed_ = true; }
 
   [[noreturn]] void fail(const std::string& what) const {
-    throw ContentError("[" + label_ + "] '" + context_ + "': " + what);
+    throw LocatedContentError("[" + label_ + "] '" + context_ + "': " + what);
   }
 
   // LoadContext.
@@ -128,15 +207,46 @@ class ContentLibrary::Builder final : public LoadContext {
     return parentContext.empty() ? name : parentContext + "/" + name;
   }
 
+  // How many objects deep the object being built sits, counted across the prefabs being loaded for it.
+  class NestingLevel {
+   public:
+    NestingLevel(int& level, int by) : level_(level), by_(by) { level_ += by_; }
+    ~NestingLevel() { level_ -= by_; }
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+
+   private:
+    int& level_;
+    int by_;
+  };
+
+  static std::string nameOr(const Json& node, const std::string& fallback) {
+    const auto it = node.find("name");
+    return it != node.end() && it->is_string() ? it->get<std::string>() : fallback;
+  }
+
+  static std::string tooDeep() { return "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels"; }
+
+  static int height(const Transform& t) {
+    int below = 0;
+    for (const Transform* c : t.children()) below = std::max(below, height(*c));
+    return below + 1;
+  }
+
   GameObject& build(const Json& node, GameObject* parent) {
     const std::string parentContext = context_;
     if (!node.is_object()) fail("an object must be a JSON object, got " + describeJson(node));
+    const NestingLevel level(lib_.nesting_, 1);
+    if (lib_.nesting_ > kMaxObjectDepth) {
+      context_ = childContext(parentContext, nameOr(node, "?"));
+      fail(tooDeep());
+    }
     GameObject* obj = nullptr;
     if (node.contains("prefab")) {
       for (const auto& [key, v] : node.items()) {
         if (!isOneOf(key, {"prefab", "name", "tag", "layer", "active", "position", "rotation", "scale", "overrides",
                            "components", "children"})) {
-          context_ = childContext(parentContext, node.value("name", std::string("?")));
+          context_ = childContext(parentContext, nameOr(node, "?"));
           fail("unknown key '" + key + "'");
         }
       }
@@ -144,23 +254,27 @@ class ContentLibrary::Builder final : public LoadContext {
       const std::string prefabName = node["prefab"].get<std::string>();
       GameObject* templ = nullptr;
       try {
+        // The prefab's root takes this object's place.
+        const NestingLevel sameLevel(lib_.nesting_, -1);
         templ = &lib_.prefab(world_, prefabName);
       } catch (const ContentError& e) {
-        context_ = childContext(parentContext, node.value("name", prefabName));
+        context_ = childContext(parentContext, nameOr(node, prefabName));
         fail(std::string("prefab '") + prefabName + "': " + e.what());
+      }
+      if (lib_.nesting_ - 1 + height(templ->transform()) > kMaxObjectDepth) {
+        context_ = childContext(parentContext, nameOr(node, prefabName));
+        fail(tooDeep());
       }
       obj = &world_.cloneDetached(*templ, parent);
       noteCreated(*obj, parent);
-      context_ = childContext(parentContext, node.contains("name") && node["name"].is_string()
-                                                 ? node["name"].get<std::string>()
-                                                 : obj->name());
+      context_ = childContext(parentContext, nameOr(node, obj->name()));
       applyObjectKeys(*obj, node);
       if (node.contains("overrides")) applyOverrides(*obj, node["overrides"]);
     } else {
       for (const auto& [key, v] : node.items()) {
         if (!isOneOf(key,
                      {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"})) {
-          context_ = childContext(parentContext, node.value("name", std::string("?")));
+          context_ = childContext(parentContext, nameOr(node, "?"));
           fail("unknown key '" + key + "'");
         }
       }
@@ -225,8 +339,9 @@ class ContentLibrary::Builder final : public LoadContext {
         FieldTraits<Vec3>::load(s, node["scale"], *this);
         o.transform().setLocalScale(s);
       }
+    } catch (const LocatedContentError&) {
+      throw;
     } catch (const ContentError& e) {
-      if (std::string_view(e.what()).starts_with("[")) throw;
       fail(e.what());
     }
   }
@@ -239,8 +354,9 @@ class ContentLibrary::Builder final : public LoadContext {
       field_ = key;
       try {
         f->load(c, value, *this);
+      } catch (const LocatedContentError&) {
+        throw;
       } catch (const ContentError& e) {
-        if (std::string_view(e.what()).starts_with("[")) throw;
         fail(type.name + "." + key + ": " + e.what());
       }
     }
@@ -328,12 +444,12 @@ bool ContentLibrary::hasScene(std::string_view name) const {
 std::vector<GameObject*> ContentLibrary::loadSceneText(World& world, std::string_view label, std::string_view text) {
   const Json doc = parseDocument(label, text);
   Builder b(*this, world, std::string(label), false);
-  if (!doc.is_object()) throw ContentError("[" + std::string(label) + "] a scene must be a JSON object");
+  if (!doc.is_object()) throw LocatedContentError("[" + std::string(label) + "] a scene must be a JSON object");
   for (const auto& [key, v] : doc.items()) {
-    if (key != "objects") throw ContentError("[" + std::string(label) + "] unknown key '" + key + "'");
+    if (key != "objects") throw LocatedContentError("[" + std::string(label) + "] unknown key '" + key + "'");
   }
   if (!doc.contains("objects") || !doc["objects"].is_array()) {
-    throw ContentError("[" + std::string(label) + "] a scene needs an \"objects\" array");
+    throw LocatedContentError("[" + std::string(label) + "] a scene needs an \"objects\" array");
   }
   for (const Json& node : doc["objects"]) b.buildRoot(node);
   b.resolve();
@@ -345,12 +461,12 @@ std::vector<GameObject*> ContentLibrary::loadSceneText(World& world, std::string
 void ContentLibrary::loadScene(World& world, const std::string& name) {
   const std::string label = name + ".json";
   if (name.find('/') != std::string::npos || name.find("..") != std::string::npos || name.empty()) {
-    throw ContentError("[" + label + "] not a scene name");
+    throw LocatedContentError("[" + label + "] not a scene name");
   }
   const fs::path file = root_ / "scenes" / label;
   std::error_code ec;
   if (!fs::is_regular_file(file, ec))
-    throw ContentError("[" + label + "] no such scene in " + (root_ / "scenes").string());
+    throw LocatedContentError("[" + label + "] no such scene in " + (root_ / "scenes").string());
   loadSceneText(world, label, readContentFile(file));
 }
 
@@ -358,18 +474,22 @@ GameObject& ContentLibrary::prefab(World& world, std::string_view name) {
   if (GameObject* t = world.findTemplate(name)) return *t;
   const std::string label = std::string(name) + ".json";
   if (name.empty() || name.find('/') != std::string_view::npos || name.find("..") != std::string_view::npos) {
-    throw ContentError("[" + label + "] not a prefab name");
+    throw LocatedContentError("[" + label + "] not a prefab name");
   }
   if (std::find(loadingPrefabs_.begin(), loadingPrefabs_.end(), name) != loadingPrefabs_.end()) {
-    throw ContentError("[" + label + "] a prefab contains itself");
+    throw LocatedContentError("[" + label + "] a prefab contains itself");
+  }
+  if (loadingPrefabs_.size() >= static_cast<std::size_t>(kMaxObjectDepth)) {
+    throw LocatedContentError("[" + label + "] prefabs nest deeper than " + std::to_string(kMaxObjectDepth) +
+                              " levels");
   }
   const fs::path file = root_ / "prefabs" / label;
   std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) throw ContentError("[" + label + "] no such prefab");
+  if (!fs::is_regular_file(file, ec)) throw LocatedContentError("[" + label + "] no such prefab");
   const std::string text = readContentFile(file);
   const Json doc = parseDocument(label, text);
   if (!doc.is_object() || !doc.contains("root") || doc.size() != 1) {
-    throw ContentError("[" + label + "] a prefab must be {\"root\": object}");
+    throw LocatedContentError("[" + label + "] a prefab must be {\"root\": object}");
   }
   loadingPrefabs_.emplace_back(name);
   struct Pop {

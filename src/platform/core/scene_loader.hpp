@@ -15,8 +15,9 @@
 // surviving object); in a prefab it is relative to the prefab's root ("." is the root itself). Files may hold
 // // and /* */ comments.
 //
-// Any error (bad JSON, an unknown key, type, field or operation, a dangling reference) fails the whole load with one
-// message: "[<file>] '<object path>': <what>" (or "[<file>:<line>] ..." for bad JSON).
+// Any error (bad JSON, a number out of range, an unknown key, type, field or operation, a dangling reference, objects
+// nested more than 100 deep) fails the whole load with one LocatedContentError: "[<file>] '<object path>': <what>"
+// (or "[<file>:<line>] ..." for bad JSON).
 #pragma once
 
 #include <filesystem>
@@ -58,6 +59,7 @@ class ContentLibrary {
   class Builder;
   std::filesystem::path root_;
   std::vector<std::string> loadingPrefabs_;  // cycle guard
+  int nesting_ = 0;                          // depth of the object being built, prefabs included
 };
 
 // Reads a whole text file; throws ContentError naming the file when it cannot.

@@ -17,9 +17,24 @@ class Switch : public Component {
  public:
   OpBinding onPress;
   std::vector<Ref<Probe>> probes;
+  float weight = 0;
 };
 
-SNIPER_BIND(Switch) { bind<Switch>("Switch").field("onPress", &Switch::onPress).field("probes", &Switch::probes); }
+SNIPER_BIND(Switch) {
+  bind<Switch>("Switch")
+      .field("onPress", &Switch::onPress)
+      .field("probes", &Switch::probes)
+      .field("weight", &Switch::weight);
+}
+
+// `depth` objects, each the only child of the one before, named N1, N2, ...
+std::string chain(int depth, const std::string& innermost = "") {
+  std::string text;
+  for (int i = 1; i <= depth; ++i) text += R"({"name": "N)" + std::to_string(i) + R"(", "children": [)";
+  text += innermost;
+  for (int i = 1; i <= depth; ++i) text += "]}";
+  return text;
+}
 
 // Takes one argument of each kind and keeps what it got, as text.
 class Taker : public Component {
@@ -139,12 +154,68 @@ TEST_F(ContentTest, BrokenFilesNameTheFileThePathAndTheWord) {
        "override of a missing object 'Arm'"},
       {R"({"objects": [{"name": "A", "layer": 40}]})", "layer must be 0..31"},
       {R"([1, 2])", "a scene must be a JSON object"},
+      // Numbers a field's type cannot hold.
+      {"{\"objects\": [\n{\"name\": \"A\", \"position\": [1e999, 0, 0]}]}",
+       "[Bad.json:2] bad JSON: number overflow parsing '1e999'"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 3000000000}]}]})",
+       "[Bad.json] 'A': Probe.count: number 3000000000 is out of range (-2147483648 .. 2147483647)"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 1e300}]}]})",
+       "[Bad.json] 'A': Probe.count: number 1e+300 is out of range"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 18446744073709551615}]}]})",
+       "[Bad.json] 'A': Probe.count: number 18446744073709551615 is out of range"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Switch", "weight": -1e300}]}]})",
+       "[Bad.json] 'A': Switch.weight: number -1e+300 is out of range"},
+      {R"({"objects": [{"name": "A", "position": [0, 1e39, 0]}]})", "[Bad.json] 'A': number 1e+39 is out of range"},
+      {R"({"objects": [{"name": "A", "layer": 4294967296}]})", "[Bad.json] 'A': number 4294967296 is out of range"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Switch", "onPress":
+          {"target": {"ref": "A"}, "component": "Probe", "op": "Add", "arg": 1e40}}]}]})",
+       "[Bad.json] 'A': Switch.onPress: number 1e+40 is out of range"},
+      // An element's error is located like any other, though its own text starts with its index.
+      {R"({"objects": [{"name": "A", "components": [{"type": "Switch", "probes": [null, 5]}]}]})",
+       "[Bad.json] 'A': Switch.probes: [1]: expected"},
+      {R"({"objects": [{"name": 5, "colour": 1}]})", "[Bad.json] '?': unknown key 'colour'"},
+      {R"({"objects": [{"prefab": "guard", "name": [], "colour": 1}]})", "[Bad.json] '?': unknown key 'colour'"},
   };
   for (const auto& c : cases) {
     const std::string err = loadError(c.text);
     EXPECT_NE(err.find(c.expected), std::string::npos) << "got: " << err << "\nfor: " << c.text;
   }
   // A failed load leaves nothing behind.
+  EXPECT_TRUE(world.rootObjects().empty());
+}
+
+TEST_F(ContentTest, DeepNestingIsALocatedErrorNotAStackOverflow) {
+  // A value nested far deeper than the stack could walk, in a field that fails to load.
+  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+  EXPECT_EQ(loadError(R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": )" + deep + "}]}]}"),
+            "[Bad.json:1] bad JSON: values nest deeper than 512 levels");
+  // Nested less deeply, the value is read and its description stays short.
+  const std::string nested = std::string(400, '[') + std::string(400, ']');
+  EXPECT_EQ(loadError(R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": )" + nested + "}]}]}"),
+            "[Bad.json] 'A': Probe.count: expected a whole number, got " + std::string(37, '[') + "...");
+
+  // Hierarchies: 100 levels load, one more is refused at the object that crosses the line.
+  ContentLibrary lib(dir);
+  write("scenes/Deep.json", R"({"objects": [)" + chain(100) + "]}");
+  lib.loadScene(world, "Deep");
+  std::string deepest = "N1";
+  for (int i = 2; i <= 100; ++i) deepest += "/N" + std::to_string(i);
+  EXPECT_NE(world.find(deepest), nullptr);
+  world.loadSceneNow("");
+  std::string tooDeep = loadError(R"({"objects": [)" + chain(101) + "]}");
+  EXPECT_TRUE(tooDeep.starts_with("[Bad.json] 'N1/N2/")) << tooDeep;
+  EXPECT_TRUE(tooDeep.ends_with("/N100/N101': objects nest deeper than 100 levels")) << tooDeep;
+  EXPECT_NE(loadError(R"({"objects": [)" + chain(50000) + "]}").find("bad JSON: values nest deeper"),
+            std::string::npos);
+
+  // A prefab's own depth counts where it is placed.
+  write("prefabs/tower.json", R"({"root": )" + chain(60) + "}");
+  write("scenes/Fits.json", R"({"objects": [)" + chain(40, R"({"prefab": "tower", "name": "T"})") + "]}");
+  lib.loadScene(world, "Fits");
+  EXPECT_NE(world.find("T"), nullptr);
+  world.loadSceneNow("");
+  tooDeep = loadError(R"({"objects": [)" + chain(41, R"({"prefab": "tower", "name": "T"})") + "]}");
+  EXPECT_TRUE(tooDeep.ends_with("/N41/T': objects nest deeper than 100 levels")) << tooDeep;
   EXPECT_TRUE(world.rootObjects().empty());
 }
 
