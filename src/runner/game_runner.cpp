@@ -1,6 +1,8 @@
 #include "runner/game_runner.hpp"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -61,19 +63,42 @@ std::string resolveScene(const std::string& arg, const ContentLibrary& content) 
   return content.hasScene(arg) ? arg : std::string();
 }
 
+// A script line names a scene by name or build index; the name it stands for, or empty.
+std::string scriptScene(const std::string& arg, const ContentLibrary& content) {
+  const bool index =
+      !arg.empty() && std::all_of(arg.begin(), arg.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+  const std::string name = index ? (arg.size() < 10 ? sceneNameAt(std::stoi(arg)) : std::string()) : arg;
+  return !name.empty() && content.hasScene(name) ? name : std::string();
+}
+
+// The argument of a "call" line: a whole number, a number, or else the text itself.
+OpArg callArgument(const std::string& text) {
+  std::int32_t i = 0;
+  if (scriptInt(text, i)) return OpArg(static_cast<int>(i));
+  float f = 0;
+  if (text.find_first_not_of("0123456789+-.eE") == std::string::npos && scriptFloat(text, f)) return OpArg(f);
+  return OpArg(text);
+}
+
 class ScriptRunner {
  public:
-  ScriptRunner(World& world, Platform& platform, std::vector<ScriptCommand> commands, std::string label)
-      : world_(world), platform_(platform), commands_(std::move(commands)), label_(std::move(label)) {}
+  ScriptRunner(World& world, Platform& platform, std::vector<ScriptCommand> commands, std::string label,
+               std::ostream& err)
+      : world_(world), platform_(platform), commands_(std::move(commands)), label_(std::move(label)), err_(err) {}
 
-  // Runs every command due at `runTime`.
+  // Runs every command due at `runTime`, up to the first that cannot be carried out.
   void runDue(double runTime) {
-    while (next_ < commands_.size() && commands_[next_].time <= runTime + 1e-9) execute(commands_[next_++]);
+    while (!failed_ && next_ < commands_.size() && commands_[next_].time <= runTime + 1e-9) {
+      execute(commands_[next_++]);
+    }
   }
+  // A line could not be carried out; the run stops.
+  bool failed() const { return failed_; }
 
  private:
   void report(const ScriptCommand& c, const std::string& what) {
-    diag("SCRIPT", label_ + ":" + std::to_string(c.line) + ": " + what);
+    err_ << "sniper: script " << label_ << ":" << c.line << ": " << what << "\n";
+    failed_ = true;
   }
 
   void execute(const ScriptCommand& c) {
@@ -86,22 +111,7 @@ class ScriptRunner {
         if (comp->alive() && comp->typeInfo() && comp->typeInfo()->name == a[1]) target = comp.get();
       }
       if (!target) return report(c, "object '" + a[0] + "' has no " + a[1]);
-      OpArg arg;
-      if (a.size() == 4) {
-        try {
-          size_t used = 0;
-          if (a[3].find_first_of(".eE") == std::string::npos) {
-            const int i = std::stoi(a[3], &used);
-            arg = used == a[3].size() ? OpArg(i) : OpArg(a[3]);
-          } else {
-            const float f = std::stof(a[3], &used);
-            arg = used == a[3].size() ? OpArg(f) : OpArg(a[3]);
-          }
-        } catch (...) {
-          arg = a[3];
-        }
-      }
-      Registry::get().call(*target, a[2], arg);
+      Registry::get().call(*target, a[2], a.size() == 4 ? callArgument(a[3]) : OpArg());
     } else if (c.name == "press") {
       GameObject* o = world_.find(a[0]);
       if (!o) return report(c, "no active object '" + a[0] + "'");
@@ -115,16 +125,24 @@ class ScriptRunner {
     } else if (c.name == "key") {
       if (!platform_.injectKey(a[0], a[1] == "down")) report(c, "no input service");
     } else if (c.name == "touch") {
-      if (!platform_.injectTouch(std::stoi(a[0]), a[1], {std::stof(a[2]), std::stof(a[3])})) {
-        report(c, "no input service");
-      }
+      std::int32_t id = 0;
+      float x = 0, y = 0;
+      // The parser let only these forms through.
+      scriptInt(a[0], id);
+      scriptTouchCoordinate(a[2], x);
+      scriptTouchCoordinate(a[3], y);
+      if (!platform_.injectTouch(id, a[1], {x, y})) report(c, "no input service");
     } else if (c.name == "set-int") {
-      world_.prefs().setInt(a[0], static_cast<std::int32_t>(std::stoll(a[1])));
+      std::int32_t v = 0;
+      scriptInt(a[1], v);
+      world_.prefs().setInt(a[0], v);
     } else if (c.name == "set-float") {
-      world_.prefs().setFloat(a[0], std::stof(a[1]));
+      float v = 0;
+      scriptFloat(a[1], v);
+      world_.prefs().setFloat(a[0], v);
     } else if (c.name == "load") {
-      const bool index = std::all_of(a[0].begin(), a[0].end(), [](char ch) { return ch >= '0' && ch <= '9'; });
-      if (!(index ? world_.loadScene(std::stoi(a[0])) : world_.loadScene(a[0]))) report(c, "no scene '" + a[0] + "'");
+      // Resolved against the content before the run started.
+      world_.loadScene(a[0]);
     } else if (c.name == "aim" || c.name == "aim-tag") {
       GameObject* o = c.name == "aim" ? world_.find(a[0]) : world_.findWithTag(a[0]);
       if (!o) return report(c, "nothing to aim at: '" + a[0] + "'");
@@ -132,9 +150,13 @@ class ScriptRunner {
       if (!hook || !hook(world_, *o)) report(c, "no player rig");
     } else if (c.name == "autoplay") {
       auto& hook = Automation::get().autoplay;
-      if (!hook || !hook(world_, a[0] == "on")) report(c, "no player rig");
+      const bool on = a[0] == "on";
+      // Switching the bot off where there is none leaves it off, as asked.
+      if (!hook || (!hook(world_, on) && on)) report(c, "no player rig");
     } else if (c.name == "screenshot") {
-      if (!platform_.screenshot(world_, a[0])) report(c, "could not write " + a[0]);
+      if (!platform_.screenshot(world_, a[0])) report(c, "could not write '" + a[0] + "'");
+    } else if (c.name == "absent") {
+      if (world_.find(a[0])) report(c, "'" + a[0] + "' is there");
     }
   }
 
@@ -142,7 +164,32 @@ class ScriptRunner {
   Platform& platform_;
   std::vector<ScriptCommand> commands_;
   std::string label_;
+  std::ostream& err_;
   size_t next_ = 0;
+  bool failed_ = false;
+};
+
+// The game's console lines in a file or on standard output. A line that cannot be written is reported once; the
+// run goes on and ends with kExitOutputFailed.
+class ConsoleOutput {
+ public:
+  ConsoleOutput(std::ostream& stream, std::string name, std::ostream& err)
+      : stream_(stream), name_(std::move(name)), err_(err) {}
+  void write(const std::string& line) {
+    stream_ << line << '\n' << std::flush;
+    if (!stream_ && !lost_) {
+      lost_ = true;
+      err_ << "sniper: --log: cannot write to '" << name_ << "' (" << std::strerror(errno)
+           << "); the game's console lines are lost\n";
+    }
+  }
+  bool lost() const { return lost_; }
+
+ private:
+  std::ostream& stream_;
+  std::string name_;
+  std::ostream& err_;
+  bool lost_ = false;
 };
 
 }  // namespace
@@ -173,15 +220,30 @@ int runSniper(const Options& o, std::ostream& err) {
   ContentLibrary content(contentDir);
 
   std::vector<ScriptCommand> script;
+  const std::string scriptLabel = o.scriptFile.empty() ? "" : fs::path(o.scriptFile).filename().string();
   if (!o.scriptFile.empty()) {
+    if (fs::is_directory(o.scriptFile, ec)) {
+      err << "sniper: --script: '" << o.scriptFile << "' is a folder, not a script\n";
+      return kExitBadInput;
+    }
     try {
-      script = parseScript(fs::path(o.scriptFile).filename().string(), readContentFile(o.scriptFile));
+      script = parseScript(scriptLabel, readContentFile(o.scriptFile));
     } catch (const ContentError&) {
       err << "sniper: --script: cannot read '" << o.scriptFile << "'\n";
       return kExitBadInput;
     } catch (const ScriptError& e) {
       err << "sniper: script " << e.what() << "\n";
       return kExitBadInput;
+    }
+    // A scene a line loads must be there before the run starts, not when the line's time comes.
+    for (ScriptCommand& c : script) {
+      if (c.name != "load") continue;
+      const std::string name = scriptScene(c.args[0], content);
+      if (name.empty()) {
+        err << "sniper: script " << scriptLabel << ":" << c.line << ": no scene '" << c.args[0] << "'\n";
+        return kExitBadInput;
+      }
+      c.args[0] = name;
     }
   }
 
@@ -193,12 +255,19 @@ int runSniper(const Options& o, std::ostream& err) {
 
   std::ofstream logFile;
   if (!o.logFile.empty() && o.logFile != "-") {
+    if (fs::is_directory(o.logFile, ec)) {
+      err << "sniper: --log: '" << o.logFile << "' is a folder\n";
+      return kExitBadInput;
+    }
     logFile.open(o.logFile, std::ios::trunc);
     if (!logFile) {
       err << "sniper: --log: cannot write '" << o.logFile << "'\n";
       return kExitBadInput;
     }
   }
+  const bool logToFile = logFile.is_open();
+  ConsoleOutput console(logToFile ? static_cast<std::ostream&>(logFile) : std::cout,
+                        logToFile ? o.logFile : "standard output", err);
 
   // Generated sounds and textures come from the disk cache when they can; meanwhile workers make what is missing.
   AssetCatalogue::shared().setCacheFolder(AssetDiskCache::defaultFolder());
@@ -213,10 +282,10 @@ int runSniper(const Options& o, std::ostream& err) {
   auto world = std::make_unique<World>();
   world->random().seed(o.seed);
   world->setScreenSize(o.width, o.height);
-  if (!o.logFile.empty() && o.logFile != "-") {
-    world->setConsoleSink([&logFile](const std::string& line) { logFile << line << '\n' << std::flush; });
-  } else if (o.dumpFile == "-" && o.logFile.empty()) {
+  if (o.dumpFile == "-" && o.logFile.empty()) {
     world->setConsoleSink({});  // the lines are in the dump on stdout
+  } else {
+    world->setConsoleSink([&console](const std::string& line) { console.write(line); });
   }
   world->setPrefs(
       std::make_unique<PrefsStore>(Prefs::open(o.prefsFile.empty() ? defaultPrefsPath() : fs::path(o.prefsFile))));
@@ -240,8 +309,7 @@ int runSniper(const Options& o, std::ostream& err) {
     return kExitBadInput;
   }
 
-  ScriptRunner runner(*world, *platform, std::move(script),
-                      o.scriptFile.empty() ? "" : fs::path(o.scriptFile).filename().string());
+  ScriptRunner runner(*world, *platform, std::move(script), scriptLabel, err);
   if (o.autoplay) {
     auto& hook = Automation::get().autoplay;
     if (!hook || !hook(*world, true)) diag("SCRIPT", "--autoplay: no player rig");
@@ -252,6 +320,7 @@ int runSniper(const Options& o, std::ostream& err) {
   auto last = std::chrono::steady_clock::now();
   for (;;) {
     runner.runDue(runTime);
+    if (runner.failed()) break;
     if (o.frames && frames >= *o.frames) break;
     if (o.seconds && runTime + 1e-9 >= *o.seconds) break;
     if (!platform->pumpEvents(*world)) break;  // the window was closed
@@ -270,22 +339,34 @@ int runSniper(const Options& o, std::ostream& err) {
     if (!o.headless) platform->waitForNextFrame(*world);
   }
 
+  bool outputFailed = false;
   if (!o.screenshotFile.empty() && !platform->screenshot(*world, o.screenshotFile)) {
     err << "sniper: --screenshot: could not write '" << o.screenshotFile << "'\n";
+    outputFailed = true;
   }
   if (!o.dumpFile.empty()) {
     const std::string text = makeDump(*world).dump(2);
     if (o.dumpFile == "-") {
       std::cout << text << '\n' << std::flush;
+      if (!std::cout) {
+        err << "sniper: --dump: cannot write to standard output\n";
+        outputFailed = true;
+      }
     } else {
       std::ofstream out(o.dumpFile, std::ios::trunc);
-      out << text << '\n';
-      if (!out) err << "sniper: --dump: cannot write '" << o.dumpFile << "'\n";
+      out << text << '\n' << std::flush;
+      if (!out) {
+        err << "sniper: --dump: cannot write '" << o.dumpFile << "'\n";
+        outputFailed = true;
+      }
     }
   }
   platform.reset();
   world.reset();
-  return contentFailed ? kExitBadInput : kExitOk;
+  if (console.lost()) outputFailed = true;
+  if (contentFailed) return kExitBadInput;
+  if (runner.failed()) return kExitScriptFailed;
+  return outputFailed ? kExitOutputFailed : kExitOk;
 }
 
 int runSniper(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

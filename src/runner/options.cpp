@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace sniper {
 namespace {
@@ -13,7 +14,7 @@ bool parseNumber(const std::string& s, T& out) {
     try {
       size_t used = 0;
       const double v = std::stod(s, &used);
-      if (used != s.size() || !std::isfinite(v)) return false;
+      if (used != s.size() || !std::isfinite(v) || std::fabs(v) > std::numeric_limits<T>::max()) return false;
       out = static_cast<T>(v);
       return true;
     } catch (...) {
@@ -43,11 +44,14 @@ std::string usageText() {
          "  --seed N            seed of the random generator\n"
          "  --script FILE       timed commands: '<seconds> <command> [args...]' per line\n"
          "  --autoplay          let the bot play the level\n"
-         "  --screenshot FILE   write a PNG of the last frame at exit\n"
+         "  --screenshot FILE   write a PNG of the last frame at exit (the name ends in .png)\n"
          "  --dump FILE|-       write scene, time, saved keys, class-wide fields and the log as JSON at exit\n"
          "  --log FILE|-        where the game's console lines go\n"
          "  --width W --height H  window or picture size in pixels (default 1280x720)\n"
-         "  --fullscreen        fullscreen window\n";
+         "  --fullscreen        fullscreen window\n"
+         "\n"
+         "exit codes: 0 a normal end, 2 bad flags, script or content, 3 a script line that could not be carried\n"
+         "out, 4 a screenshot, dump or log that could not be written\n";
 }
 
 std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>& args) {
@@ -73,20 +77,22 @@ std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>&
     } else if (a == "--content" || a == "--prefs" || a == "--scene" || a == "--script" || a == "--screenshot" ||
                a == "--dump" || a == "--log") {
       if (!value(v) || v.empty()) return bad("needs a value");
-      if (a == "--content")
+      if (a == "--content") {
         o.contentDir = v;
-      else if (a == "--prefs")
+      } else if (a == "--prefs") {
         o.prefsFile = v;
-      else if (a == "--scene")
+      } else if (a == "--scene") {
         o.scene = v;
-      else if (a == "--script")
+      } else if (a == "--script") {
         o.scriptFile = v;
-      else if (a == "--screenshot")
+      } else if (a == "--screenshot") {
+        if (!v.ends_with(".png")) return bad("writes PNG pictures only; give a file name ending in .png");
         o.screenshotFile = v;
-      else if (a == "--dump")
+      } else if (a == "--dump") {
         o.dumpFile = v;
-      else
+      } else {
         o.logFile = v;
+      }
     } else if (a == "--seconds") {
       double s = 0;
       if (!value(v) || !parseNumber(v, s) || s < 0) return bad("needs a number of seconds >= 0");

@@ -1,10 +1,16 @@
 #include "runner/script.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 
 #include "platform/core/registry.hpp"
+#include "platform/core/scene_registry.hpp"
+#include "platform/input/key_names.hpp"
 
 namespace sniper {
 namespace {
@@ -33,23 +39,40 @@ std::vector<std::string> tokenize(std::string_view line, std::string& error) {
 }
 
 bool isNumber(const std::string& s, double& v) {
-  if (s.empty()) return false;
-  try {
-    size_t used = 0;
-    v = std::stod(s, &used);
-    return used == s.size() && std::isfinite(v);
-  } catch (...) {
-    return false;
-  }
+  if (s.empty() || std::isspace(static_cast<unsigned char>(s.front()))) return false;
+  errno = 0;
+  char* end = nullptr;
+  v = std::strtod(s.c_str(), &end);
+  // Underflow (ERANGE with a tiny result) is fine: the value is as close to zero as a double gets.
+  return end == s.c_str() + s.size() && std::isfinite(v) && !(errno == ERANGE && std::fabs(v) > 1);
 }
 
 bool isInt(const std::string& s) {
-  long long v = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc() && end == s.data() + s.size() && v >= INT32_MIN && v <= INT32_MAX;
+  std::int32_t v = 0;
+  return scriptInt(s, v);
+}
+
+bool isBuildIndex(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
 }
 
 }  // namespace
+
+bool scriptInt(const std::string& s, std::int32_t& out) {
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return !s.empty() && ec == std::errc() && end == s.data() + s.size();
+}
+
+bool scriptFloat(const std::string& s, float& out) {
+  double v = 0;
+  if (!isNumber(s, v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
+  out = static_cast<float>(v);
+  return true;
+}
+
+bool scriptTouchCoordinate(const std::string& s, float& out) {
+  return scriptFloat(s, out) && std::fabs(out) <= kScriptTouchRange;
+}
 
 std::vector<ScriptCommand> parseScript(std::string_view label, std::string_view text) {
   std::vector<ScriptCommand> out;
@@ -77,33 +100,42 @@ std::vector<ScriptCommand> parseScript(std::string_view label, std::string_view 
     auto needArgs = [&](size_t min, size_t max, const char* form) {
       if (a.size() < min || a.size() > max) fail(c.name + " takes " + form);
     };
-    double num = 0;
     if (c.name == "call") {
       needArgs(3, 4, "<object> <Component> <operation> [arg]");
       const TypeInfo* type = Registry::get().find(a[1]);
       if (!type) fail("unknown component '" + a[1] + "'");
       if (!type->findOp(a[2])) fail("unknown operation '" + a[2] + "' of " + a[1]);
     } else if (c.name == "press" || c.name == "aim" || c.name == "aim-tag" || c.name == "load" ||
-               c.name == "screenshot") {
+               c.name == "screenshot" || c.name == "absent") {
       needArgs(1, 1, "one argument");
+      if (a[0].empty()) fail(c.name + " needs a name, not \"\"");
       if (c.name == "screenshot" && !a[0].ends_with(".png")) fail("screenshot needs a .png file name");
+      if (c.name == "load" && isBuildIndex(a[0]) && (a[0].size() > 9 || sceneNameAt(std::stoi(a[0])).empty())) {
+        fail("no scene at build index " + a[0] + " (0.." + std::to_string(kSceneCount - 1) + ")");
+      }
     } else if (c.name == "key") {
       needArgs(2, 2, "<name> down|up");
+      if (input::keyFromName(a[0]) == input::kNoKey) fail("unknown key '" + a[0] + "'");
       if (a[1] != "down" && a[1] != "up") fail("key state must be down or up, not '" + a[1] + "'");
     } else if (c.name == "touch") {
       needArgs(4, 4, "<id> began|moved|stationary|ended|cancelled <x> <y>");
-      if (!isInt(a[0]) || std::stoll(a[0]) < 0) fail("touch id must be a whole number >= 0");
+      std::int32_t id = 0;
+      if (!scriptInt(a[0], id) || id < 0) fail("touch id must be a whole number >= 0");
       static const char* phases[] = {"began", "moved", "stationary", "ended", "cancelled"};
       if (std::find(std::begin(phases), std::end(phases), a[1]) == std::end(phases)) {
         fail("unknown touch phase '" + a[1] + "'");
       }
-      if (!isNumber(a[2], num) || !isNumber(a[3], num)) fail("touch position must be two numbers");
+      float xy = 0;
+      if (!scriptTouchCoordinate(a[2], xy) || !scriptTouchCoordinate(a[3], xy)) {
+        fail("touch position must be two numbers of pixels within +-" + std::to_string(int(kScriptTouchRange)));
+      }
     } else if (c.name == "set-int") {
       needArgs(2, 2, "<key> <value>");
       if (!isInt(a[1])) fail("'" + a[1] + "' is not a 32-bit whole number");
     } else if (c.name == "set-float") {
       needArgs(2, 2, "<key> <value>");
-      if (!isNumber(a[1], num)) fail("'" + a[1] + "' is not a number");
+      float f = 0;
+      if (!scriptFloat(a[1], f)) fail("'" + a[1] + "' is not a number a 32-bit float can hold");
     } else if (c.name == "autoplay") {
       needArgs(1, 1, "on|off");
       if (a[0] != "on" && a[0] != "off") fail("autoplay takes on or off");

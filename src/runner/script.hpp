@@ -6,9 +6,11 @@
 //   touch <id> began|moved|stationary|ended|cancelled <x> <y>   (pixels, origin bottom left)
 //   set-int <key> <v>      set-float <key> <v>     load <scene>
 //   aim <object>           aim-tag <tag>           autoplay on|off        screenshot <file.png>
+//   absent <object>        (a check: fails while an active object has that name or path)
 // <object> is an object name or a path "A/B/C".
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,8 +30,18 @@ class ScriptError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Parses and checks a whole script (command words, argument counts and forms, component and operation names);
-// throws ScriptError "<label>:<line>: <what>" on the first bad line. Commands come back sorted by time, stable.
+// Touch positions further off screen than this many pixels are refused.
+inline constexpr float kScriptTouchRange = 1e6f;
+
+// The number forms of script arguments; false for anything else (including values the type cannot hold).
+bool scriptInt(const std::string& s, std::int32_t& out);
+bool scriptFloat(const std::string& s, float& out);
+bool scriptTouchCoordinate(const std::string& s, float& out);
+
+// Parses and checks a whole script (command words, argument counts and forms, numbers in range, key names, build
+// indices, component and operation names); throws ScriptError "<label>:<line>: <what>" on the first bad line. A
+// line that passes can be carried out as it stands; only what it meets in the game can still make it fail. Commands
+// come back sorted by time, stable.
 std::vector<ScriptCommand> parseScript(std::string_view label, std::string_view text);
 
 }  // namespace sniper

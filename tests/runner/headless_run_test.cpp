@@ -92,24 +92,23 @@ class HeadlessRunTest : public ::testing::Test {
 TEST_F(HeadlessRunTest, ScriptDrivesTheGameAndTheDumpReportsIt) {
   write("script.txt",
         "0 set-int NewLevels 1\n"
-        "0.05 call Game/Probe RunProbe Hello 7\n"
+        "0.05 set-float tiny 1e-50\n"
+        "0.05 absent Game/Probe\n"
         "0.1 set-float sound 0.5\n"
-        "0.2 load Level2\n");
-  std::string diags;
-  ScopedDiagSink sink(
-      [&](std::string_view tag, std::string_view m) { diags += std::string(tag) + ": " + std::string(m) + "\n"; });
+        "0.2 load Level2\n"
+        "0.3 call Game/Probe RunProbe Hello 7\n");
   ASSERT_EQ(run({"--frames", "30", "--script", (dir / "script.txt").string()}), kExitOk) << err.str();
+  EXPECT_EQ(err.str(), "");
   const auto d = dump();
   EXPECT_EQ(d["scene"], "Level2");
   EXPECT_NEAR(d["realtime"].get<double>(), 0.5, 1e-4);
   EXPECT_NEAR(d["time"].get<double>(), 0.5, 1e-4);
   EXPECT_EQ(d["timeScale"], 1.0);
   EXPECT_EQ(d["prefs"]["NewLevels"], 1);
+  EXPECT_EQ(d["prefs"]["tiny"], 0.0) << "a number too small for a float is stored as zero";
   EXPECT_FLOAT_EQ(d["prefs"]["sound"].get<float>(), 0.5f);
-  // The call at 0.05 s found no Game/Probe in the splash (it was reported, the run went on).
-  EXPECT_NE(diags.find("SCRIPT: script.txt:2: no active object 'Game/Probe'"), std::string::npos) << diags;
-  EXPECT_EQ(d["log"], nlohmann::json({"started in Splash", "started in Level2"}));
-  EXPECT_EQ(d["statics"]["RunProbe.greetings"], 0);
+  EXPECT_EQ(d["log"], nlohmann::json({"started in Splash", "started in Level2", "hello 7"}));
+  EXPECT_EQ(d["statics"]["RunProbe.greetings"], 1);
   std::ifstream log(dir / "log.txt");
   std::string first;
   std::getline(log, first);
@@ -177,6 +176,71 @@ TEST_F(HeadlessRunTest, BadInputExitsWithTwoAndOneMessage) {
   EXPECT_NE(diags.find("SCENE: [Level1.json] 'X': unknown component 'Nope'"), std::string::npos) << diags;
   write("later.txt", "0.1 load Level1\n");
   EXPECT_EQ(run({"--frames", "60", "--script", (dir / "later.txt").string()}), kExitBadInput);
+}
+
+TEST_F(HeadlessRunTest, ALineThatCannotActStopsTheRunWithThreeNamingIt) {
+  write("content/scenes/Splash.json",
+        R"({"objects": [{"name": "Probe", "components": [{"type": "RunProbe"}]}, {"name": "Sign"}]})");
+  struct Case {
+    const char* line;
+    const char* expected;
+  } cases[] = {
+      {"call Game/Probe RunProbe Hello 7", "s.txt:2: no active object 'Game/Probe'"},
+      {"call Sign RunProbe Hello", "s.txt:2: object 'Sign' has no RunProbe"},
+      {"press Nobody", "s.txt:2: no active object 'Nobody'"},
+      {"press Sign", "s.txt:2: object 'Sign' has no button"},
+      {"aim Nobody", "s.txt:2: nothing to aim at: 'Nobody'"},
+      {"aim-tag Boss", "s.txt:2: nothing to aim at: 'Boss'"},
+      {"absent Probe", "s.txt:2: 'Probe' is there"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    write("s.txt", std::string("0 set-int before 1\n0.1 ") + c.line + "\n0.1 set-int after 1\n");
+    EXPECT_EQ(run({"--frames", "30", "--script", (dir / "s.txt").string()}), kExitScriptFailed);
+    EXPECT_EQ(err.str(), std::string("sniper: script ") + c.expected + "\n");
+    // The run stopped there, and still wrote what it was asked to.
+    const auto d = dump();
+    EXPECT_EQ(d["prefs"]["before"], 1);
+    EXPECT_FALSE(d["prefs"].contains("after"));
+    EXPECT_NEAR(d["realtime"].get<double>(), 6.0 / 60, 1e-6);
+  }
+}
+
+TEST_F(HeadlessRunTest, ScriptLoadsOfMissingScenesAreRefusedBeforeTheRun) {
+  for (const char* scene : {"Nowhere", "21"}) {
+    SCOPED_TRACE(scene);
+    write("s.txt", std::string("0 set-int x 1\n# then\n1 load ") + scene + "\n");
+    EXPECT_EQ(run({"--frames", "100", "--script", (dir / "s.txt").string()}), kExitBadInput);
+    EXPECT_EQ(err.str(), std::string("sniper: script s.txt:3: no scene '") + scene + "'\n");
+    EXPECT_FALSE(fs::exists(dir / "prefs.sqlite")) << "nothing ran";
+  }
+}
+
+TEST_F(HeadlessRunTest, OutputsThatCannotBeWrittenFailTheRun) {
+  const std::string missing = (dir / "no such folder" / "x").string();
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string expected;
+  } cases[] = {
+      {{"--dump", missing + ".json"}, kExitOutputFailed, "sniper: --dump: cannot write '" + missing + ".json'\n"},
+      {{"--screenshot", missing + ".png"}, kExitOutputFailed, "sniper: --screenshot: could not write"},
+      {{"--log", "/dev/full"}, kExitOutputFailed, "sniper: --log: cannot write to '/dev/full'"},
+      {{"--log", missing + ".txt"}, kExitBadInput, "sniper: --log: cannot write '" + missing + ".txt'\n"},
+      {{"--log", dir.string()}, kExitBadInput, "is a folder"},
+      {{"--script", dir.string()}, kExitBadInput, "sniper: --script: '" + dir.string() + "' is a folder"},
+      {{"--screenshot", (dir / "x.jpg").string()}, kExitBadInput, "--screenshot: writes PNG pictures only"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    std::vector<std::string> args{"--frames", "2"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    EXPECT_EQ(run(args), c.code);
+    const std::string message = err.str();
+    EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << "one message: " << message;
+  }
+  EXPECT_FALSE(fs::exists(dir / "x.jpg"));
 }
 
 TEST_F(HeadlessRunTest, CorruptSavedSettingsStartOnDefaults) {

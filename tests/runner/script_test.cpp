@@ -46,6 +46,17 @@ TEST(ScriptTest, BadLinesStopWithTheirLineNumber) {
       {"1 aim \"unterminated", "unterminated quote"},
       {"1 screenshot shot.jpg", "needs a .png"},
       {"1", "a command is missing"},
+      // Values that would have been taken here and failed when their time came.
+      {"1 set-float a 1e39", "'1e39' is not a number a 32-bit float can hold"},
+      {"1 set-float a inf", "is not a number"},
+      {"1 touch 0 began 1e39 10", "touch position must be two numbers of pixels within +-1000000"},
+      {"1 touch 0 began 10 -2e6", "touch position must be"},
+      {"1 touch 99999999999 began 1 2", "touch id must be"},
+      {"1 load \"\"", "load needs a name"},
+      {"1 press \"\"", "press needs a name"},
+      {"1 load 99999999999999999999", "no scene at build index 99999999999999999999"},
+      {"1 load 22", "no scene at build index 22 (0..21)"},
+      {"1 key warp down", "unknown key 'warp'"},
   };
   for (const auto& c : cases) {
     try {
@@ -55,6 +66,17 @@ TEST(ScriptTest, BadLinesStopWithTheirLineNumber) {
       EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
     }
   }
+}
+
+TEST(ScriptTest, NumbersInRangeAreTakenAsTheirType) {
+  const auto cmds =
+      parseScript("s.txt", "0 set-float tiny 1e-50\n0 touch 0 began -5 1e5\n0 load 21\n0 key \"left shift\" up\n");
+  ASSERT_EQ(cmds.size(), 4u);
+  float f = 1;
+  EXPECT_TRUE(scriptFloat("1e-50", f));
+  EXPECT_EQ(f, 0.0f) << "too small for a float: as close to zero as it gets";
+  EXPECT_TRUE(scriptFloat("-3.4e38", f));
+  EXPECT_FALSE(scriptFloat("3.5e38", f));
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // rifles, pads and HUD in the Range scene. A drag on the aim pad brings a gunman under the crosshair and auto-fire
 // takes him; the fire-mode toggle switches to manual, where the decisive shot leaves from the muzzle; the scope goes
 // up and steps its zoom; the rifles switch to a bolt-action one, which ejects its case only when the bolt cycles.
-// What the dump cannot show is probed with script calls on objects that must (or must not) exist: a call on a
-// missing object is reported as a diagnostic naming the script line.
+// What the dump cannot show is probed with the script: a harmless call on an object that must exist (a call on a
+// missing object fails the run, naming the line), and an "absent" check on one that must not.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -36,28 +36,24 @@ constexpr const char* kAimPadDragged = "320 360";  // 20 px right: the view turn
 constexpr const char* kFirePadPoint = "1130 150";
 constexpr const char* kZoomPadPoint = "1167 384";
 
-// A script built line by line, remembering which probes must report a missing object.
+// A script built line by line.
 class RangeScript {
  public:
   void at(double t, const std::string& command) {
     std::ostringstream line;
     line << t << ' ' << command << '\n';
     text_ += line.str();
-    ++lines_;
   }
   // The object must exist (be active) at time t: a harmless call on one of its components.
   void present(double t, const std::string& object, const std::string& call) { at(t, "call " + object + " " + call); }
-  // The object must not exist at time t: the same call, reported as missing.
-  void absent(double t, const std::string& object, const std::string& call) {
-    at(t, "call " + object + " " + call);
-    expectedDiags_.insert("SCRIPT: range.txt:" + std::to_string(lines_) + ": no active object '" + object + "'");
-  }
+  // The object must not exist at time t.
+  void absent(double t, const std::string& object) { at(t, "absent " + object); }
   const std::string& text() const { return text_; }
+  // The content and script diagnostics a run of the script may give: none, as a probe that fails stops the run.
   const std::set<std::string>& expectedDiags() const { return expectedDiags_; }
 
  private:
   std::string text_;
-  int lines_ = 0;
   std::set<std::string> expectedDiags_;
 };
 
@@ -157,7 +153,7 @@ TEST_F(RangeRunTest, AimFireZoomSwitchAndFireModeThroughTheControls) {
   // This run is about the controls: with the bullet camera off, no shot slows the game down or takes the view.
   s.at(0, "set-int BulletCamera 2");
   // Auto-fire mode from the start, and nothing under the crosshair: the rifle holds its fire (no case thrown).
-  s.absent(0.5, "Case(Clone)", "AudioSource Stop");
+  s.absent(0.5, "Case(Clone)");
   // A drag on the aim pad turns the view 30 degrees right, onto "Enemy_45"; auto-fire takes him at once, and the
   // semi-automatic first rifle throws a case with every shot.
   s.at(1.0, std::string("touch 0 began ") + kAimPadPoint);
@@ -177,11 +173,11 @@ TEST_F(RangeRunTest, AimFireZoomSwitchAndFireModeThroughTheControls) {
   s.at(4.6, "call Player FPSInputController ZoombtnClick");
   // Three switches: from the carbine to the first bolt-action rifle, and only that one is shown.
   for (double t : {4.8, 5.0, 5.2}) s.at(t, "call Player FPSInputController GunSwitchbtnClick");
-  s.absent(5.4, "AssaultRifle08", "Gun Vol");
+  s.absent(5.4, "AssaultRifle08");
   s.present(5.4, "AssaultRifle09", "Gun Vol");
   // A bolt-action shot: no case at the shot, one once the bolt has cycled (cooldown 0.8 s, then the bolt).
   s.at(6.5, "call Player FPSInputController ShootbtnClick");
-  s.absent(7.0, "MagnumCase(Clone)", "AudioSource Stop");
+  s.absent(7.0, "MagnumCase(Clone)");
   s.present(8.2, "MagnumCase(Clone)", "AudioSource Stop");
   // Back to auto-fire and to manual again.
   s.at(8.5, "call Player FPSInputController Auto_fire");
@@ -219,7 +215,7 @@ TEST_F(RangeRunTest, HudButtonsAndPadsAreWiredToThePlayer) {
   RangeScript s;
   s.at(0.5, "press Player/HUD/FireModeButton");  // to manual
   s.at(0.7, "press Player/HUD/SwitchButton");
-  s.absent(1.0, "AssaultRifle08", "Gun Vol");
+  s.absent(1.0, "AssaultRifle08");
   s.present(1.0, "AssaultRifle01", "Gun Vol");
   // Holding the fire pad fires (the view rests on the ground, so the ordinary round).
   s.at(1.2, std::string("touch 1 began ") + kFirePadPoint);
