@@ -5,6 +5,12 @@
 //
 // Durability: WAL journal with synchronous=NORMAL. Each write is its own autocommit statement, so once a write has
 // returned it survives the process being killed; only a power cut may lose the last few.
+//
+// Damage and trouble are told apart: a file whose contents are wrong (another program's database, pages cut short
+// or scrambled) is moved aside, but a good file that cannot be reached the usual way (a full disk, a read-only
+// folder, a lock) is never touched. It is then used by this process alone, which needs no shared-memory index and
+// so works on a full disk (writes fail until there is space again, and then go through), or, failing that, read
+// once without locks so that the player's progress still shows.
 #include "platform/store/prefs.hpp"
 
 #include <pwd.h>
@@ -83,7 +89,12 @@ std::int64_t encode(const PrefValue& value) {
   return value.type == PrefValue::Type::Int ? value.i : std::bit_cast<std::uint32_t>(value.f);
 }
 
-std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string quoted(const fs::path& path) {
+  std::string text = "'";
+  text += path.string();
+  text += '\'';
+  return text;
+}
 
 bool existsOrDangling(const fs::path& path) {
   std::error_code ec;
@@ -95,12 +106,20 @@ fs::path withSuffix(fs::path path, std::string_view suffix) {
   return path;
 }
 
+// How a file is opened as the store.
+enum class Access {
+  Shared,     // the normal way: read and written, and readable by other programs while the game runs
+  Exclusive,  // read and written by this process alone: needs no shared-memory index, so it works on a full disk
+  Snapshot,   // only read, without locks or journal files: a read-only folder or file, or nothing else works
+};
+
 // The result of trying to use one file as the store.
 struct Attempt {
   enum class Result {
     Ok,
-    NotAStore,  // the file exists but holds something else: move it aside and start again
-    Unusable,   // nothing to move aside (or it must not be touched): fall back to memory
+    NotAStore,  // the file exists but holds something else or is damaged: move it aside and start again
+    IoError,    // the file could not be read or written as asked; it may be fine, so it must not be touched
+    Unusable,   // nothing to move aside (no file, or one that must not be touched): fall back to memory
   };
   Result result = Result::Unusable;
   std::string reason;
@@ -116,12 +135,49 @@ Attempt failure(Attempt::Result result, std::string reason) {
   return attempt;
 }
 
+// Whether an SQLite error says that the file's contents are wrong, rather than that the file could not be reached
+// (permissions, a full disk, a device error, a lock held by another program, no memory).
+bool isDamage(int code) {
+  switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FORMAT:
+    case SQLITE_SCHEMA:
+    case SQLITE_MISMATCH:
+    case SQLITE_ERROR:  // a fixed query that does not fit the file's tables
+      return true;
+    default: return false;
+  }
+}
+
+Attempt failureOf(sqlite3* db, int code) {
+  return failure(isDamage(code) ? Attempt::Result::NotAStore : Attempt::Result::IoError,
+                 db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+}
+
+// "file:" URI of a path, for the open flags that only URIs can carry.
+std::string fileUri(const fs::path& path, std::string_view query) {
+  std::string uri = "file:";
+  for (const char c : path.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      static constexpr char kHex[] = "0123456789abcdef";
+      uri += '%';
+      uri += kHex[static_cast<unsigned char>(c) >> 4];
+      uri += kHex[static_cast<unsigned char>(c) & 0xf];
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?" + std::string(query);
+}
+
 // Reads every row of a validated store. Rows of an unknown type cannot be written by the game; if a hand-edited
 // file has some they are skipped with one line rather than costing the player the whole store.
-bool loadValues(sqlite3* db, ValueMap& values, std::string& error) {
+bool loadValues(sqlite3* db, ValueMap& values, std::string& error, int& code) {
   Stmt select = prepare(db, "SELECT key, type, value FROM prefs");
   if (!select) {
     error = sqlite3_errmsg(db);
+    code = sqlite3_extended_errcode(db);
     return false;
   }
   int skipped = 0;
@@ -145,43 +201,54 @@ bool loadValues(sqlite3* db, ValueMap& values, std::string& error) {
   }
   if (rc != SQLITE_DONE) {
     error = sqlite3_errmsg(db);
+    code = sqlite3_extended_errcode(db);
     return false;
   }
   if (skipped > 0) diag("STORE", "ignored " + std::to_string(skipped) + " entries of unknown type in the store");
   return true;
 }
 
-Attempt tryOpen(const fs::path& file) {
+Attempt tryOpen(const fs::path& file, Access access) {
   using Result = Attempt::Result;
   std::error_code ec;
   const bool existed = existsOrDangling(file);
   if (existed && !fs::is_regular_file(file, ec)) return failure(Result::Unusable, "not a regular file");
-  // Something that is there but cannot be read as a store is moved aside; nothing being there means we cannot create.
-  const Result unreadable = existed ? Result::NotAStore : Result::Unusable;
+  if (!existed && access != Access::Shared) return failure(Result::Unusable, "no such file");
 
   sqlite3* raw = nullptr;
-  const int openRc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int openRc;
+  if (access == Access::Snapshot) {
+    // immutable: no locks, no WAL index, nothing written next to the file.
+    openRc =
+        sqlite3_open_v2(fileUri(file, "immutable=1").c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  } else {
+    openRc = sqlite3_open_v2(file.c_str(), &raw,
+                             SQLITE_OPEN_READWRITE | (access == Access::Shared ? SQLITE_OPEN_CREATE : 0), nullptr);
+  }
   Db db(raw);
-  if (openRc != SQLITE_OK) return failure(unreadable, db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(openRc));
+  if (openRc != SQLITE_OK) {
+    // Not being able to create a file is no reason to look for one to move aside.
+    if (!existed) return failure(Result::Unusable, db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(openRc));
+    return failureOf(db.get(), db ? sqlite3_extended_errcode(db.get()) : openRc);
+  }
   sqlite3_extended_result_codes(db.get(), 1);
   sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
   // Until the file has proved to be a store, closing it must not checkpoint a WAL into it: a bad file is kept as it
   // was, next to its WAL, for whoever wants to look at it.
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  // Set before the first read, so that a WAL is read without the shared-memory index, which a full disk cannot hold.
+  if (access == Access::Exclusive) sqlite3_exec(db.get(), "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
 
   const auto appId = queryInt(db.get(), "PRAGMA application_id");
   const auto version = queryInt(db.get(), "PRAGMA user_version");
   const auto objects = queryInt(db.get(), "SELECT count(*) FROM sqlite_schema");
   if (!appId || !version || !objects) {
-    const int code = sqlite3_errcode(db.get()) & 0xff;
-    // Another process holding the file is no reason to throw the player's settings away.
-    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
-      return failure(Result::Unusable, std::string("in use by another process: ") + sqlite3_errmsg(db.get()));
-    }
-    return failure(unreadable, sqlite3_errmsg(db.get()));
+    if (!existed) return failure(Result::Unusable, sqlite3_errmsg(db.get()));
+    return failureOf(db.get(), sqlite3_extended_errcode(db.get()));
   }
 
   if (*appId == 0 && *version == 0 && *objects == 0) {
+    if (access != Access::Shared) return failure(Result::Unusable, "an empty file");
     // A new or empty file: lay out the schema.
     if (sqlite3_exec(db.get(), kCreateSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
       std::string reason = sqlite3_errmsg(db.get());
@@ -192,19 +259,31 @@ Attempt tryOpen(const fs::path& file) {
     return failure(Result::NotAStore, "a database of another program");
   } else if (*version != kSchemaVersion) {
     return failure(Result::NotAStore, "unknown schema version " + std::to_string(*version));
+  } else {
+    // A file cut short or with damaged pages can still answer the queries above (missing pages read as zeros), so
+    // every page is checked before a single value is trusted.
+    const auto check = queryText(db.get(), "PRAGMA quick_check(1)");
+    if (!check) return failureOf(db.get(), sqlite3_extended_errcode(db.get()));
+    if (*check != "ok") return failure(Result::NotAStore, "damaged: " + *check);
   }
 
-  // Reading every row walks every page of the table, which is where damage or truncation shows up.
   Attempt attempt;
   std::string error;
-  if (!loadValues(db.get(), attempt.values, error)) return failure(Result::NotAStore, error);
-  attempt.upsert = prepare(db.get(), kUpsert);
-  if (!attempt.upsert) return failure(Result::NotAStore, sqlite3_errmsg(db.get()));
+  int code = SQLITE_OK;
+  if (!loadValues(db.get(), attempt.values, error, code)) return failureOf(db.get(), code);
+  if (access != Access::Snapshot) {
+    attempt.upsert = prepare(db.get(), kUpsert);
+    if (!attempt.upsert) return failureOf(db.get(), sqlite3_extended_errcode(db.get()));
+  }
 
-  // WAL keeps a commit to a few appends; where it is unavailable the rollback journal needs FULL to stay safe.
-  const auto mode = queryText(db.get(), "PRAGMA journal_mode = WAL");
-  sqlite3_exec(db.get(), mode == "wal" ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL", nullptr, nullptr,
-               nullptr);
+  if (access == Access::Shared) {
+    // WAL keeps a commit to a few appends; where it is unavailable the rollback journal needs FULL to stay safe.
+    const auto mode = queryText(db.get(), "PRAGMA journal_mode = WAL");
+    sqlite3_exec(db.get(), mode == "wal" ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL", nullptr,
+                 nullptr, nullptr);
+  } else if (access == Access::Exclusive) {
+    sqlite3_exec(db.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+  }
 
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   attempt.result = Result::Ok;
@@ -256,13 +335,33 @@ fs::path homeFolder() {
 }  // namespace
 
 std::unique_ptr<Prefs> Prefs::open(const fs::path& file) {
+  using Result = Attempt::Result;
   std::unique_ptr<Prefs> prefs(new Prefs());
   std::error_code ec;
   // A failure here shows up, with a better message, when SQLite tries to create the file.
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
 
-  Attempt attempt = tryOpen(file);
-  if (attempt.result == Attempt::Result::NotAStore) {
+  Attempt attempt = tryOpen(file, Access::Shared);
+  if (attempt.result == Result::IoError) {
+    // The file may hold good progress that cannot be reached the normal way: a full disk, a read-only folder, a
+    // lock. It is kept as it is, and read by whatever way still works.
+    const std::string reason = attempt.reason;
+    attempt = tryOpen(file, Access::Exclusive);
+    if (attempt.result != Result::Ok && attempt.result != Result::NotAStore) {
+      Attempt snapshot = tryOpen(file, Access::Snapshot);
+      if (snapshot.result == Result::Ok) {
+        diag("STORE", "cannot write to " + quoted(file) + " (" + reason +
+                          "); its settings are read from it and changes are kept in memory for this run");
+        prefs->path_ = file;
+        prefs->values_ = std::move(snapshot.values);
+        return prefs;
+      }
+      diag("STORE", "cannot read " + quoted(file) + " (" + reason +
+                        "); the file is left as it is and settings are kept in memory for this run");
+      return prefs;
+    }
+  }
+  if (attempt.result == Result::NotAStore) {
     std::string error;
     const auto backup = moveAside(file, error);
     if (!backup) {
@@ -272,9 +371,9 @@ std::unique_ptr<Prefs> Prefs::open(const fs::path& file) {
     }
     diag("STORE", quoted(file) + " is not a valid settings store (" + attempt.reason + "); moved it to " +
                       quoted(*backup) + " and started a fresh store");
-    attempt = tryOpen(file);
+    attempt = tryOpen(file, Access::Shared);
   }
-  if (attempt.result != Attempt::Result::Ok) {
+  if (attempt.result != Result::Ok) {
     diag("STORE", "cannot use " + quoted(file) + " (" + attempt.reason + "); settings are kept in memory for this run");
     return prefs;
   }

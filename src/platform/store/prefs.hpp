@@ -2,8 +2,9 @@
 // data folder. Everything the game remembers between runs (progress, balances, bought rifles, volumes) lives here.
 //
 // Reads are served from memory; every write goes to disk at once as its own committed statement, so a game that is
-// killed keeps every write that had returned. A damaged or foreign file is moved aside and a fresh store started, and
-// if the disk cannot be used at all the store keeps working in memory: the game never fails because of its settings.
+// killed keeps every write that had returned. A damaged or foreign file is moved aside and a fresh store started; a
+// good file that cannot be written is kept and still read; and if the disk cannot be used at all the store keeps
+// working in memory: the game never fails because of its settings, and never trades saved progress for defaults.
 // Single-threaded: call it from the game thread only.
 #pragma once
 
@@ -31,9 +32,13 @@ struct PrefValue {
 class Prefs {
  public:
   // Opens or creates the store file, creating its parent folders. A file that is not a valid store (random bytes,
-  // truncated, a foreign database, unreadable) is renamed to "<file>.corrupt-<unix time>[-n]" next to it, one
-  // "STORE" diagnostic names both paths, and a fresh empty store is started. If no file can be used (read-only
-  // folder, a parent that is not a folder) it warns once and works in memory. Never throws.
+  // truncated or otherwise damaged pages, a foreign database) is renamed to "<file>.corrupt-<unix time>[-n]" next to
+  // it, one "STORE" diagnostic names both paths, and a fresh empty store is started. A file that cannot be reached
+  // the normal way is never moved: on a full disk it is opened for this process alone (writes that fail are kept in
+  // memory and saved once there is space again); in a read-only folder, or when it is locked by another program, its
+  // values are read and writes stay in memory for the run, with one warning. If no file can be used (it cannot be
+  // created, read or is no regular file, a parent that is not a folder) it warns once and works in memory. Never
+  // throws.
   static std::unique_ptr<Prefs> open(const std::filesystem::path& file);
   // A store that lives only in memory (tests, or a run that must not touch the player's settings).
   static std::unique_ptr<Prefs> inMemory();
@@ -56,7 +61,8 @@ class Prefs {
   // Every key with its value, sorted by key (byte order).
   std::vector<std::pair<std::string, PrefValue>> entries() const;
 
-  // The backing file; empty when the store lives in memory (including the fallback after a failed open).
+  // The backing file, also when it can only be read; empty when the store lives in memory (including the fallback
+  // after a failed open).
   const std::filesystem::path& path() const;
 
  private:

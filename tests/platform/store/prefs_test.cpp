@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -102,6 +103,40 @@ int killWriterMidStream(const fs::path& file, int minWrites) {
   close(fds[0]);
   return last;
 }
+
+// Runs `body` in a forked child without root's right to ignore file permissions (as "nobody" when the tests run as
+// root). Returns 0 when the body passed, kCannotDropRoot when the child could not give up root.
+constexpr int kCannotDropRoot = 77;
+int runUnprivileged(const std::function<void()>& body) {
+  return runInChild([&] {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(kCannotDropRoot);
+    body();
+    _exit(::testing::Test::HasFailure() ? 1 : 0);
+  });
+}
+
+// Writes that would make any file larger fail (with EFBIG), the way they fail with ENOSPC on a full disk: nothing
+// can be appended, not even to the store's journal or its shared-memory index. The signal such a write raises,
+// which would end the process, is ignored meanwhile.
+class FullDisk {
+ public:
+  FullDisk() : oldHandler_(signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit none = old_;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    signal(SIGXFSZ, oldHandler_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit old_{};
+  sighandler_t oldHandler_;
+};
 
 // Each test gets its own folder and records the diagnostics it causes.
 class StorePrefsFile : public ::testing::Test {
@@ -287,6 +322,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 makeStore(f, 300);
                                 fs::resize_file(f, 4096);
                               }},
+                      BadFile{"TruncatedTo5000Of8192Bytes",
+                              [](const fs::path& f) {
+                                makeStore(f, 10);
+                                ASSERT_EQ(fs::file_size(f), 8192u);
+                                fs::resize_file(f, 5000);
+                              }},
                       BadFile{"TruncatedToHalf",
                               [](const fs::path& f) {
                                 makeStore(f, 300);
@@ -371,24 +412,113 @@ TEST_F(StorePrefsFile, UnusableFolderFallsBackToMemoryWithOneWarning) {
   EXPECT_EQ(storeLines().size(), 1u);
 }
 
-TEST_F(StorePrefsFile, ReadOnlyFolderFallsBackToMemory) {
-  if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
-  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-  auto prefs = Prefs::open(file_);
-  EXPECT_TRUE(prefs->path().empty());
-  prefs->setInt("coins", 500);
-  EXPECT_EQ(prefs->getInt("coins"), 500);
-  EXPECT_EQ(storeLines().size(), 1u);
+TEST_F(StorePrefsFile, ReadOnlyFolderWithoutAStoreFallsBackToMemory) {
+  fs::permissions(dir_,
+                  fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+  const int status = runUnprivileged([&] {
+    auto prefs = Prefs::open(file_);
+    EXPECT_TRUE(prefs->path().empty());
+    prefs->setInt("coins", 500);
+    EXPECT_EQ(prefs->getInt("coins"), 500);
+    EXPECT_EQ(storeLines().size(), 1u);
+  });
+  if (status == kCannotDropRoot) GTEST_SKIP() << "cannot run without root's rights";
+  EXPECT_EQ(status, 0);
 }
 
-TEST_F(StorePrefsFile, UnreadableFileIsMovedAside) {
-  if (geteuid() == 0) GTEST_SKIP() << "root can read any file";
+// A good store that cannot be reached the normal way is never mistaken for a damaged one.
+TEST_F(StorePrefsFile, GoodStoreInAReadOnlyFolderIsReadAndLeftAlone) {
+  {
+    auto prefs = Prefs::open(file_);
+    prefs->setInt("NewLevels", 5);
+    prefs->setFloat("music", 0.5f);
+  }
+  const std::string before = readBytes(file_);
+  fs::permissions(dir_,
+                  fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+  const int status = runUnprivileged([&] {
+    auto prefs = Prefs::open(file_);
+    EXPECT_EQ(prefs->path(), file_);
+    EXPECT_EQ(prefs->getInt("NewLevels"), 5);
+    EXPECT_EQ(prefs->getFloat("music"), 0.5f);
+    prefs->setInt("NewLevels", 6);
+    EXPECT_EQ(prefs->getInt("NewLevels"), 6) << "the change is kept for the run";
+    ASSERT_EQ(storeLines().size(), 1u);
+    EXPECT_NE(storeLines()[0].find("its settings are read from it"), std::string::npos) << storeLines()[0];
+  });
+  if (status == kCannotDropRoot) GTEST_SKIP() << "cannot run without root's rights";
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(readBytes(file_), before);
+  EXPECT_TRUE(backups().empty());
+}
+
+TEST_F(StorePrefsFile, UnreadableFileIsLeftAloneAndTheRunUsesMemory) {
   makeStore(file_, 3);
+  const std::string before = readBytes(file_);
   fs::permissions(file_, fs::perms::none);
-  auto prefs = Prefs::open(file_);
-  EXPECT_EQ(prefs->path(), file_);
-  EXPECT_EQ(storeLines().size(), 1u);
-  EXPECT_EQ(backups().size(), 1u);
+  fs::permissions(dir_, fs::perms::all);  // moving it aside would be possible
+  const int status = runUnprivileged([&] {
+    auto prefs = Prefs::open(file_);
+    EXPECT_TRUE(prefs->entries().empty());
+    prefs->setInt("coins", 500);
+    EXPECT_EQ(prefs->getInt("coins"), 500);
+    EXPECT_EQ(storeLines().size(), 1u);
+  });
+  if (status == kCannotDropRoot) GTEST_SKIP() << "cannot run without root's rights";
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(readBytes(file_), before);
+  EXPECT_TRUE(backups().empty());
+}
+
+TEST_F(StorePrefsFile, GoodStoreOnAFullDiskKeepsItsProgress) {
+  {
+    auto prefs = Prefs::open(file_);
+    prefs->setInt("NewLevels", 5);
+    prefs->setInt("coins", 1500);
+  }
+  const std::string before = readBytes(file_);
+
+  // A whole run on the full disk: the progress is read, a reward cannot be saved.
+  fs::path path;
+  std::int32_t newLevels = 0, coins = 0;
+  {
+    const FullDisk full;
+    auto prefs = Prefs::open(file_);
+    path = prefs->path();
+    newLevels = prefs->getInt("NewLevels");
+    prefs->setInt("coins", 2000);
+    coins = prefs->getInt("coins");
+  }
+  EXPECT_EQ(path, file_);
+  EXPECT_EQ(newLevels, 5);
+  EXPECT_EQ(coins, 2000) << "the reward is kept for the run";
+  EXPECT_EQ(storeLines().size(), 1u) << "one warning for the writes that failed";
+  EXPECT_TRUE(backups().empty());
+  EXPECT_EQ(readBytes(file_), before);
+
+  // Space again: the store is there with its progress.
+  lines_.clear();
+  {
+    auto prefs = Prefs::open(file_);
+    EXPECT_EQ(prefs->getInt("NewLevels"), 5);
+    EXPECT_EQ(prefs->getInt("coins"), 1500);
+  }
+  EXPECT_TRUE(storeLines().empty());
+
+  // Space that comes back during a run: the next write saves what could not be saved before.
+  std::unique_ptr<Prefs> prefs;
+  {
+    const FullDisk full;
+    prefs = Prefs::open(file_);
+    prefs->setInt("coins", 2500);
+  }
+  prefs->setInt("RedCircle", 1);
+  prefs.reset();
+  auto reopened = Prefs::open(file_);
+  EXPECT_EQ(reopened->getInt("NewLevels"), 5);
+  EXPECT_EQ(reopened->getInt("coins"), 2500);
+  EXPECT_EQ(reopened->getInt("RedCircle"), 1);
+  EXPECT_TRUE(backups().empty());
 }
 
 TEST_F(StorePrefsFile, FailingWritesWarnOncePerStreakAndAreSavedLater) {
