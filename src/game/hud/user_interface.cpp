@@ -11,6 +11,7 @@
 #include "game/missions/dronebulletmanage.hpp"
 #include "game/missions/end_point.hpp"
 #include "game/state/level_table.hpp"
+#include "game/state/saturating.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/state/scene_list.hpp"
 #include "game/state/tags.hpp"
@@ -244,8 +245,8 @@ void UserInterface::LevelComFun() {
   show(LevelCompleteGM, true);
   if (AudioSource* music = bgmusic.get()) music->Pause();
   KeyValueStore& prefs = world().prefs();
-  totalscore = prefs.getInt(saved::kTotalCash) + score;
-  prefs.setInt(saved::kCoins, prefs.getInt(saved::kCoins) + kCoinsPerCompletion);
+  totalscore = saturatingAdd(prefs.getInt(saved::kTotalCash), score);
+  prefs.setInt(saved::kCoins, saturatingAdd(prefs.getInt(saved::kCoins), kCoinsPerCompletion));
   prefs.setInt(saved::kTotalCash, totalscore);
   clearActionCameraTarget();
   if (GameObject* gun = world().findWithTag(tags::kGun)) gun->setActive(false);
@@ -307,8 +308,8 @@ void UserInterface::menubtnclick() {
   KeyValueStore& prefs = world().prefs();
   const int current = prefs.getInt(saved::kCurrentLevel);
   if (current == prefs.getInt(saved::kLevel)) {
-    prefs.setInt(saved::kCurrentLevel, current + 1);
-    prefs.setInt(saved::kLevel, current + 1);
+    prefs.setInt(saved::kCurrentLevel, saturatingAdd(current, 1));
+    prefs.setInt(saved::kLevel, saturatingAdd(current, 1));
   }
 }
 

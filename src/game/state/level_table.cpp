@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/state/saturating.hpp"
 #include "game/state/saved_keys.hpp"
 #include "platform/core/key_value_store.hpp"
 
@@ -63,8 +64,8 @@ Progression applyCampaignProgression(KeyValueStore& prefs) {
     return Progression::FirstLevelCompleted;
   }
   if (r < n) {
-    prefs.setInt(saved::kRedCircle, r + 1);
-    prefs.setInt(saved::kNewLevels, n + 1);
+    prefs.setInt(saved::kRedCircle, saturatingAdd(r, 1));
+    prefs.setInt(saved::kNewLevels, saturatingAdd(n, 1));
     return Progression::NextLevelUnlocked;
   }
   return Progression::Replay;

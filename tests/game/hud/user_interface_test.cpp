@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "game/ballistics/hit_body.hpp"
@@ -181,6 +182,35 @@ TEST_F(LevelTest, AReplayStillPaysCoinsAndTheScoreIntoTheCash) {
   EXPECT_EQ(pref(saved::kTotalCash), 1250);
   EXPECT_EQ(pref(saved::kRedCircle), 6);
   EXPECT_EQ(pref(saved::kNewLevels), 3);
+}
+
+TEST_F(LevelTest, BalancesAtTheLargestValueStayThereInsteadOfWrapping) {
+  struct Case {
+    std::int32_t coins, cash;
+    std::int32_t coinsAfter, cashAfter;
+  } cases[] = {
+      {INT32_MAX - 500, INT32_MAX - 1000, INT32_MAX, INT32_MAX},  // exactly at the limit
+      {INT32_MAX - 499, INT32_MAX - 999, INT32_MAX, INT32_MAX},
+      {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.coins);
+    world->prefs().setInt(saved::kCoins, c.coins);
+    world->prefs().setInt(saved::kTotalCash, c.cash);
+    play(1);
+    ui().scorefun();
+    runFor(4.0f);
+    EXPECT_EQ(pref(saved::kCoins), c.coinsAfter);
+    EXPECT_EQ(pref(saved::kTotalCash), c.cashAfter);
+    EXPECT_EQ(UI::totalscore, c.cashAfter);
+  }
+  // The legacy counters the menu button advances.
+  world->prefs().setInt(saved::kLevel, INT32_MAX);
+  world->prefs().setInt(saved::kCurrentLevel, INT32_MAX);
+  play(1);
+  ui().menubtnclick();
+  EXPECT_EQ(pref(saved::kLevel), INT32_MAX);
+  EXPECT_EQ(pref(saved::kCurrentLevel), INT32_MAX);
 }
 
 TEST_F(LevelTest, AKillPastTheTargetStartsNoSecondCompletion) {

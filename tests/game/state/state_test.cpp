@@ -44,6 +44,8 @@ TEST(LevelTableTest, ProgressionOnCompletion) {
       {2, 1, Progression::NextLevelUnlocked, 3, 2},
       {20, 19, Progression::NextLevelUnlocked, 21, 20},  // the last level: all twenty buttons playable
       {5, 9, Progression::Replay, 5, 9},
+      // Stored values are never validated; the largest one stays where it is instead of wrapping.
+      {INT32_MAX, 0, Progression::NextLevelUnlocked, INT32_MAX, 1},
   };
   for (const auto& c : cases) {
     MemoryStore prefs;
