@@ -43,15 +43,19 @@ TEST_F(BulletFlightTest, ABulletAtRestStillSweepsTwoMetresBehindItself) {
   } cases[] = {{0.5f, true}, {1.5f, true}, {2.5f, false}};
   for (const Case& c : cases) {
     fresh();
-    AS_Bullet* b = fire(Vec3(0), Vec3(0, 0, 10));
+    // A bullet that hits ends its flight and is gone at the end of that frame: held by a reference that knows.
+    const Ref<AS_Bullet> b = fire(Vec3(0), Vec3(0, 0, 10));
+    ASSERT_TRUE(b);
     b->ForceShoot = 0;
     run(2);
     b->transform().setPosition(Vec3(0, 0, 3));
     run(1);  // the move itself is swept here, with nothing on it yet
+    ASSERT_TRUE(b);
     load(wall("Wall", 3 - c.behind, "Untagged", "RecordingHiter"));
     run(1);
-    EXPECT_FLOAT_EQ(b->runningmMagnitude, 0.2f) << "a frame without movement counts as 0.2 m";
     EXPECT_EQ(!RecordingHiter::order().empty(), c.hit) << c.behind << " m behind";
+    EXPECT_EQ(!b, c.hit) << "only a hit ends the flight";
+    if (b) EXPECT_FLOAT_EQ(b->runningmMagnitude, 0.2f) << "a frame without movement counts as 0.2 m";
   }
 }
 

@@ -97,8 +97,10 @@ Png readPng(const fs::path& path) {
 class RangeRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("sniper-range-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // In the build tree: a failed run leaves its script, dump and pictures there to look at.
+    dir = fs::path(SNIPER_BINARY_DIR) / "test-scratch" /
+          ("sniper-range-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir);
     Registry::get().resetStatics();
   }

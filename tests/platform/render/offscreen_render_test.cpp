@@ -53,8 +53,11 @@ class RenderOffscreen : public ::testing::Test {
     renderer.reset();  // before the context
     gl.reset();
   }
+  // The pictures stay in the build tree for a look after the run.
   std::string outPath(const std::string& name) const {
-    return (std::filesystem::temp_directory_path() / ("render_" + name + ".png")).string();
+    const std::filesystem::path dir = std::filesystem::path(SNIPER_BINARY_DIR) / "test-pictures";
+    std::filesystem::create_directories(dir);
+    return (dir / ("render_" + name + ".png")).string();
   }
 
   std::unique_ptr<OffscreenGl> gl;
