@@ -170,7 +170,7 @@ class ScriptRunner {
 };
 
 // The game's console lines in a file or on standard output. A line that cannot be written is reported once; the
-// run goes on and ends with kExitOutputFailed.
+// run goes on and ends with kExitBadInput.
 class ConsoleOutput {
  public:
   ConsoleOutput(std::ostream& stream, std::string name, std::ostream& err)
@@ -364,9 +364,7 @@ int runSniper(const Options& o, std::ostream& err) {
   platform.reset();
   world.reset();
   if (console.lost()) outputFailed = true;
-  if (contentFailed) return kExitBadInput;
-  if (runner.failed()) return kExitScriptFailed;
-  return outputFailed ? kExitOutputFailed : kExitOk;
+  return contentFailed || runner.failed() || outputFailed ? kExitBadInput : kExitOk;
 }
 
 int runSniper(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -13,9 +13,9 @@ namespace sniper {
 
 // Exit codes of the program.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitBadInput = 2;      // bad flags, script or content
-inline constexpr int kExitScriptFailed = 3;  // a script line could not be carried out when its time came
-inline constexpr int kExitOutputFailed = 4;  // --dump, --screenshot or --log could not be written
+// Bad flags, script or content; a script line that could not be carried out when its time came; a screenshot,
+// dump or log that could not be written. The one message on standard error tells which.
+inline constexpr int kExitBadInput = 2;
 
 // Runs with already parsed options. Messages for the user go to `err`.
 int runSniper(const Options& options, std::ostream& err);

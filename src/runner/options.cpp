@@ -50,8 +50,8 @@ std::string usageText() {
          "  --width W --height H  window or picture size in pixels (default 1280x720)\n"
          "  --fullscreen        fullscreen window\n"
          "\n"
-         "exit codes: 0 a normal end, 2 bad flags, script or content, 3 a script line that could not be carried\n"
-         "out, 4 a screenshot, dump or log that could not be written\n";
+         "exit codes: 0 a normal end; 2 bad flags, script or content, a script line that could not be carried\n"
+         "out, or a screenshot, dump or log that could not be written (one message says which)\n";
 }
 
 std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>& args) {

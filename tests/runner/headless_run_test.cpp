@@ -178,7 +178,7 @@ TEST_F(HeadlessRunTest, BadInputExitsWithTwoAndOneMessage) {
   EXPECT_EQ(run({"--frames", "60", "--script", (dir / "later.txt").string()}), kExitBadInput);
 }
 
-TEST_F(HeadlessRunTest, ALineThatCannotActStopsTheRunWithThreeNamingIt) {
+TEST_F(HeadlessRunTest, ALineThatCannotActStopsTheRunWithTwoNamingIt) {
   write("content/scenes/Splash.json",
         R"({"objects": [{"name": "Probe", "components": [{"type": "RunProbe"}]}, {"name": "Sign"}]})");
   struct Case {
@@ -196,7 +196,7 @@ TEST_F(HeadlessRunTest, ALineThatCannotActStopsTheRunWithThreeNamingIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     write("s.txt", std::string("0 set-int before 1\n0.1 ") + c.line + "\n0.1 set-int after 1\n");
-    EXPECT_EQ(run({"--frames", "30", "--script", (dir / "s.txt").string()}), kExitScriptFailed);
+    EXPECT_EQ(run({"--frames", "30", "--script", (dir / "s.txt").string()}), kExitBadInput);
     EXPECT_EQ(err.str(), std::string("sniper: script ") + c.expected + "\n");
     // The run stopped there, and still wrote what it was asked to.
     const auto d = dump();
@@ -216,26 +216,29 @@ TEST_F(HeadlessRunTest, ScriptLoadsOfMissingScenesAreRefusedBeforeTheRun) {
   }
 }
 
-TEST_F(HeadlessRunTest, OutputsThatCannotBeWrittenFailTheRun) {
+TEST_F(HeadlessRunTest, OutputsThatCannotBeWrittenAndFolderScriptsExitWithTwo) {
   const std::string missing = (dir / "no such folder" / "x").string();
+  // A picture name on a full disk.
+  fs::create_symlink("/dev/full", dir / "full.png");
   struct Case {
     std::vector<std::string> args;
-    int code;
     std::string expected;
   } cases[] = {
-      {{"--dump", missing + ".json"}, kExitOutputFailed, "sniper: --dump: cannot write '" + missing + ".json'\n"},
-      {{"--screenshot", missing + ".png"}, kExitOutputFailed, "sniper: --screenshot: could not write"},
-      {{"--log", "/dev/full"}, kExitOutputFailed, "sniper: --log: cannot write to '/dev/full'"},
-      {{"--log", missing + ".txt"}, kExitBadInput, "sniper: --log: cannot write '" + missing + ".txt'\n"},
-      {{"--log", dir.string()}, kExitBadInput, "is a folder"},
-      {{"--script", dir.string()}, kExitBadInput, "sniper: --script: '" + dir.string() + "' is a folder"},
-      {{"--screenshot", (dir / "x.jpg").string()}, kExitBadInput, "--screenshot: writes PNG pictures only"},
+      {{"--dump", missing + ".json"}, "sniper: --dump: cannot write '" + missing + ".json'\n"},
+      {{"--dump", "/dev/full"}, "sniper: --dump: cannot write '/dev/full'\n"},
+      {{"--screenshot", missing + ".png"}, "sniper: --screenshot: could not write"},
+      {{"--screenshot", (dir / "full.png").string()}, "sniper: --screenshot: could not write"},
+      {{"--log", "/dev/full"}, "sniper: --log: cannot write to '/dev/full'"},
+      {{"--log", missing + ".txt"}, "sniper: --log: cannot write '" + missing + ".txt'\n"},
+      {{"--log", dir.string()}, "is a folder"},
+      {{"--script", dir.string()}, "sniper: --script: '" + dir.string() + "' is a folder"},
+      {{"--screenshot", (dir / "x.jpg").string()}, "--screenshot: writes PNG pictures only"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.back());
     std::vector<std::string> args{"--frames", "2"};
     args.insert(args.end(), c.args.begin(), c.args.end());
-    EXPECT_EQ(run(args), c.code);
+    EXPECT_EQ(run(args), kExitBadInput);
     const std::string message = err.str();
     EXPECT_NE(message.find(c.expected), std::string::npos) << message;
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << "one message: " << message;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 
 #include "platform/core/diag.hpp"
 
@@ -52,7 +53,19 @@ bool Image::writePng(const std::string& path) const {
     diag("RENDER", "cannot write an empty image to '" + path + "'");
     return false;
   }
-  if (stbi_write_png(path.c_str(), width_, height_, 4, pixels_.data(), width_ * 4) == 0) {
+  // Written through a stream whose state is checked at the end: stb's own file writer ignores failed writes, so a
+  // picture on a full disk would count as written.
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  bool encoded = false;
+  if (out) {
+    encoded = stbi_write_png_to_func(
+                  [](void* stream, void* data, int size) {
+                    static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(data), size);
+                  },
+                  &out, width_, height_, 4, pixels_.data(), width_ * 4) != 0;
+    out.close();
+  }
+  if (!encoded || !out) {
     diag("RENDER", "cannot write PNG '" + path + "'");
     return false;
   }

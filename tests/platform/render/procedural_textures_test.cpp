@@ -73,6 +73,8 @@ TEST(ProceduralTextures, UnknownNamesAndUnwritablePathsAreReported) {
   EXPECT_EQ(reports, 1);
   EXPECT_FALSE(fallback.writePng("/nonexistent-dir/x.png"));
   EXPECT_EQ(reports, 2);
+  EXPECT_FALSE(fallback.writePng("/dev/full")) << "a full disk is not a written picture";
+  EXPECT_EQ(reports, 3);
   const std::string ok = (std::filesystem::temp_directory_path() / "render_checker.png").string();
   EXPECT_TRUE(fallback.writePng(ok));
   EXPECT_GT(std::filesystem::file_size(ok), 0u);
