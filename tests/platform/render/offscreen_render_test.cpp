@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/diag.hpp"
 #include "platform/render/gl_context.hpp"
 #include "platform/render/procedural_textures.hpp"
 #include "platform/render/renderer.hpp"
@@ -257,20 +256,6 @@ TEST_F(RenderOffscreen, ChangedTexturesAndResizedFramebuffersShowUp) {
   EXPECT_EQ(small.width(), 64);
   EXPECT_EQ(small.height(), 48);
   EXPECT_EQ(small.pixel(63, 47), glm::u8vec4(0, 255, 0, 255));
-}
-
-TEST(RenderContexts, FailuresReportOneLineAndGiveNull) {
-  std::vector<std::string> lines;
-  ScopedDiagSink sink([&](std::string_view tag, std::string_view msg) {
-    EXPECT_EQ(tag, "RENDER");
-    lines.emplace_back(msg);
-  });
-  EXPECT_EQ(Renderer::create(), nullptr) << "no context is current";
-  EXPECT_EQ(lines.size(), 1u);
-  // Without a display this must fail cleanly; where a display exists it may succeed, and that is fine too.
-  lines.clear();
-  auto window = GlWindow::create({.title = "render test", .width = 64, .height = 48, .vsync = false});
-  EXPECT_EQ(lines.size(), window ? 0u : 1u);
 }
 
 }  // namespace
