@@ -111,7 +111,8 @@ std::vector<ScriptCommand> parseScript(std::string_view label, std::string_view 
       if (a[0].empty()) fail(c.name + " needs a name, not \"\"");
       if (c.name == "screenshot" && !a[0].ends_with(".png")) fail("screenshot needs a .png file name");
       if (c.name == "load" && isBuildIndex(a[0]) && (a[0].size() > 9 || sceneNameAt(std::stoi(a[0])).empty())) {
-        fail("no scene at build index " + a[0] + " (0.." + std::to_string(static_cast<int>(buildScenes().size()) - 1) + ")");
+        fail("no scene at build index " + a[0] + " (0.." + std::to_string(static_cast<int>(buildScenes().size()) - 1) +
+             ")");
       }
     } else if (c.name == "key") {
       needArgs(2, 2, "<name> down|up");

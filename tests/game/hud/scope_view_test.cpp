@@ -60,8 +60,9 @@ class ScopeViewTest : public ::testing::TestWithParam<int> {
 
 TEST_P(ScopeViewTest, ControlsStayOverTheScopeAndItsLensStaysClear) {
   const int width = GetParam();
-  // The read-outs are probed with a harmless call: on a hidden object it is reported missing, naming the line.
-  const std::string cash = "\"User Interface/HUD/Gameplay/Cash\" Image setFillAmount 1";
+  // The read-outs are shown before and after the scope is up (a harmless call finds them) and gone while it is.
+  const std::string cashPath = "\"User Interface/HUD/Gameplay/Cash\"";
+  const std::string cash = cashPath + " Image setFillAmount 1";
   const std::string script =
       "0 set-int NewLevels 1\n"
       "0.3 press \"User Interface/Overlay/Objective Panel/Window/OK Button\"\n"
@@ -72,8 +73,8 @@ TEST_P(ScopeViewTest, ControlsStayOverTheScopeAndItsLensStaysClear) {
       "2 screenshot " +
       (dir / "scoped.png").string() +
       "\n"
-      "2.1 call " +
-      cash +
+      "2.1 absent " +
+      cashPath +
       "\n"
       "2.2 call Player FPSInputController ZoombtnClick\n"
       "2.5 call " +
@@ -90,7 +91,7 @@ TEST_P(ScopeViewTest, ControlsStayOverTheScopeAndItsLensStaysClear) {
                       out, err),
             kExitOk)
       << err.str();
-  EXPECT_EQ(diags, std::set<std::string>{"scope.txt:6: no active object 'User Interface/HUD/Gameplay/Cash'"});
+  EXPECT_TRUE(diags.empty()) << *diags.begin();
 
   const fs::path shot = dir / "scoped.png";
   EXPECT_GT(brightness(shot, 125, 595, 8), 100.0) << "the move pad is lost under the scope";

@@ -247,7 +247,7 @@ TEST_F(RangeRunTest, ReloadRightAfterAShotThenAManualShotIsAccepted) {
   s.at(1.1, "key r up");
   s.present(1.2, "Case(Clone)", "AudioSource Stop");
   // The first case is gone after its five seconds; a case after that comes from a later shot.
-  s.absent(6.2, "Case(Clone)", "AudioSource Stop");
+  s.absent(6.2, "Case(Clone)");
   s.at(6.5, "call Player FPSInputController ShootbtnClick");
   s.present(6.7, "Case(Clone)", "AudioSource Stop");
 

@@ -169,7 +169,7 @@ TEST_F(ContentTest, BrokenFilesNameTheFileThePathAndTheWord) {
       {R"({"objects": [{"name": "A", "layer": 4294967296}]})", "[Bad.json] 'A': number 4294967296 is out of range"},
       {R"({"objects": [{"name": "A", "components": [{"type": "Switch", "onPress":
           {"target": {"ref": "A"}, "component": "Probe", "op": "Add", "arg": 1e40}}]}]})",
-       "[Bad.json] 'A': Switch.onPress: number 1e+40 is out of range"},
+       "[Bad.json] 'A': Switch.onPress: Probe.Add takes a whole number, got 1e+40"},
       // An element's error is located like any other, though its own text starts with its index.
       {R"({"objects": [{"name": "A", "components": [{"type": "Switch", "probes": [null, 5]}]}]})",
        "[Bad.json] 'A': Switch.probes: [1]: expected"},
