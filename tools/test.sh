@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything, runs every test and then checks that the committed content matches
-# its generators and the C++ its formatting (the command CI runs).
+# its generators and the C++ its formatting (the command CI runs); last it checks every scene and prefab and plays
+# every level run the game ships (sniper check-content, sniper certify).
 # SNIPER_JOBS sets the build and test parallelism (default: every core). The build folder is shared with
 # ./tools/play.sh, so the tests and benchmarks are switched on here whatever an earlier command left in its cache,
 # and a run that finds no test at all fails.
@@ -14,3 +15,5 @@ cmake --build "$build" -j"$jobs"
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$jobs"
 python3 tools/content/check_generated.py
 ./tools/check-format.sh
+"$build/src/sniper" check-content content
+"$build/src/sniper" certify --content content --report "$build/certify-report.json"

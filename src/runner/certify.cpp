@@ -1,0 +1,485 @@
+// Runs the certification cases of certify_plan.hpp through the real program and judges their dumps.
+//
+// Sections: temporary folders and stores · what a case must show · running a case · placeholders · printing and
+// the report · the command line.
+#include "runner/certify.hpp"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "game/hud/user_interface.hpp"
+#include "game/state/level_table.hpp"
+#include "game/state/saved_keys.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/scene_loader.hpp"
+#include "platform/store/prefs.hpp"
+#include "runner/certify_plan.hpp"
+#include "runner/contact_sheet.hpp"
+#include "runner/game_runner.hpp"
+
+namespace sniper {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// Temporary folders and stores -----------------------------------------------------------------------------------
+
+// A folder of its own under the system's temporary folder, removed with everything in it at the end.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "sniper-certify-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+std::string folderName(const std::string& s) {
+  std::string out;
+  for (char c : s) out += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+  return out;
+}
+
+void copyStore(const KeyValueStore& from, KeyValueStore& to) {
+  for (const auto& [key, v] : from.entries()) {
+    if (const auto* i = std::get_if<std::int32_t>(&v))
+      to.setInt(key, *i);
+    else
+      to.setFloat(key, std::get<float>(v));
+  }
+}
+
+// Writes the start state into a fresh saved-settings file, as the game itself would have written it.
+bool writeStore(const KeyValueStore& state, const fs::path& file) {
+  auto prefs = Prefs::open(file);
+  for (const auto& [key, v] : state.entries()) {
+    if (const auto* i = std::get_if<std::int32_t>(&v))
+      prefs->setInt(key, *i);
+    else
+      prefs->setFloat(key, std::get<float>(v));
+  }
+  return !prefs->path().empty();
+}
+
+json storedValue(const KeyValueStore& s, std::string_view key) {
+  for (const auto& [k, v] : s.entries()) {
+    if (k != key) continue;
+    if (const auto* i = std::get_if<std::int32_t>(&v)) return *i;
+    return std::get<float>(v);
+  }
+  return nullptr;
+}
+
+// What a case must show ------------------------------------------------------------------------------------------
+
+struct Expected {
+  json prefs = json::object();
+  json statics = json::object();
+  std::vector<std::string> log;
+};
+
+Expected expectedDump(const CertifyRun& run, const CertifyCase& c, const KeyValueStore& before) {
+  Expected e;
+  const bool win = c.outcome == CaseOutcome::Win;
+  e.statics["UserInterface.levelCompBool"] = win;
+  e.statics["UserInterface.levelFailBool"] = !win;
+  // Scoring, rewards, the lock and the completion flag follow the stored campaign level, whichever scene plays it
+  // (a mission plays a scene without changing the stored level).
+  const CampaignLevel* level = campaignLevel(before.getInt(saved::kNewLevels));
+  if (level) e.statics["UserInterface.level" + std::to_string(level->completionFlag) + "complete"] = win;
+  MemoryStore after;
+  copyStore(before, after);
+  if (win) {
+    after.setInt(saved::kCoins, before.getInt(saved::kCoins) + 500);
+    after.setInt(saved::kTotalCash, before.getInt(saved::kTotalCash) + (level ? level->targetScore : 0));
+    if (level && !level->lockKey.empty()) after.setInt(level->lockKey, 1);
+    applyCampaignProgression(after);
+  }
+  std::vector<std::string_view> keys = {saved::kCoins, saved::kTotalCash, saved::kNewLevels, saved::kRedCircle};
+  if (level && !level->lockKey.empty()) keys.push_back(level->lockKey);
+  for (std::string_view k : keys) e.prefs[std::string(k)] = storedValue(after, k);
+
+  for (const char* section : {"prefs", "statics"}) {
+    if (!c.expect.contains(section)) continue;
+    for (const auto& [k, v] : c.expect[section].items()) (section[0] == 'p' ? e.prefs : e.statics)[k] = v;
+  }
+  if (c.expect.contains("log")) {
+    for (const auto& l : c.expect["log"]) e.log.push_back(l.get<std::string>());
+  }
+  return e;
+}
+
+std::string shown(const json& v) { return v.is_null() ? "absent" : v.dump(); }
+
+bool sameValue(const json& got, const json& want) {
+  if (want.is_null()) return got.is_null();
+  if (want.is_number() && got.is_number()) {
+    const double a = got.get<double>(), b = want.get<double>();
+    return std::abs(a - b) <= 1e-4 * std::max(1.0, std::abs(b));
+  }
+  return got == want;
+}
+
+void judge(const json& dump, const Expected& e, const std::string& scene, std::vector<std::string>& problems) {
+  if (dump.value("scene", std::string()) != scene) {
+    problems.push_back("the run ended in scene '" + dump.value("scene", std::string()) + "', not " + scene);
+  }
+  for (const char* section : {"prefs", "statics"}) {
+    const json& want = section[0] == 'p' ? e.prefs : e.statics;
+    const json& have = dump.contains(section) ? dump[section] : json::object();
+    for (const auto& [k, v] : want.items()) {
+      const json got = have.contains(k) ? have[k] : json();
+      if (!sameValue(got, v))
+        problems.push_back(std::string(section) + " " + k + " is " + shown(got) + ", expected " + shown(v));
+    }
+  }
+  const json log = dump.contains("log") ? dump["log"] : json::array();
+  for (const std::string& line : e.log) {
+    if (std::find(log.begin(), log.end(), line) == log.end()) problems.push_back("no log line \"" + line + "\"");
+  }
+}
+
+// Running a case -------------------------------------------------------------------------------------------------
+
+struct CaseResult {
+  std::string name;
+  std::string status;  // "pass" or "fail"
+  double seconds = 0;
+  std::vector<std::string> problems;
+  std::vector<std::string> logTail;
+};
+
+struct RunResult {
+  const CertifyRun* run = nullptr;
+  std::string status;  // "pass", "fail" or "placeholder"
+  std::string note;
+  double seconds = 0;
+  std::vector<CaseResult> cases;
+};
+
+// Runs the program once as a case of `run` would be run. Diagnostics land in `diags`.
+struct PlayOutcome {
+  int exitCode = 0;
+  std::string errors;
+  std::vector<std::string> diags;
+  json dump;
+};
+
+PlayOutcome play(const CertifyRun& run, const std::string& contentDir, const fs::path& folder,
+                 const KeyValueStore& start, double seconds, bool autoplay, unsigned long long seed,
+                 const std::vector<std::string>& script, const std::string& screenshot) {
+  PlayOutcome p;
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  Options o;
+  o.headless = true;
+  o.contentDir = contentDir;
+  o.scene = run.scene;
+  o.seconds = seconds;
+  o.seed = seed;
+  o.autoplay = autoplay;
+  o.prefsFile = (folder / "prefs.sqlite").string();
+  o.dumpFile = (folder / "dump.json").string();
+  o.logFile = (folder / "log.txt").string();
+  o.screenshotFile = screenshot;
+  if (screenshot.size()) {
+    o.width = kSheetShotWidth;
+    o.height = kSheetShotHeight;
+  }
+  if (!writeStore(start, o.prefsFile)) {
+    p.exitCode = kExitBadInput;
+    p.errors = "cannot write the run's saved settings in " + folder.string();
+    return p;
+  }
+  if (!script.empty()) {
+    o.scriptFile = (folder / "script.txt").string();
+    std::ofstream s(o.scriptFile);
+    for (const auto& line : script) s << line << '\n';
+  }
+  std::ostringstream err;
+  {
+    ScopedDiagSink sink([&](std::string_view tag, std::string_view message) {
+      p.diags.push_back(std::string(tag) + ": " + std::string(message));
+    });
+    Registry::get().resetStatics();
+    p.exitCode = runSniper(o, err);
+  }
+  p.errors = err.str();
+  std::ifstream in(o.dumpFile);
+  if (in) {
+    try {
+      p.dump = json::parse(in);
+    } catch (const json::parse_error&) {
+    }
+  }
+  Registry::get().resetStatics();
+  return p;
+}
+
+CaseResult runCase(const CertifyRun& run, const CertifyCase& c, const std::string& contentDir, const fs::path& folder) {
+  CaseResult r;
+  r.name = c.name;
+  const auto t0 = std::chrono::steady_clock::now();
+  MemoryStore start;
+  storeStartState(run, &c, start);
+  const PlayOutcome p = play(run, contentDir, folder, start, c.seconds, c.autoplay, c.seed, c.script, "");
+  if (p.exitCode != kExitOk) {
+    std::string why = p.errors.substr(0, p.errors.find('\n'));
+    r.problems.push_back("the run ended with exit code " + std::to_string(p.exitCode) +
+                         (why.empty() ? "" : ": " + why));
+  }
+  for (const std::string& d : p.diags) {
+    if (d.starts_with("SCENE:") || d.starts_with("SCRIPT:")) r.problems.push_back(d);
+  }
+  if (p.dump.is_object()) {
+    judge(p.dump, expectedDump(run, c, start), run.scene, r.problems);
+    if (p.dump.contains("log") && p.dump["log"].is_array()) {
+      const auto& log = p.dump["log"];
+      for (size_t i = log.size() > 8 ? log.size() - 8 : 0; i < log.size(); ++i) r.logTail.push_back(log[i].dump());
+    }
+  } else {
+    r.problems.push_back("the run wrote no dump");
+  }
+  r.status = r.problems.empty() ? "pass" : "fail";
+  r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  return r;
+}
+
+// Placeholders ---------------------------------------------------------------------------------------------------
+
+// Whether the scene has its level controller; an error text when it does not load at all.
+bool hasLevelController(const std::string& contentDir, const std::string& scene, std::string& error) {
+  ScopedDiagSink quiet([](std::string_view, std::string_view) {});
+  ContentLibrary content(contentDir);
+  World world;
+  bool found = false;
+  try {
+    content.loadScene(world, scene);
+    for (GameObject* o : world.sceneObjects()) found = found || o->getComponent<UserInterface>() != nullptr;
+  } catch (const ContentError& e) {
+    error = e.what();
+  }
+  Registry::get().resetStatics();
+  return found;
+}
+
+// Printing and the report ----------------------------------------------------------------------------------------
+
+std::string padded(std::string s, size_t width) {
+  if (s.size() < width) s.append(width - s.size(), ' ');
+  return s;
+}
+
+std::string secondsText(double s) {
+  std::ostringstream o;
+  o << std::fixed << std::setprecision(1) << s << " s";
+  return o.str();
+}
+
+std::string upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+void printSummary(const std::vector<RunResult>& results, double total, std::ostream& out) {
+  out << "\n"
+      << padded("run", 13) << padded("scene", 10) << padded("cases", 7) << padded("failed", 8) << padded("result", 13)
+      << "time\n";
+  int pass = 0, fail = 0, placeholder = 0, cases = 0, failedCases = 0;
+  for (const RunResult& r : results) {
+    const int failed = static_cast<int>(
+        std::count_if(r.cases.begin(), r.cases.end(), [](const CaseResult& c) { return c.status == "fail"; }));
+    cases += static_cast<int>(r.cases.size());
+    failedCases += failed;
+    (r.status == "pass" ? pass : r.status == "fail" ? fail : placeholder) += 1;
+    const bool none = r.status == "placeholder";
+    out << padded(r.run->id, 13) << padded(r.run->scene, 10) << padded(none ? "-" : std::to_string(r.cases.size()), 7)
+        << padded(none ? "-" : std::to_string(failed), 8) << padded(r.status, 13) << secondsText(r.seconds) << "\n";
+  }
+  out << "\n"
+      << results.size() << " runs: " << pass << " passed, " << fail << " failed, " << placeholder << " placeholders; "
+      << cases << " cases, " << failedCases << " failed; " << secondsText(total) << "\n";
+}
+
+json reportJson(const std::vector<RunResult>& results, double total) {
+  json runs = json::array();
+  int counts[3] = {0, 0, 0};
+  for (const RunResult& r : results) {
+    json cases = json::array();
+    for (const CaseResult& c : r.cases) {
+      json cj = {{"case", c.name}, {"status", c.status}, {"seconds", c.seconds}, {"problems", c.problems}};
+      if (c.status == "fail") cj["logTail"] = c.logTail;
+      cases.push_back(std::move(cj));
+    }
+    json rj = {{"run", r.run->id},   {"label", r.run->label}, {"scene", r.run->scene},
+               {"status", r.status}, {"seconds", r.seconds},  {"cases", std::move(cases)}};
+    if (!r.note.empty()) rj["note"] = r.note;
+    runs.push_back(std::move(rj));
+    counts[r.status == "pass" ? 0 : r.status == "fail" ? 1 : 2] += 1;
+  }
+  return {{"format", 1},
+          {"runs", std::move(runs)},
+          {"summary", {{"passed", counts[0]}, {"failed", counts[1]}, {"placeholders", counts[2]}, {"seconds", total}}}};
+}
+
+}  // namespace
+
+int runCertify(const CertifyOptions& options, std::ostream& out, std::ostream& err) {
+  Registry::get().types();
+  const std::string contentDir = options.contentDir.empty() ? defaultContentDir() : options.contentDir;
+  std::error_code ec;
+  if (!fs::is_directory(fs::path(contentDir) / "scenes", ec)) {
+    err << "sniper certify: --content: no scenes in '" << contentDir << "'\n";
+    return kExitBadInput;
+  }
+  const fs::path casesFile =
+      options.casesFile.empty() ? fs::path(contentDir) / "certify.json" : fs::path(options.casesFile);
+  std::vector<CertifyRun> runs = levelRuns();
+  try {
+    loadCertifyCases(casesFile.filename().string(), readContentFile(casesFile), runs);
+    runs = selectRuns(runs, options.runs);
+  } catch (const ContentError& e) {
+    err << "sniper certify: cannot read the cases: " << e.what() << "\n";
+    return kExitBadInput;
+  } catch (const CertifyError& e) {
+    err << "sniper certify: " << e.what() << "\n";
+    return kExitBadInput;
+  }
+  TempFolder temp;
+  if (temp.path().empty()) {
+    err << "sniper certify: cannot make a temporary folder\n";
+    return kExitBadInput;
+  }
+
+  const auto t0 = std::chrono::steady_clock::now();
+  std::vector<RunResult> results;
+  std::vector<SheetEntry> sheet;
+  for (const CertifyRun& run : runs) {
+    RunResult rr;
+    rr.run = &run;
+    const auto r0 = std::chrono::steady_clock::now();
+    std::string loadError;
+    const bool real = hasLevelController(contentDir, run.scene, loadError);
+    if (!loadError.empty()) {
+      rr.status = "fail";
+      rr.note = "the scene does not load: " + loadError;
+      out << padded("FAIL", 13) << padded(run.id, 13) << padded(run.scene, 10) << rr.note << "\n";
+    } else if (!real) {
+      rr.status = "placeholder";
+      rr.note = "no level controller yet";
+      out << padded("PLACEHOLDER", 13) << padded(run.id, 13) << padded(run.scene, 10) << "(" << rr.note << ")\n";
+    } else if (run.cases.empty()) {
+      rr.status = "fail";
+      rr.note = "a playable scene with no cases";
+      out << padded("FAIL", 13) << padded(run.id, 13) << padded(run.scene, 10) << rr.note << "\n";
+    } else {
+      for (const CertifyCase& c : run.cases) {
+        CaseResult cr = runCase(run, c, contentDir, temp.path() / folderName(run.id + "-" + c.name));
+        out << padded(upper(cr.status), 13) << padded(run.id, 13) << padded(run.scene, 10) << padded(c.name, 18)
+            << secondsText(cr.seconds);
+        for (const std::string& p : cr.problems) out << "\n" << padded("", 13) << "- " << p;
+        out << "\n" << std::flush;
+        rr.cases.push_back(std::move(cr));
+      }
+      const bool anyFailed =
+          std::any_of(rr.cases.begin(), rr.cases.end(), [](const CaseResult& c) { return c.status == "fail"; });
+      rr.status = anyFailed ? "fail" : "pass";
+    }
+    if (!options.sheetFile.empty() && real && loadError.empty()) {
+      const SheetShot shot = run.sheet.value_or(SheetShot{});
+      const fs::path folder = temp.path() / folderName(run.id + "-sheet");
+      const fs::path png = folder / "shot.png";
+      MemoryStore start;
+      storeStartState(run, nullptr, start);
+      const PlayOutcome p =
+          play(run, contentDir, folder, start, shot.seconds, shot.autoplay, 12345, shot.script, png.string());
+      sheet.push_back({run.label + " - " + run.scene, p.exitCode == kExitOk ? png.string() : std::string()});
+    }
+    rr.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - r0).count();
+    results.push_back(std::move(rr));
+  }
+  const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  printSummary(results, total, out);
+
+  bool outputFailed = false;
+  if (!options.reportFile.empty()) {
+    std::ofstream report(options.reportFile, std::ios::trunc);
+    report << reportJson(results, total).dump(2) << '\n' << std::flush;
+    if (!report) {
+      err << "sniper certify: --report: cannot write '" << options.reportFile << "'\n";
+      outputFailed = true;
+    }
+  }
+  if (!options.sheetFile.empty()) {
+    std::string why;
+    if (!writeContactSheet(sheet, options.sheetFile, why)) {
+      err << "sniper certify: --sheet: " << why << "\n";
+      outputFailed = true;
+    }
+  }
+  const bool failed =
+      std::any_of(results.begin(), results.end(), [](const RunResult& r) { return r.status == "fail"; });
+  if (failed) return kExitCertifyFailed;
+  return outputFailed ? kExitBadInput : kExitOk;
+}
+
+// The command line -----------------------------------------------------------------------------------------------
+
+int runCertifyCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  CertifyOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      out << "usage: sniper certify [RUN...] [--content DIR] [--cases FILE] [--report FILE.json] [--sheet FILE.png]\n"
+             "\n"
+             "  Plays every level run headless (or the runs named: campaign-1..20, mission-1..6, or a scene name):\n"
+             "  each run's win with the bot and each of its failures, from a fresh store holding the state a player\n"
+             "  would have then. One line per case, then a summary table. Exit 0: nothing failed; 1: a case failed;\n"
+             "  2: bad arguments or cases.\n";
+      return kExitOk;
+    }
+    if (a == "--content" || a == "--cases" || a == "--report" || a == "--sheet") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        err << "sniper certify: " << a << ": needs a value\n";
+        return kExitBadInput;
+      }
+      const std::string& v = args[++i];
+      (a == "--content"  ? o.contentDir
+       : a == "--cases"  ? o.casesFile
+       : a == "--report" ? o.reportFile
+                         : o.sheetFile) = v;
+      if (a == "--sheet" && !v.ends_with(".png")) {
+        err << "sniper certify: --sheet needs a .png file name\n";
+        return kExitBadInput;
+      }
+    } else if (a.starts_with("-")) {
+      err << "sniper certify: unknown option '" << a << "' (see sniper certify --help)\n";
+      return kExitBadInput;
+    } else {
+      o.runs.push_back(a);
+    }
+  }
+  return runCertify(o, out, err);
+}
+
+}  // namespace sniper

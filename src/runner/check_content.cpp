@@ -1,0 +1,396 @@
+// The content checker. It builds each file's objects the way the scene loader does (the same field readers, the same
+// prefab templates, the same reference rules) but notes a problem and carries on where the loader stops, and never
+// brings anything to life. A prefab instance whose prefab does not load is reported once at the instance and its
+// insides are skipped; the prefab's own problems are reported when its file is checked.
+#include "runner/check_content.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+
+#include "platform/core/engine.hpp"
+#include "platform/core/scene_loader.hpp"
+#include "runner/game_runner.hpp"
+
+namespace sniper {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isOneOf(std::string_view key, std::initializer_list<std::string_view> keys) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+class FileChecker final : public LoadContext {
+ public:
+  FileChecker(ContentLibrary& lib, World& world, std::string label, bool isPrefab, std::vector<std::string>& problems)
+      : lib_(lib), world_(world), label_(std::move(label)), isPrefab_(isPrefab), problems_(problems) {}
+
+  ~FileChecker() override {
+    for (GameObject* r : roots_) world_.destroyImmediate(r);
+  }
+
+  void checkScene(const Json& doc) {
+    if (!doc.is_object()) return problem("", "a scene must be a JSON object");
+    for (const auto& [key, v] : doc.items()) {
+      if (key != "objects") problem("", "unknown key '" + key + "'");
+    }
+    if (!doc.contains("objects") || !doc["objects"].is_array())
+      return problem("", "a scene needs an \"objects\" array");
+    for (const Json& node : doc["objects"]) build(node, nullptr);
+    resolve();
+  }
+
+  void checkPrefab(const Json& doc) {
+    if (!doc.is_object() || !doc.contains("root") || doc.size() != 1) {
+      return problem("", "a prefab must be {\"root\": object}");
+    }
+    build(doc["root"], nullptr);
+    resolve();
+  }
+
+  // LoadContext.
+  void deferObject(const Json& reference, std::function<void(GameObject&)> assign) override {
+    if (!reference.is_object() || !reference.contains("ref") || !reference["ref"].is_string()) {
+      throw ContentError("expected {\"ref\": path}, got " + describeJson(reference));
+    }
+    deferred_.push_back({reference["ref"].get<std::string>(), std::move(assign), context_, field_});
+  }
+  GameObject& templateObject(std::string_view name) override { return lib_.prefab(world_, name); }
+
+ private:
+  struct Deferred {
+    std::string path;
+    std::function<void(GameObject&)> assign;
+    std::string context;
+    std::string field;
+  };
+
+  void problem(const std::string& where, const std::string& what) {
+    problems_.push_back("[" + label_ + "] '" + where + "': " + what);
+  }
+  void problem(const std::string& what) { problem(context_, what); }
+
+  // A message of the loader may already be located in another file ("[x.json] ..."); an array element's starts
+  // with its index ("[0]: ...") and is not.
+  static bool located(const std::string& what) {
+    const size_t close = what.find(']');
+    return what.starts_with("[") && close != std::string::npos &&
+           what.substr(0, close).find(".json") != std::string::npos;
+  }
+  static std::string reason(const ContentError& e) { return e.what(); }
+
+  std::string child(const std::string& parent, const std::string& name) const {
+    return parent.empty() ? name : parent + "/" + name;
+  }
+
+  void build(const Json& node, GameObject* parent) {
+    const std::string parentContext = context_;
+    struct Restore {
+      std::string& ctx;
+      std::string saved;
+      ~Restore() { ctx = saved; }
+    } restore{context_, parentContext};
+    if (!node.is_object()) return problem("an object must be a JSON object, got " + describeJson(node));
+    const std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
+    GameObject* obj = nullptr;
+    if (node.contains("prefab")) {
+      context_ = child(parentContext,
+                       name.empty() ? (node["prefab"].is_string() ? node["prefab"].get<std::string>() : "?") : name);
+      for (const auto& [key, v] : node.items()) {
+        if (!isOneOf(key, {"prefab", "name", "tag", "layer", "active", "position", "rotation", "scale", "overrides",
+                           "components", "children"})) {
+          problem("unknown key '" + key + "'");
+        }
+      }
+      if (!node["prefab"].is_string()) return problem("\"prefab\" must be a name");
+      const std::string prefabName = node["prefab"].get<std::string>();
+      try {
+        obj = &world_.cloneDetached(lib_.prefab(world_, prefabName), parent);
+      } catch (const ContentError& e) {
+        return problem("prefab '" + prefabName + "': " + reason(e));
+      }
+      if (!parent) roots_.push_back(obj);
+      applyObjectKeys(*obj, node);
+      if (node.contains("overrides")) applyOverrides(*obj, node["overrides"]);
+    } else {
+      context_ = child(parentContext, name.empty() ? "?" : name);
+      for (const auto& [key, v] : node.items()) {
+        if (!isOneOf(key,
+                     {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"})) {
+          problem("unknown key '" + key + "'");
+        }
+      }
+      if (name.empty()) problem("an object needs a \"name\"");
+      obj = &world_.createDetached(name.empty() ? "?" : name, parent);
+      if (!parent) roots_.push_back(obj);
+      applyObjectKeys(*obj, node);
+    }
+    if (node.contains("components")) addComponents(*obj, node["components"]);
+    if (node.contains("children")) {
+      if (!node["children"].is_array()) {
+        problem("\"children\" must be an array");
+      } else {
+        for (const Json& c : node["children"]) build(c, obj);
+      }
+    }
+  }
+
+  template <class T>
+  void key(const Json& node, const char* name, const std::function<void(const T&)>& apply) {
+    if (!node.contains(name)) return;
+    try {
+      T v{};
+      FieldTraits<T>::load(v, node[name], *this);
+      apply(v);
+    } catch (const ContentError& e) {
+      problem(std::string("\"") + name + "\": " + reason(e));
+    }
+  }
+
+  void applyObjectKeys(GameObject& o, const Json& node) {
+    if (node.contains("name")) {
+      if (node["name"].is_string())
+        o.setName(node["name"].get<std::string>());
+      else
+        problem("\"name\" must be a string");
+    }
+    if (node.contains("tag")) {
+      if (node["tag"].is_string())
+        o.setTag(node["tag"].get<std::string>());
+      else
+        problem("\"tag\" must be a string");
+    }
+    key<int>(node, "layer", [&](const int& layer) {
+      if (layer < 0 || layer >= kLayerCount) problem("layer must be 0..31");
+    });
+    key<bool>(node, "active", [&](const bool& a) { o.setActive(a); });
+    key<Vec3>(node, "position", [&](const Vec3& p) { o.transform().setLocalPosition(p); });
+    key<Quat>(node, "rotation", [&](const Quat& q) { o.transform().setLocalRotation(q); });
+    key<Vec3>(node, "scale", [&](const Vec3&) {});
+  }
+
+  void setFields(Component& c, const TypeInfo& type, const Json& fields) {
+    for (const auto& [name, value] : fields.items()) {
+      if (name == "type") continue;
+      if (name == "enabled") {
+        if (!value.is_boolean() && !value.is_number_integer()) problem(type.name + ".enabled: expected true or false");
+        continue;
+      }
+      const FieldDesc* f = type.findField(name);
+      if (!f) {
+        problem("unknown field '" + name + "' of " + type.name);
+        continue;
+      }
+      field_ = name;
+      try {
+        f->load(c, value, *this);
+      } catch (const ContentError& e) {
+        const std::string what = reason(e);
+        problem(located(what) ? what : type.name + "." + name + ": " + what);
+      }
+    }
+    field_.clear();
+  }
+
+  void addComponents(GameObject& o, const Json& list) {
+    if (!list.is_array()) return problem("\"components\" must be an array");
+    for (const Json& cj : list) {
+      if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
+        problem("a component needs a \"type\"");
+        continue;
+      }
+      const std::string typeName = cj["type"].get<std::string>();
+      const TypeInfo* type = Registry::get().find(typeName);
+      if (!type) {
+        problem("unknown component '" + typeName + "'");
+        continue;
+      }
+      Component* c = o.addComponent(*type);
+      if (!c) {
+        problem("component '" + typeName + "' cannot be placed in a scene");
+        continue;
+      }
+      setFields(*c, *type, cj);
+    }
+  }
+
+  void applyOverrides(GameObject& instance, const Json& overrides) {
+    if (!overrides.is_object()) return problem("\"overrides\" must map paths to changes");
+    const std::string instanceContext = context_;
+    for (const auto& [path, change] : overrides.items()) {
+      context_ = instanceContext;
+      GameObject* target = &instance;
+      if (!path.empty() && path != ".") {
+        Transform* t = instance.transform().find(path);
+        if (!t) {
+          problem("override of a missing object '" + path + "'");
+          continue;
+        }
+        target = &t->gameObject();
+        context_ = instanceContext + "/" + path;
+      }
+      if (!change.is_object()) {
+        problem("an override must be an object");
+        continue;
+      }
+      for (const auto& [k, v] : change.items()) {
+        if (!isOneOf(k, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components"})) {
+          problem("unknown key '" + k + "' in an override");
+        }
+      }
+      applyObjectKeys(*target, change);
+      if (!change.contains("components")) continue;
+      const Json& comps = change["components"];
+      if (!comps.is_object()) {
+        problem("override \"components\" must map component types to fields");
+        continue;
+      }
+      for (const auto& [typeName, fields] : comps.items()) {
+        Component* c = nullptr;
+        for (const auto& existing : target->components()) {
+          if (existing->typeInfo() && existing->typeInfo()->name == typeName) c = existing.get();
+          if (c) break;
+        }
+        if (!c) {
+          problem("override of a missing component '" + typeName + "'");
+        } else if (!fields.is_object()) {
+          problem("override fields of " + typeName + " must be an object");
+        } else {
+          setFields(*c, *c->typeInfo(), fields);
+        }
+      }
+    }
+    context_ = instanceContext;
+  }
+
+  GameObject* lookup(const std::string& path) const {
+    if (isPrefab_) {
+      if (roots_.empty()) return nullptr;
+      if (path == "." || path.empty()) return roots_.front();
+      Transform* t = roots_.front()->transform().find(path);
+      return t ? &t->gameObject() : nullptr;
+    }
+    std::string_view p = path;
+    if (!p.empty() && p.front() == '/') p.remove_prefix(1);
+    const size_t slash = p.find('/');
+    for (GameObject* r : roots_) {
+      if (r->name() != p.substr(0, slash)) continue;
+      if (slash == std::string_view::npos) return r;
+      if (Transform* t = r->transform().find(p.substr(slash + 1))) return &t->gameObject();
+    }
+    return nullptr;
+  }
+
+  void resolve() {
+    for (auto& d : deferred_) {
+      GameObject* target = lookup(d.path);
+      if (!target) {
+        problem(d.context, (d.field.empty() ? "" : d.field + ": ") + "no object at path '" + d.path + "'");
+        continue;
+      }
+      try {
+        d.assign(*target);
+      } catch (const ContentError& e) {
+        problem(d.context, d.field + ": " + reason(e));
+      }
+    }
+    deferred_.clear();
+  }
+
+  ContentLibrary& lib_;
+  World& world_;
+  std::string label_;
+  bool isPrefab_;
+  std::vector<std::string>& problems_;
+  std::string context_;
+  std::string field_;
+  std::vector<GameObject*> roots_;
+  std::vector<Deferred> deferred_;
+};
+
+// The JSON of a file, or one located problem.
+bool parse(const fs::path& file, const std::string& label, Json& doc, std::vector<std::string>& problems) {
+  std::string text;
+  try {
+    text = readContentFile(file);
+  } catch (const ContentError& e) {
+    problems.push_back(e.what());
+    return false;
+  }
+  try {
+    doc = Json::parse(text, nullptr, true, true);
+    return true;
+  } catch (const Json::parse_error& e) {
+    const size_t upto = std::min<size_t>(e.byte, text.size());
+    const long line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(upto), '\n');
+    std::string what = e.what();
+    if (auto pos = what.find(": "); pos != std::string::npos) what = what.substr(pos + 2);
+    problems.push_back("[" + label + ":" + std::to_string(line) + "] bad JSON: " + what);
+    return false;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> checkContent(const std::string& dir) {
+  Registry::get().types();
+  std::vector<std::string> problems;
+  ContentLibrary lib(dir);
+  // Loader diagnostics would only repeat what the checker reports.
+  ScopedDiagSink quiet([](std::string_view, std::string_view) {});
+  for (const bool prefabs : {true, false}) {
+    for (const std::string& name : prefabs ? lib.prefabNames() : lib.sceneNames()) {
+      const std::string label = name + ".json";
+      Json doc;
+      if (!parse(fs::path(dir) / (prefabs ? "prefabs" : "scenes") / label, label, doc, problems)) continue;
+      World world;
+      FileChecker checker(lib, world, label, prefabs, problems);
+      if (prefabs)
+        checker.checkPrefab(doc);
+      else
+        checker.checkScene(doc);
+    }
+  }
+  Registry::get().resetStatics();
+  return problems;
+}
+
+int runCheckContentCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::string dir;
+  for (const std::string& a : args) {
+    if (a == "--help" || a == "-h") {
+      out << "usage: sniper check-content [DIR]\n"
+             "\n"
+             "  Loads every scene and prefab of the content folder (default: the game's own), resolves every\n"
+             "  reference, prefab, asset name, component, field and operation binding, and prints every problem as\n"
+             "  one located line. Exit 0: sound; 2: any problem.\n";
+      return kExitOk;
+    }
+    if (a.starts_with("-") || !dir.empty()) {
+      err << "sniper check-content: unexpected argument '" << a << "' (see sniper check-content --help)\n";
+      return kExitBadInput;
+    }
+    dir = a;
+  }
+  if (dir.empty()) dir = defaultContentDir();
+  std::error_code ec;
+  if (!fs::is_directory(fs::path(dir) / "scenes", ec) && !fs::is_directory(fs::path(dir) / "prefabs", ec)) {
+    err << "sniper check-content: no scenes or prefabs in '" << dir << "'\n";
+    return kExitBadInput;
+  }
+  const std::vector<std::string> problems = checkContent(dir);
+  for (const std::string& p : problems) out << p << '\n';
+  ContentLibrary lib(dir);
+  const size_t files = lib.sceneNames().size() + lib.prefabNames().size();
+  if (problems.empty()) {
+    out << "check-content: " << files << " files, no problems\n";
+    return kExitOk;
+  }
+  out << "check-content: " << problems.size() << (problems.size() == 1 ? " problem" : " problems") << " in " << files
+      << " files\n";
+  return kExitBadInput;
+}
+
+}  // namespace sniper
