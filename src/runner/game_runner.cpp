@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "game/ads/local_ad_provider.hpp"
@@ -19,9 +20,11 @@
 #include "platform/core/scene_loader.hpp"
 #include "platform/core/scene_registry.hpp"
 #include "platform/core/world.hpp"
+#include "platform/input/input.hpp"
 #include "platform/store/prefs.hpp"
 #include "runner/dump.hpp"
 #include "runner/platform_setup.hpp"
+#include "runner/replay.hpp"
 #include "runner/script.hpp"
 
 #ifndef SNIPER_CONTENT_DIR
@@ -89,11 +92,14 @@ class ScriptRunner {
   // Runs every command due at `runTime`, up to the first that cannot be carried out.
   void runDue(double runTime) {
     while (!failed_ && next_ < commands_.size() && commands_[next_].time <= runTime + 1e-9) {
+      if (onRun) onRun(commands_[next_]);
       execute(commands_[next_++]);
     }
   }
   // A line could not be carried out; the run stops.
   bool failed() const { return failed_; }
+  // Sees each command as it runs (a recording).
+  std::function<void(const ScriptCommand&)> onRun;
 
  private:
   void report(const ScriptCommand& c, const std::string& what) {
@@ -247,7 +253,17 @@ int runSniper(const Options& o, std::ostream& err) {
     }
   }
 
-  const std::string scene = resolveScene(o.scene, content);
+  std::optional<Replay> replay;
+  if (!o.replayFile.empty()) {
+    auto read = readReplay(o.replayFile);
+    if (auto* e = std::get_if<ReplayError>(&read)) {
+      err << e->message << "\n";
+      return kExitBadInput;
+    }
+    replay = std::move(std::get<Replay>(read));
+  }
+
+  const std::string scene = resolveScene(replay ? replay->scene : o.scene, content);
   if (scene.empty() || !content.hasScene(scene)) {
     err << "sniper: --scene: no scene '" << o.scene << "'\n";
     return kExitBadInput;
@@ -280,15 +296,34 @@ int runSniper(const Options& o, std::ostream& err) {
   BuildSettings::setCurrent(BuildSettings::load(fs::path(contentDir) / "settings.json"));
 
   auto world = std::make_unique<World>();
-  world->random().seed(o.seed);
-  world->setScreenSize(o.width, o.height);
+  world->random().seed(replay ? replay->seed : o.seed);
+  world->setScreenSize(replay ? replay->width : o.width, replay ? replay->height : o.height);
   if (o.dumpFile == "-" && o.logFile.empty()) {
     world->setConsoleSink({});  // the lines are in the dump on stdout
   } else {
     world->setConsoleSink([&console](const std::string& line) { console.write(line); });
   }
-  world->setPrefs(
-      std::make_unique<PrefsStore>(Prefs::open(o.prefsFile.empty() ? defaultPrefsPath() : fs::path(o.prefsFile))));
+  if (replay) {
+    // A replay starts from the saved keys it recorded, in memory: the player's own settings stay as they are.
+    auto prefs = Prefs::inMemory();
+    for (const auto& [key, v] : replay->prefs) {
+      if (const auto* i = std::get_if<std::int32_t>(&v))
+        prefs->setInt(key, *i);
+      else
+        prefs->setFloat(key, std::get<float>(v));
+    }
+    world->setPrefs(std::make_unique<PrefsStore>(std::move(prefs)));
+  } else {
+    world->setPrefs(
+        std::make_unique<PrefsStore>(Prefs::open(o.prefsFile.empty() ? defaultPrefsPath() : fs::path(o.prefsFile))));
+  }
+  ReplayRecorder recorder;
+  const bool recording = !o.recordFile.empty();
+  if (recording &&
+      !recorder.open(o.recordFile, scene, o.seed, world->screenWidth(), world->screenHeight(), world->prefs())) {
+    err << "sniper: --record: cannot write '" << o.recordFile << "'\n";
+    return kExitBadInput;
+  }
 
   std::unique_ptr<Platform> platform = makePlatform(*world, o, err);
   if (!platform) return kExitBadInput;
@@ -309,20 +344,33 @@ int runSniper(const Options& o, std::ostream& err) {
     return kExitBadInput;
   }
 
-  ScriptRunner runner(*world, *platform, std::move(script), scriptLabel, err);
+  long frames = 0;
+  if (replay) script = replayScript(*replay);
+  ScriptRunner runner(*world, *platform, std::move(script),
+                      replay ? fs::path(o.replayFile).filename().string() : scriptLabel, err);
+  Input* input = world->system<Input>();
+  if (recording) {
+    // Key and touch lines reach the game as input events, and are recorded as those.
+    runner.onRun = [&](const ScriptCommand& c) {
+      if (c.name != "key" && c.name != "touch") recorder.line(frames, c);
+    };
+    if (input) input->setEventTap([&](const input::QueuedEvent& e) { recorder.event(frames, e); });
+    if (o.autoplay) recorder.line(0, ScriptCommand{0, 0, "autoplay", {"on"}});
+  }
   if (o.autoplay) {
     auto& hook = Automation::get().autoplay;
     if (!hook || !hook(*world, true)) diag("SCRIPT", "--autoplay: no player rig");
   }
 
-  long frames = 0;
   double runTime = 0;
+  int recordedWidth = world->screenWidth(), recordedHeight = world->screenHeight();
   auto last = std::chrono::steady_clock::now();
   for (;;) {
     runner.runDue(runTime);
     if (runner.failed()) break;
     if (o.frames && frames >= *o.frames) break;
     if (o.seconds && runTime + 1e-9 >= *o.seconds) break;
+    if (replay && frames + 1 >= static_cast<long>(replay->frames.size())) break;
     if (!platform->pumpEvents(*world)) break;  // the window was closed
     float dt = o.dt;
     if (!o.headless) {
@@ -330,7 +378,21 @@ int runSniper(const Options& o, std::ostream& err) {
       dt = std::chrono::duration<float>(now - last).count();
       last = now;
     }
+    if (replay) {
+      const Replay::Frame& f = replay->frames[static_cast<size_t>(frames)];
+      if (f.size) world->setScreenSize(f.size->first, f.size->second);
+      if (input) {
+        for (const auto& e : f.events) input->queueRecorded(e);
+      }
+      dt = f.dt;
+    }
+    if (recording && (world->screenWidth() != recordedWidth || world->screenHeight() != recordedHeight)) {
+      recordedWidth = world->screenWidth();
+      recordedHeight = world->screenHeight();
+      recorder.size(frames, recordedWidth, recordedHeight);
+    }
     world->step(dt);
+    if (recording) recorder.frame(frames, dt);
     platform->present(*world);
     ++frames;
     if (frames == 1 && std::getenv("SNIPER_MARK_FIRST_FRAME")) diag("START", "first frame");  // start benchmark
@@ -340,6 +402,14 @@ int runSniper(const Options& o, std::ostream& err) {
   }
 
   bool outputFailed = false;
+  if (recording) {
+    if (input) input->setEventTap({});
+    recorder.finish(frames);
+    if (recorder.failed()) {
+      err << "sniper: --record: cannot write '" << o.recordFile << "'\n";
+      outputFailed = true;
+    }
+  }
   if (!o.screenshotFile.empty() && !platform->screenshot(*world, o.screenshotFile)) {
     err << "sniper: --screenshot: could not write '" << o.screenshotFile << "'\n";
     outputFailed = true;

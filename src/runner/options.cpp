@@ -32,7 +32,7 @@ std::string usageText() {
   return "usage: sniper [--headless] [--content DIR] [--prefs FILE] [--scene NAME|INDEX]\n"
          "              [--seconds S | --frames N] [--dt SECONDS] [--seed N] [--script FILE] [--autoplay]\n"
          "              [--screenshot FILE.png] [--dump FILE|-] [--log FILE|-] [--width W --height H]\n"
-         "              [--fullscreen] [--help]\n"
+         "              [--fullscreen] [--record FILE | --replay FILE] [--help]\n"
          "\n"
          "  --headless          no window and no sound device; fixed frame time (--dt)\n"
          "  --content DIR       game content folder (scenes/, prefabs/)\n"
@@ -49,6 +49,11 @@ std::string usageText() {
          "  --log FILE|-        where the game's console lines go\n"
          "  --width W --height H  window or picture size in pixels (default 1280x720)\n"
          "  --fullscreen        fullscreen window\n"
+         "  --record FILE       write every input of the run, with the seed and frame times, to a replay file\n"
+         "  --replay FILE       play a replay file back (its scene, seed, saved keys and inputs)\n"
+         "\n"
+         "  sniper certify --help       every level run proven winnable and failable\n"
+         "  sniper check-content --help every scene and prefab checked\n"
          "\n"
          "exit codes: 0 a normal end; 2 bad flags, script or content, a script line that could not be carried\n"
          "out, or a screenshot, dump or log that could not be written (one message says which)\n";
@@ -75,7 +80,7 @@ std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>&
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--content" || a == "--prefs" || a == "--scene" || a == "--script" || a == "--screenshot" ||
-               a == "--dump" || a == "--log") {
+               a == "--dump" || a == "--log" || a == "--record" || a == "--replay") {
       if (!value(v) || v.empty()) return bad("needs a value");
       if (a == "--content") {
         o.contentDir = v;
@@ -90,6 +95,10 @@ std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>&
         o.screenshotFile = v;
       } else if (a == "--dump") {
         o.dumpFile = v;
+      } else if (a == "--record") {
+        o.recordFile = v;
+      } else if (a == "--replay") {
+        o.replayFile = v;
       } else {
         o.logFile = v;
       }
@@ -117,6 +126,23 @@ std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>&
       (a == "--width" ? widthGiven : heightGiven) = true;
     } else {
       return OptionsError{"sniper: unknown option '" + a + "' (see --help)"};
+    }
+  }
+  if (!o.replayFile.empty() && !o.headless) {
+    return OptionsError{"sniper: --replay needs --headless (a window would add its own input)"};
+  }
+  if (!o.replayFile.empty()) {
+    // A replay brings its own scene, seed, saved keys, inputs and length.
+    for (auto [given, flag] : {std::pair{!o.scene.empty(), "--scene"},
+                               {!o.scriptFile.empty(), "--script"},
+                               {o.autoplay, "--autoplay"},
+                               {o.seconds.has_value(), "--seconds"},
+                               {o.frames.has_value(), "--frames"},
+                               {!o.prefsFile.empty(), "--prefs"},
+                               {!o.recordFile.empty(), "--record"},
+                               {o.dtGiven, "--dt"},
+                               {widthGiven, "--width"}}) {
+      if (given) return OptionsError{std::string("sniper: --replay cannot be used with ") + flag};
     }
   }
   if (o.seconds && o.frames) return OptionsError{"sniper: --seconds and --frames cannot be used together"};

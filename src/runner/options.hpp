@@ -1,7 +1,7 @@
 // The `sniper` command line:
 //   sniper [--headless] [--content DIR] [--prefs FILE] [--scene NAME|INDEX] [--seconds S | --frames N]
 //          [--dt SECONDS] [--seed N] [--script FILE] [--autoplay] [--screenshot FILE.png] [--dump FILE|-]
-//          [--log FILE|-] [--width W --height H] [--fullscreen] [--help]
+//          [--log FILE|-] [--width W --height H] [--fullscreen] [--record FILE | --replay FILE] [--help]
 #pragma once
 
 #include <optional>
@@ -29,6 +29,8 @@ struct Options {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
+  std::string recordFile;  // replay file to write (replay.hpp)
+  std::string replayFile;  // replay file to play back
   bool help = false;
 };
 

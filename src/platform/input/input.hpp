@@ -22,6 +22,7 @@
 //     primary pointer: it drives mousePosition() and button 0 until it lifts, so pointer code works on touch screens.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -100,6 +101,12 @@ class Input : public System {
   // Events waiting for a later frame.
   size_t pendingEvents() const { return queue_.size(); }
 
+  // Replays ------------------------------------------------------------------------------------------------------
+  // Sees every event as it is queued, whatever its source (a recording); empty to stop.
+  void setEventTap(std::function<void(const input::QueuedEvent&)> tap) { tap_ = std::move(tap); }
+  // Queues an event exactly as a recording saw it queued.
+  void queueRecorded(const input::QueuedEvent& e) { queue(e); }
+
   void beginFrame(World& world) override;
 
  private:
@@ -149,7 +156,10 @@ class Input : public System {
   const input::AxisDefinition* axisNamed(std::string_view name) const;
   float axisTarget(const input::AxisDefinition& a) const;
   float axisGlided(const input::AxisDefinition& a, int index) const;
-  void queue(input::QueuedEvent e) { queue_.push_back(e); }
+  void queue(input::QueuedEvent e) {
+    if (tap_) tap_(e);
+    queue_.push_back(e);
+  }
 
   std::vector<input::QueuedEvent> queue_;
   std::vector<TouchRecord> records_;
@@ -170,6 +180,7 @@ class Input : public System {
 
   const World* world_ = nullptr;
   mutable std::unordered_set<std::string> reportedNames_;
+  std::function<void(const input::QueuedEvent&)> tap_;
 };
 
 }  // namespace sniper

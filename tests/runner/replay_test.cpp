@@ -1,0 +1,115 @@
+// Replays: a scripted run (script lines, keys and touches) and an autoplay run, recorded and played back, end with
+// the same dump; a replay of another version, a cut-short one and a replay mixed with flags of its own are refused.
+#include "runner/replay.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/core/engine.hpp"
+#include "runner/game_runner.hpp"
+
+namespace sniper {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class ReplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("sniper-replay-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    fs::remove_all(dir);
+    Registry::get().resetStatics();
+  }
+  int run(std::vector<std::string> args) {
+    Registry::get().resetStatics();
+    out.str("");
+    err.str("");
+    return runSniper(args, out, err);
+  }
+  json readDump(const std::string& name) {
+    std::ifstream in(dir / name);
+    return in ? json::parse(in) : json();
+  }
+  // Records a run of Level2 with `extra` flags, replays it, and gives both dumps.
+  std::pair<json, json> recordAndReplay(std::vector<std::string> extra) {
+    std::vector<std::string> args{"--headless",
+                                  "--scene",
+                                  "Level2",
+                                  "--prefs",
+                                  (dir / "prefs.sqlite").string(),
+                                  "--record",
+                                  (dir / "run.replay").string(),
+                                  "--dump",
+                                  (dir / "recorded.json").string(),
+                                  "--log",
+                                  (dir / "log.txt").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    EXPECT_EQ(run(args), kExitOk) << err.str();
+    EXPECT_EQ(run({"--headless", "--replay", (dir / "run.replay").string(), "--dump", (dir / "replayed.json").string(),
+                   "--log", (dir / "log2.txt").string()}),
+              kExitOk)
+        << err.str();
+    return {readDump("recorded.json"), readDump("replayed.json")};
+  }
+  fs::path dir;
+  std::ostringstream out, err;
+};
+
+TEST_F(ReplayTest, AScriptedRunReplaysToTheSameDump) {
+  std::ofstream(dir / "s.txt") << "0 set-int NewLevels 1\n"
+                                  "0 set-float music 0.3\n"
+                                  "8 aim \"Civilian Walker\"\n"
+                                  "8.5 key e down\n8.6 key e up\n"
+                                  "9 touch 1 began 1200 100\n9.2 touch 1 ended 1200 100\n"
+                                  "9.5 call Player FPSInputController ShootbtnClick\n"
+                                  "10 call Player FPSInputController ShootbtnClick\n";
+  const auto [recorded, replayed] = recordAndReplay({"--seconds", "13", "--script", (dir / "s.txt").string()});
+  EXPECT_EQ(recorded["statics"]["UserInterface.levelFailBool"], true) << recorded.dump(1);
+  EXPECT_EQ(recorded, replayed);
+}
+
+TEST_F(ReplayTest, AnAutoplayRunReplaysToTheSameDump) {
+  std::ofstream(dir / "s.txt") << "0 set-int NewLevels 1\n";
+  const auto [recorded, replayed] =
+      recordAndReplay({"--seconds", "24", "--autoplay", "--seed", "77", "--script", (dir / "s.txt").string()});
+  EXPECT_EQ(recorded["statics"]["UserInterface.levelCompBool"], true) << recorded.dump(1);
+  EXPECT_EQ(recorded, replayed);
+}
+
+TEST_F(ReplayTest, AReplayOfAnotherVersionOrCutShortOrWithItsOwnFlagsIsRefused) {
+  const std::string file = (dir / "r.replay").string();
+  std::ofstream(file) << R"({"replay": "sniper", "version": 2, "scene": "Level2", "seed": 1, "width": 64,)"
+                      << R"( "height": 64, "prefs": {}})"
+                      << "\n{\"frames\": 0}\n";
+  EXPECT_EQ(run({"--headless", "--replay", file}), kExitBadInput);
+  EXPECT_NE(err.str().find("is a replay of version 2; this program plays version 1 only"), std::string::npos)
+      << err.str();
+
+  std::ofstream(file, std::ios::trunc) << R"({"replay": "sniper", "version": 1, "scene": "Level2", "seed": 1,)"
+                                       << R"( "width": 64, "height": 64, "prefs": {}})"
+                                       << "\n{\"f\": 0, \"dt\": 0.1}\n";
+  EXPECT_EQ(run({"--headless", "--replay", file}), kExitBadInput);
+  EXPECT_NE(err.str().find("cut short"), std::string::npos) << err.str();
+
+  std::ofstream(file, std::ios::trunc) << "hello\n";
+  EXPECT_EQ(run({"--headless", "--replay", file}), kExitBadInput);
+  EXPECT_NE(err.str().find("not a line of a replay file"), std::string::npos) << err.str();
+
+  EXPECT_EQ(run({"--headless", "--replay", file, "--scene", "Level2"}), kExitBadInput);
+  EXPECT_NE(err.str().find("--replay cannot be used with --scene"), std::string::npos) << err.str();
+  EXPECT_EQ(run({"--replay", file}), kExitBadInput);
+  EXPECT_NE(err.str().find("--replay needs --headless"), std::string::npos) << err.str();
+}
+
+}  // namespace
+}  // namespace sniper
