@@ -98,7 +98,8 @@ std::variant<Replay, ReplayError> readReplay(const std::string& path) {
       Replay::Frame& frame = r.frames.back();
       if (j.contains("dt")) {
         frame.dt = j["dt"].get<float>();
-        if (!(frame.dt > 0) || frame.dt > 1) return bad("a frame time outside (0, 1]");
+        // A window's frame can stall for seconds (a slow first frame); the frame loop caps game time itself.
+        if (!(frame.dt > 0) || frame.dt > 3600) return bad("a frame time outside (0, 3600] seconds");
         r.frames.emplace_back();
       } else if (j.contains("input")) {
         frame.events.push_back(eventFrom(j["input"]));
