@@ -190,6 +190,7 @@ PlayOutcome play(const CertifyRun& run, const std::string& contentDir, const fs:
                  const std::vector<std::string>& script, const std::string& screenshot) {
   PlayOutcome p;
   std::error_code ec;
+  fs::remove_all(folder, ec);  // a fresh store every time
   fs::create_directories(folder, ec);
   Options o;
   o.headless = true;
@@ -393,8 +394,9 @@ int runCertify(const CertifyOptions& options, std::ostream& out, std::ostream& e
       rr.note = "a playable scene with no cases";
       out << padded("FAIL", 13) << padded(run.id, 13) << padded(run.scene, 10) << rr.note << "\n";
     } else {
-      for (const CertifyCase& c : run.cases) {
-        CaseResult cr = runCase(run, c, contentDir, temp.path() / folderName(run.id + "-" + c.name));
+      for (size_t i = 0; i < run.cases.size(); ++i) {
+        const CertifyCase& c = run.cases[i];
+        CaseResult cr = runCase(run, c, contentDir, temp.path() / folderName(run.id + "-" + std::to_string(i)));
         out << padded(upper(cr.status), 13) << padded(run.id, 13) << padded(run.scene, 10) << padded(c.name, 18)
             << secondsText(cr.seconds);
         for (const std::string& p : cr.problems) out << "\n" << padded("", 13) << "- " << p;
