@@ -62,8 +62,20 @@ class CertifyTest : public ::testing::Test {
   json report;
 };
 
+// Width and height from a PNG's header.
+std::pair<int, int> pngSize(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char h[24] = {};
+  in.read(reinterpret_cast<char*>(h), sizeof h);
+  auto be = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
+  return {be(16), be(20)};
+}
+
 TEST_F(CertifyTest, CampaignLevelOneWinsAndFailsAndAPlaceholderIsNeverAPass) {
-  ASSERT_EQ(certify({"campaign-1", "campaign-2"}), kExitOk) << out.str() << err.str();
+  const fs::path sheet = dir / "sheet.png";
+  ASSERT_EQ(certify({"campaign-1", "campaign-2", "--sheet", sheet.string()}), kExitOk) << out.str() << err.str();
+  // One picture on the sheet: the playable run's, labelled underneath.
+  EXPECT_EQ(pngSize(sheet), std::make_pair(8 + 480 + 8, 8 + 270 + 30 + 8));
   const json& one = run("campaign-1");
   EXPECT_EQ(one["status"], "pass") << one.dump(1);
   ASSERT_EQ(one["cases"].size(), 2u);
