@@ -265,6 +265,10 @@ int runSniper(const Options& o, std::ostream& err) {
 
   const std::string scene = resolveScene(replay ? replay->scene : o.scene, content);
   if (scene.empty() || !content.hasScene(scene)) {
+    if (replay) {
+      err << "sniper: --replay: the replay plays scene '" << replay->scene << "', which this content lacks\n";
+      return kExitBadInput;
+    }
     err << "sniper: --scene: no scene '" << o.scene << "'\n";
     return kExitBadInput;
   }
@@ -406,7 +410,7 @@ int runSniper(const Options& o, std::ostream& err) {
     if (input) input->setEventTap({});
     recorder.finish(frames);
     if (recorder.failed()) {
-      err << "sniper: --record: cannot write '" << o.recordFile << "'\n";
+      err << "sniper: --record: cannot write '" << o.recordFile << "'; the replay file is incomplete\n";
       outputFailed = true;
     }
   }
