@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/core/engine.hpp"
+#include "platform/core/key_value_store.hpp"
 #include "runner/game_runner.hpp"
 
 namespace sniper {
@@ -84,6 +85,65 @@ TEST_F(ReplayTest, AnAutoplayRunReplaysToTheSameDump) {
       recordAndReplay({"--seconds", "24", "--autoplay", "--seed", "77", "--script", (dir / "s.txt").string()});
   EXPECT_EQ(recorded["statics"]["UserInterface.levelCompBool"], true) << recorded.dump(1);
   EXPECT_EQ(recorded, replayed);
+}
+
+// What a window sends (device fingers in screen fractions, mouse pixels from the top left, a resize, a long first
+// frame) comes back from the file exactly, so a window's run replays headless.
+TEST_F(ReplayTest, AWindowsEventsAndFrameTimesReadBackExactly) {
+  const std::string file = (dir / "w.replay").string();
+  MemoryStore prefs;
+  prefs.setInt("NewLevels", 3);
+  prefs.setFloat("music", 1.0f);
+  input::QueuedEvent finger;
+  finger.kind = input::EventKind::Touch;
+  finger.space = input::Space::NormalizedTopLeft;
+  finger.phase = TouchPhase::Moved;
+  finger.position = {0.123456789f, 0.987654321f};
+  finger.fromDevice = true;
+  finger.deviceTouch = 0x7fffffff12345678;
+  finger.deviceFinger = -3;
+  input::QueuedEvent click;
+  click.kind = input::EventKind::MouseButton;
+  click.space = input::Space::TopLeftPixels;
+  click.down = true;
+  click.code = 1;
+  click.position = {640.5f, 359.25f};
+  {
+    ReplayRecorder r;
+    ASSERT_TRUE(r.open(file, "Level2", 99, 1280, 720, prefs));
+    r.line(0, ScriptCommand{0, 0, "call", {"User Interface", "UserInterface", "OkBtn"}});
+    r.frame(0, 1.6912589f);
+    r.event(1, finger);
+    r.event(1, click);
+    r.size(1, 1920, 1080);
+    r.frame(1, 1.0f / 60);
+    r.finish(2);
+    EXPECT_FALSE(r.failed());
+  }
+  auto read = readReplay(file);
+  ASSERT_TRUE(std::holds_alternative<Replay>(read)) << std::get<ReplayError>(read).message;
+  const Replay& replay = std::get<Replay>(read);
+  EXPECT_EQ(replay.scene, "Level2");
+  EXPECT_EQ(replay.seed, 99u);
+  ASSERT_EQ(replay.prefs.size(), 2u);
+  EXPECT_EQ(std::get<std::int32_t>(replay.prefs[0].second), 3);
+  EXPECT_EQ(std::get<float>(replay.prefs[1].second), 1.0f);  // a whole float stays a float
+  ASSERT_EQ(replay.frames.size(), 3u);
+  EXPECT_EQ(replay.frames[0].dt, 1.6912589f);
+  EXPECT_EQ(replay.frames[0].lines.at(0).args.at(0), "User Interface");
+  const auto& events = replay.frames[1].events;
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].space, input::Space::NormalizedTopLeft);
+  EXPECT_EQ(events[0].phase, TouchPhase::Moved);
+  EXPECT_EQ(events[0].position, finger.position);
+  EXPECT_EQ(events[0].deviceTouch, finger.deviceTouch);
+  EXPECT_EQ(events[0].deviceFinger, -3);
+  EXPECT_EQ(events[1].kind, input::EventKind::MouseButton);
+  EXPECT_TRUE(events[1].down);
+  EXPECT_EQ(events[1].position, click.position);
+  EXPECT_EQ(replay.frames[1].size, std::make_pair(1920, 1080));
+  EXPECT_EQ(replay.frames[1].dt, 1.0f / 60);
+  EXPECT_EQ(replayScript(replay).at(0).time, 0.0);
 }
 
 TEST_F(ReplayTest, AReplayOfAnotherVersionOrCutShortOrWithItsOwnFlagsIsRefused) {
