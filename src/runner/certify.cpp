@@ -204,8 +204,8 @@ PlayOutcome play(const CertifyRun& run, const std::string& contentDir, const fs:
   o.logFile = (folder / "log.txt").string();
   o.screenshotFile = screenshot;
   if (screenshot.size()) {
-    o.width = kSheetShotWidth;
-    o.height = kSheetShotHeight;
+    o.width = kSheetRenderWidth;
+    o.height = kSheetRenderHeight;
   }
   if (!writeStore(start, o.prefsFile)) {
     p.exitCode = kExitBadInput;

@@ -53,12 +53,23 @@ bool blit(render::Image& img, int x0, int y0, const std::string& png) {
   int w = 0, h = 0, channels = 0;
   unsigned char* pixels = stbi_load(png.c_str(), &w, &h, &channels, 4);
   if (!pixels) return false;
-  // Nearest-neighbour fit into the cell, in case the shot came out at another size.
+  // Each cell pixel averages the block of shot pixels it covers, whatever size the shot came out at.
   for (int y = 0; y < kSheetShotHeight; ++y) {
     for (int x = 0; x < kSheetShotWidth; ++x) {
-      const int sx = x * w / kSheetShotWidth, sy = y * h / kSheetShotHeight;
-      const unsigned char* p = pixels + (static_cast<size_t>(sy) * w + sx) * 4;
-      img.setPixel(x0 + x, y0 + y, {p[0], p[1], p[2], 255});
+      const int sx0 = x * w / kSheetShotWidth, sx1 = std::max(sx0 + 1, (x + 1) * w / kSheetShotWidth);
+      const int sy0 = y * h / kSheetShotHeight, sy1 = std::max(sy0 + 1, (y + 1) * h / kSheetShotHeight);
+      int sum[3] = {0, 0, 0}, n = 0;
+      for (int sy = sy0; sy < std::min(sy1, h); ++sy) {
+        for (int sx = sx0; sx < std::min(sx1, w); ++sx) {
+          const unsigned char* p = pixels + (static_cast<size_t>(sy) * w + sx) * 4;
+          for (int c = 0; c < 3; ++c) sum[c] += p[c];
+          ++n;
+        }
+      }
+      n = std::max(n, 1);
+      img.setPixel(x0 + x, y0 + y,
+                   {static_cast<unsigned char>(sum[0] / n), static_cast<unsigned char>(sum[1] / n),
+                    static_cast<unsigned char>(sum[2] / n), 255});
     }
   }
   stbi_image_free(pixels);

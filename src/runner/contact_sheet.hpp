@@ -7,9 +7,12 @@
 
 namespace sniper {
 
-// The size of each level's screenshot on the sheet.
+// The size of each level's cell on the sheet; the screenshot is taken at twice that, where the HUD sits as a
+// player sees it, and shrunk into the cell.
 inline constexpr int kSheetShotWidth = 480;
 inline constexpr int kSheetShotHeight = 270;
+inline constexpr int kSheetRenderWidth = 2 * kSheetShotWidth;
+inline constexpr int kSheetRenderHeight = 2 * kSheetShotHeight;
 
 struct SheetEntry {
   std::string label;
