@@ -167,6 +167,7 @@ struct CaseResult {
   double seconds = 0;
   std::vector<std::string> problems;
   std::vector<std::string> logTail;
+  std::vector<std::string> diagnostics;  // the engine's, kept for a failed case
 };
 
 struct RunResult {
@@ -252,6 +253,7 @@ CaseResult runCase(const CertifyRun& run, const CertifyCase& c, const std::strin
   for (const std::string& d : p.diags) {
     if (d.starts_with("SCENE:") || d.starts_with("SCRIPT:")) r.problems.push_back(d);
   }
+  r.diagnostics = p.diags;
   if (p.dump.is_object()) {
     judge(p.dump, expectedDump(run, c, start), run.scene, r.problems);
     if (p.dump.contains("log") && p.dump["log"].is_array()) {
@@ -329,7 +331,10 @@ json reportJson(const std::vector<RunResult>& results, double total) {
     json cases = json::array();
     for (const CaseResult& c : r.cases) {
       json cj = {{"case", c.name}, {"status", c.status}, {"seconds", c.seconds}, {"problems", c.problems}};
-      if (c.status == "fail") cj["logTail"] = c.logTail;
+      if (c.status == "fail") {
+        cj["logTail"] = c.logTail;
+        cj["diagnostics"] = c.diagnostics;
+      }
       cases.push_back(std::move(cj));
     }
     json rj = {{"run", r.run->id},   {"label", r.run->label}, {"scene", r.run->scene},
