@@ -8,6 +8,8 @@
 //   onDisable    each time it stops being enabled and active;  onDestroy  when destroyed (if it was awoken)
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,20 @@ class World;
 struct TypeInfo;
 struct Collision;
 class Collider;
+class Component;
+
+// The per-frame callbacks, as bits of a mask.
+inline constexpr std::uint8_t kFixedUpdateCallback = 1;
+inline constexpr std::uint8_t kUpdateCallback = 2;
+inline constexpr std::uint8_t kAnimationStepCallback = 4;
+inline constexpr std::uint8_t kLateUpdateCallback = 8;
+inline constexpr std::uint8_t kGuiCallback = 16;
+inline constexpr std::uint8_t kAllCallbacks = 31;
+
+namespace detail {
+template <class T>
+void stampClass(Component& c);
+}
 
 class Component : public Object {
  public:
@@ -43,6 +59,8 @@ class Component : public Object {
 
   // The registered type of this component, or null for an unregistered class.
   const TypeInfo* typeInfo() const { return type_; }
+  // The id of the component's own (most derived) class, for type tests (type_id.hpp); -1 when not known.
+  int typeId() const { return typeId_; }
 
   template <class T>
   T* getComponent() const;
@@ -78,12 +96,54 @@ class Component : public Object {
  private:
   friend class World;
   friend class GameObject;
+  template <class T>
+  friend void detail::stampClass(Component& c);
+
   GameObject* owner_ = nullptr;
   const TypeInfo* type_ = nullptr;
+  int typeId_ = -1;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enableDelivered_ = false;  // onEnable was the last of onEnable/onDisable delivered
+  std::uint8_t callbacks_ = kAllCallbacks;
 };
+
+namespace detail {
+// True when T takes a callback unchanged from Component. A callback the test cannot see (declared private, or
+// overloaded) counts as overridden, which only costs an empty call.
+template <class T>
+concept InheritsFixedUpdate = requires {
+  { &T::fixedUpdate } -> std::same_as<void (Component::*)()>;
+};
+template <class T>
+concept InheritsUpdate = requires {
+  { &T::update } -> std::same_as<void (Component::*)()>;
+};
+template <class T>
+concept InheritsAnimationStep = requires {
+  { &T::animationStep } -> std::same_as<void (Component::*)()>;
+};
+template <class T>
+concept InheritsLateUpdate = requires {
+  { &T::lateUpdate } -> std::same_as<void (Component::*)()>;
+};
+template <class T>
+concept InheritsGui = requires {
+  { &T::onGUI } -> std::same_as<void (Component::*)()>;
+};
+}  // namespace detail
+
+// The per-frame callbacks class T overrides.
+template <class T>
+constexpr std::uint8_t callbackMask() {
+  std::uint8_t m = 0;
+  if (!detail::InheritsFixedUpdate<T>) m |= kFixedUpdateCallback;
+  if (!detail::InheritsUpdate<T>) m |= kUpdateCallback;
+  if (!detail::InheritsAnimationStep<T>) m |= kAnimationStepCallback;
+  if (!detail::InheritsLateUpdate<T>) m |= kLateUpdateCallback;
+  if (!detail::InheritsGui<T>) m |= kGuiCallback;
+  return m;
+}
 
 }  // namespace sniper

@@ -11,6 +11,7 @@
 #include "platform/core/component.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/core/type_id.hpp"
 
 namespace sniper {
 
@@ -55,6 +56,7 @@ class GameObject final : public Object {
   template <class T, class... Args>
   T& addComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    detail::stampClass<T>(*c);
     T& ref = *c;
     attach(std::move(c), nullptr);
     return ref;
@@ -67,7 +69,7 @@ class GameObject final : public Object {
   T* getComponent() const {
     for (const auto& c : components_) {
       if (c->alive()) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (T* t = componentAs<T>(*c)) return t;
       }
     }
     return nullptr;
@@ -77,7 +79,7 @@ class GameObject final : public Object {
     std::vector<T*> out;
     for (const auto& c : components_) {
       if (c->alive()) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = componentAs<T>(*c)) out.push_back(t);
       }
     }
     return out;

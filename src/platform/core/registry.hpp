@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/core/field_traits.hpp"
+#include "platform/core/type_id.hpp"
 
 namespace sniper {
 
@@ -142,7 +143,13 @@ class Binder {
  public:
   Binder(std::string name, bool concrete) : info_(&Registry::get().add(std::move(name), typeid(T))) {
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-      if (concrete) info_->create = [] { return std::unique_ptr<Component>(new T()); };
+      if (concrete) {
+        info_->create = [] {
+          auto c = std::make_unique<T>();
+          detail::stampClass<T>(*c);
+          return std::unique_ptr<Component>(std::move(c));
+        };
+      }
     }
   }
 
