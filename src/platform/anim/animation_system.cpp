@@ -12,10 +12,12 @@ AnimationSystem& AnimationSystem::install(World& world) {
 }
 
 void AnimationSystem::animationStep(World& world, float dt) {
-  for (Animator* a : world.findObjectsOfType<Animator>()) {
+  world.findObjectsOfType(animators_);
+  for (Animator* a : animators_) {
     if (a->alive() && a->isActiveAndEnabled()) a->evaluate(dt);
   }
-  for (Animation* a : world.findObjectsOfType<Animation>()) {
+  world.findObjectsOfType(clips_);
+  for (Animation* a : clips_) {
     if (!a->alive() || !a->isActiveAndEnabled()) continue;
     if (a->cullingType == AnimationCulling::BasedOnRenderers && visible_ && !visible_(a->gameObject())) continue;
     a->evaluate(dt);

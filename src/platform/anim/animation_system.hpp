@@ -6,10 +6,14 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/core/world.hpp"
 
 namespace sniper {
+
+class Animator;
+class Animation;
 
 class AnimationSystem : public System {
  public:
@@ -27,6 +31,9 @@ class AnimationSystem : public System {
 
  private:
   VisibilityTest visible_;
+  // Kept from frame to frame for their memory.
+  std::vector<Animator*> animators_;
+  std::vector<Animation*> clips_;
 };
 
 }  // namespace sniper

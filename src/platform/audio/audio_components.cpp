@@ -118,7 +118,8 @@ void AudioSystem::removeSource(AudioSource& s) {
 
 void AudioSystem::afterLateUpdate(World& world) {
   AudioListener* ears = nullptr;
-  for (AudioListener* l : world.findObjectsOfType<AudioListener>()) {
+  world.findObjectsOfType(listeners_);
+  for (AudioListener* l : listeners_) {
     if (l->isActiveAndEnabled()) {
       ears = l;
       break;

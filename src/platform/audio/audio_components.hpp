@@ -89,6 +89,7 @@ class AudioSystem final : public System {
   void removeSource(AudioSource& s);
   std::unique_ptr<AudioDevice> device_;
   std::vector<AudioSource*> sources_;
+  std::vector<AudioListener*> listeners_;  // kept from frame to frame for its memory
 };
 
 }  // namespace sniper

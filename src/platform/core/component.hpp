@@ -6,6 +6,9 @@
 //   lateUpdate   after every update;  onGUI  twice a frame (layout pass, then paint pass)
 //   onCollisionEnter / onTriggerEnter / onTriggerExit   contact notifications after a physics step
 //   onDisable    each time it stops being enabled and active;  onDestroy  when destroyed (if it was awoken)
+//
+// The World only calls the per-frame callbacks a class overrides: callbackMask<T>() tells which, from the class
+// itself, when the component is made.
 #pragma once
 
 #include <concepts>
@@ -25,6 +28,7 @@ class World;
 struct TypeInfo;
 struct Collision;
 class Collider;
+class ComponentIndex;
 class Component;
 
 // The per-frame callbacks, as bits of a mask.
@@ -96,17 +100,24 @@ class Component : public Object {
  private:
   friend class World;
   friend class GameObject;
+  friend class ComponentIndex;
   template <class T>
   friend void detail::stampClass(Component& c);
 
   GameObject* owner_ = nullptr;
   const TypeInfo* type_ = nullptr;
   int typeId_ = -1;
+  std::uint64_t order_ = 0;  // when it was added; components run in their objects' order, then in this order
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enableDelivered_ = false;  // onEnable was the last of onEnable/onDisable delivered
   std::uint8_t callbacks_ = kAllCallbacks;
+  // The World's lists this component belongs to (listed) and those that still hold an entry for it (present).
+  std::uint8_t frameListed_ = 0;
+  std::uint8_t framePresent_ = 0;
+  std::uint64_t typeListed_ = 0;
+  std::uint64_t typePresent_ = 0;
 };
 
 namespace detail {

@@ -13,17 +13,10 @@ GameObject::~GameObject() = default;
 
 void GameObject::setLayer(int layer) { layer_ = std::clamp(layer, 0, kLayerCount - 1); }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent()) {
-    const GameObject& o = t->gameObject();
-    if (!o.activeSelf_ || !o.alive()) return false;
-  }
-  return inWorld_ && !isTemplate_;
-}
-
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  world_->refreshActivity(*this);
   if (inWorld_) world_->deliverActivation(*this);
 }
 
@@ -44,8 +37,10 @@ Component* GameObject::addComponent(const TypeInfo& type) {
 void GameObject::attach(std::unique_ptr<Component> c, const TypeInfo* type) {
   c->owner_ = this;
   c->type_ = type ? type : Registry::get().find(std::type_index(typeid(*c)));
+  c->order_ = world_->nextOrder_++;
   Component& ref = *c;
   components_.push_back(std::move(c));
+  world_->index_.refresh(ref);
   if (inWorld_ && activeInHierarchy()) {
     world_->awakeComponent(ref);
     world_->deliverComponentEnable(ref);
@@ -53,6 +48,7 @@ void GameObject::attach(std::unique_ptr<Component> c, const TypeInfo* type) {
 }
 
 void GameObject::hierarchyChanged() {
+  world_->refreshActivity(*this);
   if (inWorld_) world_->deliverActivation(*this);
 }
 
@@ -63,6 +59,7 @@ World& Component::world() const { return gameObject().world(); }
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  owner_->world().index_.refresh(*this);
   if (!owner_->inWorld_ || !owner_->activeInHierarchy()) return;
   if (enabled) {
     owner_->world().deliverComponentEnable(*this);

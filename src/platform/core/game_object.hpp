@@ -40,8 +40,9 @@ class GameObject final : public Object {
   void setLayer(int layer);
 
   bool activeSelf() const { return activeSelf_; }
-  // Active itself and every ancestor active, in a live scene (templates are never active in the hierarchy).
-  bool activeInHierarchy() const;
+  // Active itself and every ancestor active, in a live scene (templates are never active in the hierarchy). Kept up
+  // to date by the World as objects are (de)activated, reparented and destroyed, so it costs nothing to ask.
+  bool activeInHierarchy() const { return chainActive_ && inWorld_ && !isTemplate_; }
   // Shows or hides the object; enable/disable callbacks run on every component whose state changes, in this object
   // and its descendants.
   void setActive(bool active);
@@ -128,6 +129,7 @@ class GameObject final : public Object {
   friend class World;
   friend class Transform;
   friend class Component;
+  friend class ComponentIndex;
   void attach(std::unique_ptr<Component> c, const TypeInfo* type);
   void hierarchyChanged();
 
@@ -141,6 +143,8 @@ class GameObject final : public Object {
   bool dontDestroy_ = false;
   bool inWorld_ = false;     // set once its creation callbacks may run (false while a scene or copy is being built)
   bool lastActive_ = false;  // activeInHierarchy as last delivered to the components
+  bool chainActive_ = true;  // active itself and alive, and so is every ancestor
+  std::uint64_t order_ = 0;  // when it was made: objects run and are found in this order
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -26,6 +26,7 @@ World::~World() {
   }
   sequences_.clear();
   invokes_.clear();
+  index_.clear();
   for (auto& o : objects_) {
     for (auto& c : o->components_) c->markDead();
     o->markDead();
@@ -45,6 +46,7 @@ World* World::current() { return gCurrent; }
 GameObject& World::createDetached(std::string name, GameObject* parent) {
   auto obj = std::make_unique<GameObject>(*this, std::move(name));
   GameObject& ref = *obj;
+  ref.order_ = nextOrder_++;
   if (parent) ref.transform().setParent(&parent->transform(), false);
   objects_.push_back(std::move(obj));
   return ref;
@@ -53,13 +55,16 @@ GameObject& World::createDetached(std::string name, GameObject* parent) {
 GameObject& World::createObject(std::string name, GameObject* parent) {
   GameObject& o = createDetached(std::move(name), parent);
   o.inWorld_ = true;
+  refreshComponents(o);
   deliverActivation(o);
   return o;
 }
 
 void World::bringToLife(GameObject& root) {
-  root.visit(true, [](const GameObject& o) {
-    const_cast<GameObject&>(o).inWorld_ = true;
+  root.visit(true, [this](const GameObject& o) {
+    auto& live = const_cast<GameObject&>(o);
+    live.inWorld_ = true;
+    refreshComponents(live);
     return true;
   });
   deliverActivation(root);
@@ -73,6 +78,7 @@ GameObject& World::adoptTemplate(std::string name, GameObject& root) {
   });
   for (GameObject* o : tree) {
     o->isTemplate_ = true;
+    refreshComponents(*o);
     auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == o; });
     if (it != objects_.end()) {
       templates_.push_back(std::move(*it));
@@ -95,6 +101,7 @@ GameObject& World::cloneTree(const GameObject& original, GameObject* parent, Clo
   copy.tag_ = original.tag_;
   copy.layer_ = original.layer_;
   copy.activeSelf_ = original.activeSelf_;
+  refreshActivity(copy);
   copy.transform().setLocalPosition(original.transform().localPosition());
   copy.transform().setLocalRotation(original.transform().localRotation());
   copy.transform().setLocalScale(original.transform().localScale());
@@ -109,9 +116,12 @@ GameObject& World::cloneTree(const GameObject& original, GameObject* parent, Clo
     fresh->owner_ = &copy;
     fresh->type_ = type;
     fresh->enabled_ = c->enabled_;
+    fresh->order_ = nextOrder_++;
     map.add(c.get(), fresh.get());
     comps.emplace_back(c.get(), fresh.get());
+    Component& added = *fresh;
     copy.components_.push_back(std::move(fresh));
+    index_.refresh(added);
   }
   for (Transform* child : original.transform().children()) {
     if (child->gameObject().alive()) cloneTree(child->gameObject(), &copy, map, comps);
@@ -237,6 +247,26 @@ void World::deliverComponentDisable(Component& c) {
   c.onDisable();
 }
 
+void World::refreshComponents(GameObject& object) {
+  for (auto& c : object.components_) index_.refresh(*c);
+}
+
+void World::refreshActivity(GameObject& root) {
+  // An object's state only depends on its parent's, so the walk stops where nothing changed.
+  activityStack_.clear();
+  activityStack_.push_back(&root);
+  while (!activityStack_.empty()) {
+    GameObject& o = *activityStack_.back();
+    activityStack_.pop_back();
+    const Transform* parent = o.transform().parent();
+    const bool chain = o.activeSelf_ && o.alive() && (!parent || parent->gameObject().chainActive_);
+    if (chain == o.chainActive_) continue;
+    o.chainActive_ = chain;
+    refreshComponents(o);
+    for (Transform* child : o.transform().children()) activityStack_.push_back(&child->gameObject());
+  }
+}
+
 void World::deliverActivation(GameObject& root) {
   // Collect first: callbacks may change the hierarchy while we walk it.
   std::vector<Ref<GameObject>> tree;
@@ -266,25 +296,43 @@ void World::deliverActivation(GameObject& root) {
   }
 }
 
-std::vector<Component*> World::liveComponents() const {
-  std::vector<Component*> out;
-  out.reserve(objects_.size() * 3);
-  for (const auto& o : objects_) {
-    if (!o->activeInHierarchy()) continue;
-    for (const auto& c : o->components_) {
-      if (c->enabled_ && c->alive()) out.push_back(c.get());
-    }
-  }
-  return out;
+std::vector<Component*>& World::pushScratch() {
+  if (scratchDepth_ == scratch_.size()) scratch_.push_back(std::make_unique<std::vector<Component*>>());
+  return *scratch_[scratchDepth_++];
 }
 
 void World::runStarts() {
-  for (Component* c : liveComponents()) {
+  std::vector<Component*>& due = pushScratch();
+  index_.snapshot(FrameList::Start, due);
+  for (Component* c : due) {
     if (!c->started_ && c->isActiveAndEnabled()) {
       c->started_ = true;
+      index_.refresh(*c);
       c->start();
     }
   }
+  popScratch();
+}
+
+void World::runCallbacks(FrameList list, void (Component::*callback)()) {
+  std::vector<Component*>& members = pushScratch();
+  index_.snapshot(list, members);
+  for (Component* c : members) {
+    if (c->isActiveAndEnabled()) (c->*callback)();
+  }
+  popScratch();
+}
+
+const std::vector<Component*>* World::typeMembers(int typeId, ComponentIndex::TypeTest test) const {
+  if (const std::vector<Component*>* members = index_.typeList(typeId)) return members;
+  if (!index_.startTypeList(typeId, test)) return nullptr;
+  for (const auto& o : objects_) {
+    if (!o->activeInHierarchy()) continue;
+    for (const auto& c : o->components_) {
+      if (c->alive() && test(*c)) index_.addToNewTypeList(typeId, *c);
+    }
+  }
+  return index_.typeList(typeId);
 }
 
 // Destruction -----------------------------------------------------------------------------------------------------
@@ -311,6 +359,11 @@ void World::destroyNow(GameObject& object) {
     o->markDead();
     o->lastActive_ = false;
   }
+  for (GameObject* o : tree) {
+    refreshActivity(*o);
+    refreshComponents(*o);
+  }
+  garbage_ = true;
   if (Transform* p = object.transform().parent()) p->detachChild(&object.transform());
   object.transform().parent_ = nullptr;
 }
@@ -320,6 +373,8 @@ void World::destroyComponentNow(Component& c) {
   if (c.owner_->activeInHierarchy()) deliverComponentDisable(c);
   if (c.awoken_) c.onDestroy();
   c.markDead();
+  index_.refresh(c);
+  garbage_ = true;
 }
 
 void World::processDeferredDestroys() {
@@ -343,6 +398,12 @@ void World::processDeferredDestroys() {
 }
 
 void World::collectGarbage() {
+  invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const InvokeEntry& e) { return !e.target; }),
+                 invokes_.end());
+  if (!garbage_) return;
+  garbage_ = false;
+  // The lists let go of the dead before their memory goes.
+  index_.compact();
   for (auto& o : objects_) {
     if (!o->alive()) continue;
     auto& cs = o->components_;
@@ -358,8 +419,6 @@ void World::collectGarbage() {
   auto keep = std::stable_partition(objects_.begin(), objects_.end(), [](const auto& o) { return o->alive(); });
   for (auto it = keep; it != objects_.end(); ++it) graveyard_.push_back(std::move(*it));
   objects_.erase(keep, objects_.end());
-  invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const InvokeEntry& e) { return !e.target; }),
-                 invokes_.end());
   // Children of a dead object were dead too; drop dangling child pointers of the survivors (none expected).
   graveyard_.clear();
   componentGraveyard_.clear();
@@ -408,30 +467,22 @@ void World::step(float realSeconds) {
     fixedAccumulator_ -= dt;
     time_.fixedTime += dt;
     inFixedStep_ = true;
-    for (Component* c : liveComponents()) {
-      if (c->isActiveAndEnabled()) c->fixedUpdate();
-    }
+    runCallbacks(FrameList::FixedUpdate, &Component::fixedUpdate);
     for (auto& s : systems_) s->physicsStep(*this, dt);
     inFixedStep_ = false;
   }
   time_.time = frameStart + time_.deltaTime;
 
   runStarts();
-  for (Component* c : liveComponents()) {
-    if (c->isActiveAndEnabled()) c->update();
-  }
+  runCallbacks(FrameList::Update, &Component::update);
 
   runInvokes();
   runSequences();
 
   for (auto& s : systems_) s->animationStep(*this, time_.deltaTime);
-  for (Component* c : liveComponents()) {
-    if (c->isActiveAndEnabled()) c->animationStep();
-  }
+  runCallbacks(FrameList::AnimationStep, &Component::animationStep);
 
-  for (Component* c : liveComponents()) {
-    if (c->isActiveAndEnabled()) c->lateUpdate();
-  }
+  runCallbacks(FrameList::LateUpdate, &Component::lateUpdate);
   for (auto& s : systems_) s->afterLateUpdate(*this);
 
   for (auto& s : systems_) s->render(*this);
@@ -439,9 +490,7 @@ void World::step(float realSeconds) {
   for (GuiPass pass : {GuiPass::Layout, GuiPass::Repaint}) {
     guiPass_ = pass;
     for (auto& s : systems_) s->guiBegin(*this, pass);
-    for (Component* c : liveComponents()) {
-      if (c->isActiveAndEnabled()) c->onGUI();
-    }
+    runCallbacks(FrameList::Gui, &Component::onGUI);
     for (auto& s : systems_) s->guiEnd(*this, pass);
   }
   guiPass_ = GuiPass::Layout;
@@ -460,13 +509,14 @@ void World::step(float realSeconds) {
 
 void World::invoke(Component& target, std::string_view operation, float delay, float repeat) {
   const TypeInfo* type = target.typeInfo();
-  if (!type || !type->findOp(operation)) {
+  const OpDesc* op = type ? type->findOp(operation) : nullptr;
+  if (!op) {
     diag("CORE", "invoke: '" + std::string(operation) + "' is not an operation of " +
                      (type ? type->name : std::string("an unregistered component")) + " on '" +
                      target.gameObject().path() + "'");
     return;
   }
-  invokes_.push_back({Ref<Component>(&target), std::string(operation), time_.time + std::max(0.0f, delay), repeat});
+  invokes_.push_back({Ref<Component>(&target), std::string(operation), op, time_.time + std::max(0.0f, delay), repeat});
 }
 
 void World::cancelInvoke(Component& target, std::string_view operation) {
@@ -485,18 +535,20 @@ void World::runInvokes() {
   // Calls scheduled while this runs wait for the next frame.
   const size_t count = invokes_.size();
   for (size_t i = 0; i < count; ++i) {
-    // Copy: the call may add entries and reallocate the list.
-    InvokeEntry e = invokes_[i];
-    if (!e.target || e.due > time_.time + 1e-9) continue;
-    const TypeInfo* type = e.target->typeInfo();
+    // Read out what the call needs: it may add entries and reallocate the list. The component's memory lasts the
+    // frame even if the call destroys it.
+    InvokeEntry& e = invokes_[i];
+    Component* target = e.target.get();
+    if (!target || e.due > time_.time + 1e-9) continue;
+    const OpDesc* op = e.op;
     if (e.repeat < 0) {
-      invokes_[i].target = nullptr;
+      e.target = nullptr;
     } else {
-      invokes_[i].due += std::max(e.repeat, 1e-4f);
+      e.due += std::max(e.repeat, 1e-4f);
       // A repeat shorter than a frame runs once per frame.
-      if (invokes_[i].due <= time_.time) invokes_[i].due = time_.time + std::max(e.repeat, 1e-4f);
+      if (e.due <= time_.time) e.due = time_.time + std::max(e.repeat, 1e-4f);
     }
-    if (const OpDesc* op = type ? type->findOp(e.operation) : nullptr) op->call(*e.target, {});
+    op->call(*target, {});
   }
   invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const InvokeEntry& e) { return !e.target; }),
                  invokes_.end());

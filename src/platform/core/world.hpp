@@ -16,6 +16,10 @@
 //  10. end of frame: deferred destructions, then a requested scene load; services' endFrame
 //
 // Lookups (find, findWithTag, findObjectOfType) see active objects only and return null when nothing matches.
+//
+// Each part of the frame takes the components it calls from the World's lists (component_index.hpp) as they stand
+// when the part begins: a component enabled, activated or added during a part is first called in the next part that
+// begins after that; one disabled, deactivated or destroyed before its turn is skipped.
 #pragma once
 
 #include <cstdint>
@@ -29,11 +33,13 @@
 #include <vector>
 
 #include "platform/core/component.hpp"
+#include "platform/core/component_index.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/key_value_store.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/registry.hpp"
 #include "platform/core/time.hpp"
+#include "platform/core/type_id.hpp"
 
 namespace sniper {
 
@@ -87,8 +93,13 @@ class World {
   GameObject* find(std::string_view nameOrPath) const;
   GameObject* findWithTag(std::string_view tag) const;
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  // The live components that are a T (enabled or not) on active objects, in creation order. The first lookup of a
+  // type starts a list of it that the World then keeps up to date, so later lookups do not look at every object.
   template <class T>
   T* findObjectOfType() const {
+    if (const std::vector<Component*>* members = typeMembers(detail::typeIdOf<T>(), &componentIs<T>)) {
+      return members->empty() ? nullptr : componentAs<T>(*members->front());
+    }
     for (const auto& o : objects_) {
       if (o->activeInHierarchy()) {
         if (T* c = o->getComponent<T>()) return c;
@@ -99,12 +110,25 @@ class World {
   template <class T>
   std::vector<T*> findObjectsOfType() const {
     std::vector<T*> out;
+    findObjectsOfType(out);
+    return out;
+  }
+  // The same into `out` (cleared first), which keeps its memory from one frame to the next.
+  template <class T>
+  void findObjectsOfType(std::vector<T*>& out) const {
+    out.clear();
+    if (const std::vector<Component*>* members = typeMembers(detail::typeIdOf<T>(), &componentIs<T>)) {
+      for (Component* c : *members) out.push_back(componentAs<T>(*c));
+      return;
+    }
     for (const auto& o : objects_) {
       if (o->activeInHierarchy()) {
-        for (T* c : o->getComponents<T>()) out.push_back(c);
+        for (const auto& c : o->components()) {
+          if (!c->alive()) continue;
+          if (T* t = componentAs<T>(*c)) out.push_back(t);
+        }
       }
     }
-    return out;
   }
   // Every live scene object (active or not), in creation order.
   std::vector<GameObject*> sceneObjects() const;
@@ -200,6 +224,7 @@ class World {
   struct InvokeEntry {
     Ref<Component> target;
     std::string operation;
+    const OpDesc* op;
     double due;
     float repeat;  // < 0: once
   };
@@ -208,11 +233,19 @@ class World {
     Sequence::Handle handle;
   };
 
+  // Brings the cached active-in-hierarchy state of `root` and its descendants, and the lists, up to date after
+  // `root` was (de)activated, reparented or destroyed.
+  void refreshActivity(GameObject& root);
+  void refreshComponents(GameObject& object);
   void deliverActivation(GameObject& root);
   void deliverComponentEnable(Component& c);
   void deliverComponentDisable(Component& c);
   void awakeComponent(Component& c);
   void runStarts();
+  void runCallbacks(FrameList list, void (Component::*callback)());
+  std::vector<Component*>& pushScratch();
+  void popScratch() { --scratchDepth_; }
+  const std::vector<Component*>* typeMembers(int typeId, ComponentIndex::TypeTest test) const;
   void runInvokes();
   void runSequences();
   bool scheduleSequence(SequenceEntry& e);  // false when finished
@@ -221,7 +254,6 @@ class World {
   void processDeferredDestroys();
   void collectGarbage();
   void unloadScene();
-  std::vector<Component*> liveComponents() const;
   GameObject& cloneTree(const GameObject& original, GameObject* parent, CloneMap& map,
                         std::vector<std::pair<const Component*, Component*>>& comps);
 
@@ -233,6 +265,14 @@ class World {
   std::vector<PendingDestroy> pendingDestroys_;
   std::vector<InvokeEntry> invokes_;
   std::vector<SequenceEntry> sequences_;
+
+  mutable ComponentIndex index_;
+  std::uint64_t nextOrder_ = 0;  // creation order of objects and components
+  bool garbage_ = false;         // something died since the last collection
+  std::vector<GameObject*> activityStack_;
+  // Snapshots of the frame lists; a stack, in case a callback runs a frame of its own.
+  std::vector<std::unique_ptr<std::vector<Component*>>> scratch_;
+  std::size_t scratchDepth_ = 0;
 
   Time time_;
   double fixedAccumulator_ = 0;

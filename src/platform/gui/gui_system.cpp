@@ -49,13 +49,15 @@ void GuiSystem::guiBegin(World& world, GuiPass pass) {
     return;
   }
   recording_.begin(screenOf(world));
-  for (const Canvas* c : UiTree::canvases(world).underImmediate) UiTree::paint(*c, screenOf(world), recording_);
+  UiTree::canvases(world, drawOrder_);
+  for (const Canvas* c : drawOrder_.underImmediate) UiTree::paint(*c, screenOf(world), recording_);
 }
 
 void GuiSystem::guiEnd(World& world, GuiPass pass) {
   if (pass == GuiPass::Repaint) {
     recording_.setTransform(glm::mat3(1.0f));
-    for (const Canvas* c : UiTree::canvases(world).overImmediate) UiTree::paint(*c, screenOf(world), recording_);
+    UiTree::canvases(world, drawOrder_);
+    for (const Canvas* c : drawOrder_.overImmediate) UiTree::paint(*c, screenOf(world), recording_);
     std::swap(recording_, completed_);
   }
   inPass_ = false;
@@ -76,7 +78,8 @@ void GuiSystem::takeInput(World& world) {
   trackTouches(world, touches);
   dispatcher_.process(world, touches);
   const float dt = world.time().unscaledDeltaTime;
-  for (ScrollRect* s : world.findObjectsOfType<ScrollRect>()) {
+  world.findObjectsOfType(scrollRects_);
+  for (ScrollRect* s : scrollRects_) {
     if (s->alive() && s->isActiveAndEnabled()) s->tick(dt);
   }
 }

@@ -26,9 +26,12 @@
 
 #include "platform/core/world.hpp"
 #include "platform/gui/ui_pointer_dispatcher.hpp"
+#include "platform/gui/ui_tree.hpp"
 #include "platform/render/gui_batch.hpp"
 
 namespace sniper {
+
+class ScrollRect;
 
 class GuiSystem : public System {
  public:
@@ -90,6 +93,9 @@ class GuiSystem : public System {
   std::vector<ImmediateTouch> touches_;
   std::unordered_map<int, Vec2> landedAt_;
   bool reportedOutside_ = false;
+  // Kept from frame to frame for their memory.
+  UiTree::DrawOrder drawOrder_;
+  std::vector<ScrollRect*> scrollRects_;
 };
 
 }  // namespace sniper

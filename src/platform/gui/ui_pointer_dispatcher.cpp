@@ -12,7 +12,7 @@ namespace {
 
 UiPointerHandler* handlerOf(const Ref<Component>& ref) {
   Component* c = ref.get();
-  return c ? dynamic_cast<UiPointerHandler*>(c) : nullptr;
+  return c ? componentAs<UiPointerHandler>(*c) : nullptr;
 }
 
 // The first enabled handler at or above `hit` that takes presses (or drags).
@@ -20,7 +20,7 @@ Component* findHandler(GameObject* hit, bool press) {
   for (const Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent()) {
     for (const auto& c : t->gameObject().components()) {
       if (!c->alive() || !c->isActiveAndEnabled()) continue;
-      auto* h = dynamic_cast<UiPointerHandler*>(c.get());
+      auto* h = componentAs<UiPointerHandler>(*c);
       if (h && (press ? h->handlesPress() : h->handlesDrag())) return c.get();
     }
   }

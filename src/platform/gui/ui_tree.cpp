@@ -19,22 +19,34 @@ bool isRootCanvas(const Canvas& c) {
   return true;
 }
 
+// The children of the objects being walked, as they were when each object was reached, so that the walk survives an
+// element moving objects about while it is visited. One stack serves every walk (each takes its part on top and
+// gives it back), so painting does not allocate from frame to frame.
+std::vector<Transform*>& childStack() {
+  static std::vector<Transform*> stack;
+  return stack;
+}
+
 void visit(GameObject& object, const UiNode& node, const std::function<void(GameObject&, const UiNode&)>& fn) {
   fn(object, node);
-  // A copy, so that the walk survives an element moving objects about while it is visited.
-  const std::vector<Transform*> children = object.transform().children();
-  for (Transform* t : children) {
-    GameObject& child = t->gameObject();
+  std::vector<Transform*>& stack = childStack();
+  const size_t begin = stack.size();
+  const std::vector<Transform*>& children = object.transform().children();
+  stack.insert(stack.end(), children.begin(), children.end());
+  const size_t end = stack.size();
+  for (size_t i = begin; i < end; ++i) {
+    GameObject& child = stack[i]->gameObject();
     if (!child.alive() || !child.activeSelf()) continue;
     visit(child, childNode(node, child), fn);
   }
+  stack.resize(begin);
 }
 
 template <class Fn>
 void forEachElement(const GameObject& object, Fn&& fn) {
   for (const auto& c : object.components()) {
     if (!c->alive() || !c->enabled()) continue;
-    if (auto* e = dynamic_cast<UiElement*>(c.get())) fn(*e);
+    if (auto* e = componentAs<UiElement>(*c)) fn(*e);
   }
 }
 
@@ -44,14 +56,30 @@ Vec2 screenOf(const World& w) { return {static_cast<float>(w.screenWidth()), sta
 
 UiTree::DrawOrder UiTree::canvases(const World& world) {
   DrawOrder order;
-  for (Canvas* c : world.findObjectsOfType<Canvas>()) {
+  canvases(world, order);
+  return order;
+}
+
+void UiTree::canvases(const World& world, DrawOrder& order) {
+  static std::vector<Canvas*> found;
+  world.findObjectsOfType(found);
+  order.underImmediate.clear();
+  order.overImmediate.clear();
+  for (Canvas* c : found) {
     if (!isRootCanvas(*c)) continue;
     (c->overImmediate ? order.overImmediate : order.underImmediate).push_back(c);
   }
-  auto bySort = [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; };
-  std::stable_sort(order.underImmediate.begin(), order.underImmediate.end(), bySort);
-  std::stable_sort(order.overImmediate.begin(), order.overImmediate.end(), bySort);
-  return order;
+  // Stable, in place: canvases of equal sortOrder keep creation order. An insertion sort, as there are only a few.
+  auto sortInPlace = [](std::vector<Canvas*>& v) {
+    for (size_t i = 1; i < v.size(); ++i) {
+      Canvas* c = v[i];
+      size_t j = i;
+      for (; j > 0 && c->sortOrder < v[j - 1]->sortOrder; --j) v[j] = v[j - 1];
+      v[j] = c;
+    }
+  };
+  sortInPlace(order.underImmediate);
+  sortInPlace(order.overImmediate);
 }
 
 void UiTree::walk(const Canvas& canvas, Vec2 screen, const std::function<void(GameObject&, const UiNode&)>& fn) {

@@ -26,6 +26,8 @@ class UiTree {
   };
   // The enabled canvases on active objects that have no canvas above them.
   static DrawOrder canvases(const World& world);
+  // The same into `order`, which keeps its memory from one frame to the next.
+  static void canvases(const World& world, DrawOrder& order);
 
   // fn(object, node) for the canvas's object and every active object under it, parents before children, children
   // in order.
