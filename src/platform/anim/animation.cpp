@@ -278,7 +278,14 @@ Quat asQuat(Vec4 v) { return glm::normalize(Quat(v.w, v.x, v.y, v.z)); }
 }  // namespace
 
 void Animation::blend() {
-  std::vector<int> layers;
+  struct PartMix {
+    Mix position, rotation, scale;
+  };
+  // Kept from one call to the next for their memory (blend never runs inside itself), so that a steady frame
+  // does not allocate.
+  thread_local std::vector<int> layers;
+  thread_local std::vector<PartMix> mix;
+  layers.clear();
   for (const auto& s : states_) {
     if (s.playing_ && s.weight_ > 0) layers.push_back(s.layer());
   }
@@ -289,10 +296,7 @@ void Animation::blend() {
   for (size_t i = 0; i < states_.size(); ++i) {
     if (states_[i].playing_ && states_[i].weight_ > 0 && !bound_[i]) bindTracks(static_cast<int>(i));
   }
-  struct PartMix {
-    Mix position, rotation, scale;
-  };
-  std::vector<PartMix> mix(channels_.size());
+  mix.assign(channels_.size(), PartMix{});
 
   for (int layer : layers) {
     for (size_t i = 0; i < states_.size(); ++i) {

@@ -97,6 +97,9 @@ struct AudioDevice::Impl {
   std::vector<PlayRecord> log;
   std::uint64_t nextSerial = 1;
   double pendingFrames = 0.0;
+  // Where advance() mixes the loopback output it throws away; kept for its memory.
+  std::vector<float> discardFloat;
+  std::vector<ALshort> discardShort;
   bool warnedAllLooping = false;
 
   ~Impl() {
@@ -402,7 +405,14 @@ void AudioDevice::advance(double seconds) {
   constexpr int kChunk = 4096;
   while (impl_->pendingFrames >= 1.0) {
     const int frames = static_cast<int>(std::min<double>(kChunk, std::floor(impl_->pendingFrames)));
-    render(frames);
+    const auto samples = static_cast<std::size_t>(frames) * 2;
+    if (impl_->floatOutput) {
+      if (impl_->discardFloat.size() < samples) impl_->discardFloat.resize(samples);
+      impl_->renderSamples(impl_->device, impl_->discardFloat.data(), frames);
+    } else {
+      if (impl_->discardShort.size() < samples) impl_->discardShort.resize(samples);
+      impl_->renderSamples(impl_->device, impl_->discardShort.data(), frames);
+    }
     impl_->pendingFrames -= frames;
   }
 }

@@ -6,10 +6,31 @@
 #include "platform/physics/physics_system.hpp"
 
 namespace sniper {
+namespace {
+
+bool sameShape(const ColliderShape& a, const ColliderShape& b) {
+  if (a.index() != b.index()) return false;
+  return std::visit(
+      [&](const auto& x) {
+        using T = std::decay_t<decltype(x)>;
+        const T& y = std::get<T>(b);
+        if constexpr (std::is_same_v<T, BoxShape>) return x.halfExtents == y.halfExtents && x.centre == y.centre;
+        if constexpr (std::is_same_v<T, SphereShape>) return x.radius == y.radius && x.centre == y.centre;
+        if constexpr (std::is_same_v<T, CapsuleShape>)
+          return x.radius == y.radius && x.height == y.height && x.axis == y.axis && x.centre == y.centre;
+        if constexpr (std::is_same_v<T, MeshShape>) return x.vertices == y.vertices && x.indices == y.indices;
+        if constexpr (std::is_same_v<T, PlaneShape>) return x.normal == y.normal;
+      },
+      a);
+}
+
+}  // namespace
 
 // Colliders -------------------------------------------------------------------------------------------------------
 
 Rigidbody* Collider::attachedRigidbody() const { return body_; }
+
+bool Collider::hasShape(const ColliderShape& s) const { return sameShape(shape(), s); }
 
 void Collider::onEnable() {
   if (auto* p = PhysicsSystem::of(world())) p->add(*this);
@@ -24,24 +45,44 @@ ColliderShape CapsuleCollider::shape() const {
   return CapsuleShape{radius, height, axis, center};
 }
 
+namespace {
+
+// The built-in meshes. "quad": 1 x 1 m in XY, facing -Z (towards a camera that looks along +Z at it). "plane":
+// 10 x 10 m in XZ, facing +Y.
+const MeshShape& builtInMesh(const std::string& name) {
+  static const MeshShape quad{{{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}},
+                              {0, 2, 1, 0, 3, 2}};
+  static const MeshShape plane{{{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}}, {0, 1, 2, 0, 2, 3}};
+  return name == "quad" ? quad : plane;
+}
+
+}  // namespace
+
+bool MeshCollider::hasShape(const ColliderShape& s) const {
+  // Compared field by field: building the shape copies the mesh, and this is asked every physics step.
+  const auto* m = std::get_if<MeshShape>(&s);
+  if (!m) return false;
+  if (vertices.empty()) {
+    const MeshShape& b = builtInMesh(mesh);
+    return m->vertices == b.vertices && m->indices == b.indices;
+  }
+  if (m->vertices != vertices) return false;
+  std::size_t n = 0;
+  for (int i : indices) {
+    if (i < 0) continue;
+    if (n == m->indices.size() || m->indices[n] != static_cast<std::uint32_t>(i)) return false;
+    ++n;
+  }
+  return n == m->indices.size();
+}
+
 ColliderShape MeshCollider::shape() const {
+  if (vertices.empty()) return builtInMesh(mesh);
   MeshShape m;
-  if (!vertices.empty()) {
-    m.vertices = vertices;
-    for (int i : indices) {
-      if (i >= 0) m.indices.push_back(static_cast<std::uint32_t>(i));
-    }
-    return m;
+  m.vertices = vertices;
+  for (int i : indices) {
+    if (i >= 0) m.indices.push_back(static_cast<std::uint32_t>(i));
   }
-  if (mesh == "quad") {
-    // 1 x 1 m in XY, facing -Z (towards a camera that looks along +Z at it).
-    m.vertices = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}};
-  } else {
-    // "plane": 10 x 10 m in XZ, facing +Y.
-    m.vertices = {{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}};
-  }
-  m.indices = {0, 1, 2, 0, 2, 3};
-  if (mesh == "quad") m.indices = {0, 2, 1, 0, 3, 2};
   return m;
 }
 

@@ -42,6 +42,8 @@ class Collider : public Component {
 
   // The shape in the collider's own space (sizes before the object's scale).
   virtual ColliderShape shape() const = 0;
+  // Whether shape() would be `s`.
+  virtual bool hasShape(const ColliderShape& s) const;
 
  private:
   friend class PhysicsSystem;
@@ -84,6 +86,7 @@ class MeshCollider final : public Collider {
   std::vector<Vec3> vertices;
   std::vector<int> indices;
   ColliderShape shape() const override;
+  bool hasShape(const ColliderShape& s) const override;
 };
 
 class Rigidbody final : public Component {

@@ -12,22 +12,6 @@ Pose worldPose(const Transform& t) { return {t.position(), t.rotation()}; }
 
 bool samePose(const Pose& a, const Pose& b) { return a.position == b.position && a.rotation == b.rotation; }
 
-bool sameShape(const ColliderShape& a, const ColliderShape& b) {
-  if (a.index() != b.index()) return false;
-  return std::visit(
-      [&](const auto& x) {
-        using T = std::decay_t<decltype(x)>;
-        const T& y = std::get<T>(b);
-        if constexpr (std::is_same_v<T, BoxShape>) return x.halfExtents == y.halfExtents && x.centre == y.centre;
-        if constexpr (std::is_same_v<T, SphereShape>) return x.radius == y.radius && x.centre == y.centre;
-        if constexpr (std::is_same_v<T, CapsuleShape>)
-          return x.radius == y.radius && x.height == y.height && x.axis == y.axis && x.centre == y.centre;
-        if constexpr (std::is_same_v<T, MeshShape>) return x.vertices == y.vertices && x.indices == y.indices;
-        if constexpr (std::is_same_v<T, PlaneShape>) return x.normal == y.normal;
-      },
-      a);
-}
-
 // The nearest Rigidbody up the hierarchy that is live in the physics world.
 Rigidbody* owningBody(const Collider& c) {
   for (const Transform* t = &c.transform(); t; t = t->parent()) {
@@ -159,8 +143,8 @@ void PhysicsSystem::syncCollider(Collider& c) {
     world_.setTrigger(c.id_, c.isTrigger);
     c.lastTrigger_ = c.isTrigger;
   }
-  ColliderShape shape = c.shape();
-  if (!sameShape(shape, c.lastShape_)) {
+  if (!c.hasShape(c.lastShape_)) {
+    ColliderShape shape = c.shape();
     world_.setColliderShape(c.id_, shape);
     c.lastShape_ = std::move(shape);
   }

@@ -2,6 +2,7 @@
 #include "platform/render/gui_batch.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/trigonometric.hpp>
 
@@ -23,12 +24,24 @@ struct FillPoint {
   float s, up;
 };
 
-// The polygon (as a triangle list) an image shows for a fill setting, in fill space.
-std::vector<FillPoint> fillTriangles(const ImageStyle& style) {
+// The polygon (as a triangle list) an image shows for a fill setting, in fill space. At most five triangles (a
+// radial fill's wedge between its start, the four corners it passes and its end), so it needs no heap.
+struct FillTriangles {
+  std::array<FillPoint, 15> points;
+  std::size_t count = 0;
+  void push_back(FillPoint p) { points[count++] = p; }
+  const FillPoint* begin() const { return points.data(); }
+  const FillPoint* end() const { return points.data() + count; }
+};
+
+FillTriangles fillTriangles(const ImageStyle& style) {
   const float amount = std::clamp(style.fillAmount, 0.0f, 1.0f);
-  std::vector<FillPoint> tris;
+  FillTriangles tris;
   auto rect = [&](float s0, float u0, float s1, float u1) {
-    tris.insert(tris.end(), {{s0, u1}, {s1, u1}, {s1, u0}, {s0, u1}, {s1, u0}, {s0, u0}});
+    for (FillPoint p : {FillPoint{s0, u1}, FillPoint{s1, u1}, FillPoint{s1, u0}, FillPoint{s0, u1}, FillPoint{s1, u0},
+                        FillPoint{s0, u0}}) {
+      tris.push_back(p);
+    }
   };
   switch (style.fill) {
     case FillMethod::None: rect(0, 0, 1, 1); break;
@@ -59,22 +72,23 @@ std::vector<FillPoint> fillTriangles(const ImageStyle& style) {
       }
       const float dir = style.fillClockwise ? -1.0f : 1.0f;
       const float total = amount * kTwoPi;
-      std::vector<float> rel{0.0f};  // sweep positions of the boundary points
+      std::array<float, 6> rel{};  // sweep positions of the boundary points: 0, the corners passed, the end
+      std::size_t relCount = 1;
       for (int k = 0; k < 4; ++k) {
         const float corner = kTwoPi / 8 + k * kTwoPi / 4;
         float r = std::fmod((corner - start) * dir, kTwoPi);
         if (r < 0.0f) r += kTwoPi;
-        if (r > 0.0f && r < total) rel.push_back(r);
+        if (r > 0.0f && r < total) rel[relCount++] = r;
       }
-      rel.push_back(total);
-      std::sort(rel.begin(), rel.end());
+      rel[relCount++] = total;
+      std::sort(rel.begin(), rel.begin() + static_cast<std::ptrdiff_t>(relCount));
       auto boundary = [&](float r) {
         const float a = start + dir * r;
         const float c = std::cos(a), s = std::sin(a);
         const float t = 0.5f / std::max(std::abs(c), std::abs(s));
         return FillPoint{0.5f + c * t, 0.5f + s * t};
       };
-      for (std::size_t i = 0; i + 1 < rel.size(); ++i) {
+      for (std::size_t i = 0; i + 1 < relCount; ++i) {
         tris.push_back({0.5f, 0.5f});
         tris.push_back(boundary(rel[i]));
         tris.push_back(boundary(rel[i + 1]));
@@ -93,6 +107,32 @@ void GuiBatch::begin(glm::vec2 screenSizePixels) {
   clips_.clear();
   vertices_.clear();
   commands_.clear();
+  // Texts not drawn in the last two frames are let go (a batch that is swapped with another each frame sees only
+  // every second one).
+  ++frame_;
+  std::erase_if(texts_, [this](const auto& entry) { return entry.second.lastUsed + 2 < frame_; });
+}
+
+const TextBlock& GuiBatch::laidOut(Font& font, std::string_view utf8, int pixelSize, float wrapWidth,
+                                   HorizontalAlign align, float alignWidth) {
+  const std::size_t hash = std::hash<std::string_view>{}(utf8);
+  for (auto [it, end] = texts_.equal_range(hash); it != end; ++it) {
+    LaidOutText& t = it->second;
+    if (t.font == &font && t.pixelSize == pixelSize && t.wrapWidth == wrapWidth && t.align == align &&
+        t.alignWidth == alignWidth && t.text == utf8) {
+      t.lastUsed = frame_;
+      return t.block;
+    }
+  }
+  LaidOutText fresh{&font,
+                    std::string(utf8),
+                    pixelSize,
+                    wrapWidth,
+                    align,
+                    alignWidth,
+                    layoutText(font, utf8, pixelSize, wrapWidth, align, alignWidth),
+                    frame_};
+  return texts_.emplace(hash, std::move(fresh))->second.block;
 }
 
 glm::mat3 GuiBatch::rotationAbout(float degrees, glm::vec2 pivot) {
@@ -144,15 +184,15 @@ void GuiBatch::emit(const std::shared_ptr<Texture>& texture, const Vertex* verts
 
 void GuiBatch::drawImage(const std::shared_ptr<Texture>& texture, Rect rect, const ImageStyle& style) {
   if (!texture || rect.width == 0.0f || rect.height == 0.0f || style.colour.a <= 0.0f) return;
-  const std::vector<FillPoint> pts = fillTriangles(style);
-  std::vector<Vertex> verts;
-  verts.reserve(pts.size());
+  const FillTriangles pts = fillTriangles(style);
+  std::array<Vertex, 15> verts;
+  std::size_t count = 0;
   for (const FillPoint& p : pts) {
-    verts.push_back({{rect.x + p.s * rect.width, rect.y + (1.0f - p.up) * rect.height},
-                     {style.uv.x + p.s * style.uv.width, style.uv.y + p.up * style.uv.height},
-                     style.colour});
+    verts[count++] = {{rect.x + p.s * rect.width, rect.y + (1.0f - p.up) * rect.height},
+                      {style.uv.x + p.s * style.uv.width, style.uv.y + p.up * style.uv.height},
+                      style.colour};
   }
-  emit(texture, verts.data(), verts.size(), itemTransform(style.rotationDegrees, style.pivot));
+  emit(texture, verts.data(), count, itemTransform(style.rotationDegrees, style.pivot));
 }
 
 void GuiBatch::fillRect(Rect rect, glm::vec4 colour, float rotationDegrees, glm::vec2 pivot) {
@@ -166,8 +206,8 @@ void GuiBatch::fillRect(Rect rect, glm::vec4 colour, float rotationDegrees, glm:
 void GuiBatch::drawText(Font* font, std::string_view utf8, Rect rect, const TextStyle& style) {
   if (!font || utf8.empty() || style.colour.a <= 0.0f) return;
   const int px = std::clamp(style.pixelSize, 1, 512);
-  const TextBlock block =
-      layoutText(*font, utf8, px, style.wrap ? rect.width : 0.0f, horizontalPart(style.align), rect.width);
+  const TextBlock& block =
+      laidOut(*font, utf8, px, style.wrap ? rect.width : 0.0f, horizontalPart(style.align), rect.width);
   if (block.glyphs.empty()) return;
   float top = rect.y;
   switch (verticalPart(style.align)) {

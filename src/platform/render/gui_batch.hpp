@@ -11,10 +11,13 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/font.hpp"
+#include "platform/render/text_layout.hpp"
 #include "platform/render/texture.hpp"
 #include "platform/render/world_types.hpp"
 
@@ -89,6 +92,22 @@ class GuiBatch {
   bool empty() const { return vertices_.empty(); }
 
  private:
+  // A text laid out in one of the last frames this batch recorded. Most GUI text stays the same from one frame to
+  // the next, and laying it out again each frame (decoding, line breaking, kerning) was most of the cost of
+  // drawing it.
+  struct LaidOutText {
+    const Font* font;
+    std::string text;
+    int pixelSize;
+    float wrapWidth;
+    HorizontalAlign align;
+    float alignWidth;
+    TextBlock block;
+    std::uint64_t lastUsed;
+  };
+  const TextBlock& laidOut(Font& font, std::string_view utf8, int pixelSize, float wrapWidth, HorizontalAlign align,
+                           float alignWidth);
+
   glm::mat3 itemTransform(float rotationDegrees, glm::vec2 pivot) const;
   void emit(const std::shared_ptr<Texture>& texture, const Vertex* vertices, std::size_t count, const glm::mat3& m);
 
@@ -97,6 +116,8 @@ class GuiBatch {
   std::vector<Rect> clips_;
   std::vector<Vertex> vertices_;
   std::vector<Command> commands_;
+  std::unordered_multimap<std::size_t, LaidOutText> texts_;  // by the hash of the text
+  std::uint64_t frame_ = 0;                                  // batches begun
 };
 
 // Size of a text in pixels as drawText would lay it out (wrapWidth > 0 wraps); (0,0) without a font.

@@ -100,6 +100,39 @@ TEST_F(PhysicsSceneTest, QueriesReportTheSceneColliderAndHonourLayerMasks) {
   EXPECT_FALSE(Physics::linecast(world, {0, 0, 0}, {0, 0, 2}));
 }
 
+// The physics world keeps the mesh it was given until the collider's mesh changes: custom triangles instead of the
+// built-in quad, triangles moved, others, and back to the built-in quad.
+TEST_F(PhysicsSceneTest, MeshCollidersFollowTheirMeshWhenItChanges) {
+  auto& sign = world.createObject("Sign");
+  sign.transform().setPosition({0, 0, 10});
+  auto& mesh = sign.addComponent<MeshCollider>();
+  mesh.mesh = "quad";
+  // From either side: triangles answer rays from their front only.
+  auto hitsAt = [&](float x) {
+    return Physics::raycast(world, {x, 0, 0}, {0, 0, 1}, 50).has_value() ||
+           Physics::raycast(world, {x, 0, 20}, {0, 0, -1}, 50).has_value();
+  };
+  run(1);
+  EXPECT_TRUE(hitsAt(0));
+  EXPECT_FALSE(hitsAt(3));
+  mesh.vertices = {{2, -1, 0}, {2, 1, 0}, {4, 1, 0}, {4, -1, 0}};
+  mesh.indices = {0, 1, 2, 0, 2, 3};
+  run(1);
+  EXPECT_FALSE(hitsAt(0));
+  EXPECT_TRUE(hitsAt(3));
+  mesh.vertices[2].x = mesh.vertices[3].x = 2.5f;
+  run(1);
+  EXPECT_FALSE(hitsAt(3));
+  mesh.indices = {-1, 0, 1, 2};  // a negative index is skipped
+  mesh.vertices = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}};
+  run(1);
+  EXPECT_TRUE(hitsAt(-0.5f));
+  mesh.vertices.clear();
+  run(1);
+  EXPECT_TRUE(hitsAt(0.4f));
+  EXPECT_FALSE(hitsAt(-0.6f));
+}
+
 TEST_F(PhysicsSceneTest, ColliderCentreOffsetsHoldForStaticAndRidingColliders) {
   // A static capsule lifted by its centre, and a trigger riding on a kinematic body with the same offset.
   auto& post = world.createObject("Post");

@@ -80,6 +80,40 @@ TEST_F(RenderText, DecodesUtf8AndSurvivesBrokenBytes) {
             0.0f);
 }
 
+// A batch keeps the layout of the texts it drew in its last frames: what it draws must still be exactly what a
+// fresh batch draws when the text, its size or its box change, and when an old text comes back.
+TEST_F(RenderText, ABatchDrawsWhatAFreshBatchDrawsFrameAfterFrame) {
+  struct Draw {
+    const char* text;
+    int pixelSize;
+    float width;
+    TextAlign align;
+  };
+  const Draw frames[] = {
+      {"MISSION", 32, 400, TextAlign::UpperLeft},    {"MISSION", 32, 400, TextAlign::UpperLeft},
+      {"FAILED", 32, 400, TextAlign::UpperLeft},     {"MISSION", 24, 400, TextAlign::UpperLeft},
+      {"MISSION", 24, 300, TextAlign::MiddleCentre}, {"MISSION", 24, 300, TextAlign::UpperLeft},
+      {"MISSION", 32, 400, TextAlign::UpperLeft},    {"MISSION", 32, 400, TextAlign::UpperLeft},
+  };
+  auto positions = [](const GuiBatch& b) {
+    std::vector<glm::vec4> out;
+    for (const auto& v : b.vertices()) out.emplace_back(v.position, v.uv);
+    return out;
+  };
+  GuiBatch kept;
+  for (const Draw& d : frames) {
+    const Rect r{100, 100, d.width, 200};
+    const TextStyle style{.pixelSize = d.pixelSize, .align = d.align, .wrap = true};
+    kept.begin({1280, 720});
+    kept.drawText(font.get(), d.text, r, style);
+    GuiBatch fresh;
+    fresh.begin({1280, 720});
+    fresh.drawText(font.get(), d.text, r, style);
+    ASSERT_FALSE(fresh.empty());
+    EXPECT_EQ(positions(kept), positions(fresh)) << d.text << " " << d.pixelSize << " " << d.width;
+  }
+}
+
 TEST(RenderFont, MissingOrBrokenFontIsReportedAndTextIsSkipped) {
   int reports = 0;
   ScopedDiagSink sink([&](std::string_view tag, std::string_view) {
