@@ -1,6 +1,7 @@
 #include "platform/core/game_object.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/registry.hpp"
 #include "platform/core/world.hpp"
@@ -10,6 +11,12 @@ namespace sniper {
 GameObject::GameObject(World& world, std::string name) : world_(&world), transform_(*this), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
+
+void GameObject::setTag(std::string tag) {
+  if (tag == tag_) return;
+  std::string old = std::exchange(tag_, std::move(tag));
+  world_->retagged(*this, old);
+}
 
 void GameObject::setLayer(int layer) { layer_ = std::clamp(layer, 0, kLayerCount - 1); }
 

@@ -27,6 +27,7 @@ World::~World() {
   sequences_.clear();
   invokes_.clear();
   index_.clear();
+  tagged_.clear();
   for (auto& o : objects_) {
     for (auto& c : o->components_) c->markDead();
     o->markDead();
@@ -98,7 +99,7 @@ GameObject& World::cloneTree(const GameObject& original, GameObject* parent, Clo
                              std::vector<std::pair<const Component*, Component*>>& comps) {
   GameObject& copy = createDetached(original.name(), parent);
   map.add(&original, &copy);
-  copy.tag_ = original.tag_;
+  copy.setTag(original.tag_);
   copy.layer_ = original.layer_;
   copy.activeSelf_ = original.activeSelf_;
   refreshActivity(copy);
@@ -196,7 +197,30 @@ GameObject* World::find(std::string_view nameOrPath) const {
   return nullptr;
 }
 
+void World::retagged(GameObject& object, const std::string& oldTag) {
+  auto byOrder = [](const GameObject* a, const GameObject* b) { return a->order_ < b->order_; };
+  if (oldTag != kUntagged) {
+    if (auto it = tagged_.find(oldTag); it != tagged_.end()) std::erase(it->second, &object);
+  }
+  if (object.tag_ == kUntagged) return;
+  std::vector<GameObject*>& list = tagged_[object.tag_];
+  list.insert(std::upper_bound(list.begin(), list.end(), &object, byOrder), &object);
+}
+
+const std::vector<GameObject*>* World::tagged(std::string_view tag) const {
+  if (tag == kUntagged) return nullptr;  // most objects: those are found by looking at every object
+  static const std::vector<GameObject*> kNone;
+  auto it = tagged_.find(tag);
+  return it == tagged_.end() ? &kNone : &it->second;
+}
+
 GameObject* World::findWithTag(std::string_view tag) const {
+  if (const std::vector<GameObject*>* list = tagged(tag)) {
+    for (GameObject* o : *list) {
+      if (o->activeInHierarchy()) return o;
+    }
+    return nullptr;
+  }
   for (const auto& o : objects_) {
     if (o->tag() == tag && o->activeInHierarchy()) return o.get();
   }
@@ -205,6 +229,12 @@ GameObject* World::findWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
+  if (const std::vector<GameObject*>* list = tagged(tag)) {
+    for (GameObject* o : *list) {
+      if (o->activeInHierarchy()) out.push_back(o);
+    }
+    return out;
+  }
   for (const auto& o : objects_) {
     if (o->tag() == tag && o->activeInHierarchy()) out.push_back(o.get());
   }
@@ -417,6 +447,9 @@ void World::collectGarbage() {
     }
   }
   auto keep = std::stable_partition(objects_.begin(), objects_.end(), [](const auto& o) { return o->alive(); });
+  for (auto it = keep; it != objects_.end(); ++it) {
+    if ((*it)->tag_ != kUntagged) std::erase(tagged_[(*it)->tag_], it->get());
+  }
   for (auto it = keep; it != objects_.end(); ++it) graveyard_.push_back(std::move(*it));
   objects_.erase(keep, objects_.end());
   // Children of a dead object were dead too; drop dangling child pointers of the survivors (none expected).

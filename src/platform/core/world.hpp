@@ -233,6 +233,15 @@ class World {
     Sequence::Handle handle;
   };
 
+  // Tag lookups: the objects of each tag other than kUntagged (active or not, templates, and the dead until their
+  // memory goes), in creation order.
+  struct TagHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  void retagged(GameObject& object, const std::string& oldTag);
+  const std::vector<GameObject*>* tagged(std::string_view tag) const;
+
   // Brings the cached active-in-hierarchy state of `root` and its descendants, and the lists, up to date after
   // `root` was (de)activated, reparented or destroyed.
   void refreshActivity(GameObject& root);
@@ -267,6 +276,7 @@ class World {
   std::vector<SequenceEntry> sequences_;
 
   mutable ComponentIndex index_;
+  std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> tagged_;
   std::uint64_t nextOrder_ = 0;  // creation order of objects and components
   bool garbage_ = false;         // something died since the last collection
   std::vector<GameObject*> activityStack_;

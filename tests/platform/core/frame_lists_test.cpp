@@ -372,6 +372,38 @@ TEST_F(CoreTest, ActiveInHierarchyFollowsEveryAncestor) {
   EXPECT_TRUE(updates().empty());
 }
 
+TEST_F(CoreTest, TagLookupsFollowTagsActivityCopiesAndDestruction) {
+  auto names = [](const std::vector<GameObject*>& objects) {
+    std::string out;
+    for (const GameObject* o : objects) out += (out.empty() ? "" : " ") + o->name();
+    return out;
+  };
+  auto& a = world.createObject("a");
+  auto& b = world.createObject("b");
+  auto& plain = world.createObject("plain");
+  auto& c = world.createObject("c", &plain);
+  for (GameObject* o : {&c, &b, &a}) o->setTag("Enemy");
+  EXPECT_EQ(names(world.findAllWithTag("Enemy")), "a b c");
+  EXPECT_EQ(world.findWithTag("Untagged"), &plain);
+
+  a.setTag("Civilian");
+  plain.setActive(false);
+  EXPECT_EQ(names(world.findAllWithTag("Enemy")), "b");
+  EXPECT_EQ(world.findWithTag("Civilian"), &a);
+  plain.setActive(true);
+  GameObject* copy = world.instantiate(plain);
+  EXPECT_EQ(names(world.findAllWithTag("Enemy")), "b c c");
+  world.destroyImmediate(&b);
+  world.destroy(copy);
+  EXPECT_EQ(names(world.findAllWithTag("Enemy")), "c c");
+  world.step(0.02f);
+  EXPECT_EQ(names(world.findAllWithTag("Enemy")), "c");
+  c.setTag("Untagged");
+  EXPECT_EQ(world.findWithTag("Enemy"), nullptr);
+  EXPECT_EQ(names(world.findAllWithTag("Untagged")), "plain c");
+  EXPECT_EQ(world.findWithTag("Nobody"), nullptr);
+}
+
 // The callbacks a class overrides are found even where the test of the class cannot see them.
 class Hidden : public Component {
  public:
