@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/weapon/autoplay_bot.hpp"
+#include "game/weapon/look_easing.hpp"
 #include "platform/physics/physics_components.hpp"
 #include "platform/render/scene/camera.hpp"
 
@@ -21,14 +22,18 @@ void FPSController::start() {
 
 void FPSController::update() {
   const float dt = world().deltaTime();
+  // The view's easings are shares per 1/60 s of real time (see look_easing.hpp), so a drag turns the view along
+  // the same curve at any frame rate; at 60 frames per second each is the plain per-frame share.
+  const float realDt = std::min(world().time().unscaledDeltaTime, world().time().maximumDeltaTime);
   if (motor) motor->speedMultiplier += (1 - motor->speedMultiplier) * dt;
-  stunY -= stunY / 20;
+  stunY -= stunY * look::easedShare(1.0f / 20, realDt);
 
   rotationXtemp += mouseDirection.x * sensitivityX * sensitivityXMult + noisedeltaX * breathHolderVal;
   rotationYtemp += mouseDirection.y * sensitivityY * sensitivityYMult + noisedeltaY * breathHolderVal;
   const float timeScale = world().time().timeScale;
-  rotationX += (rotationXtemp - rotationX) / delayMouse * timeScale;
-  rotationY += (rotationYtemp - rotationY) / delayMouse * timeScale;
+  const float follow = look::easedShare(delayMouse > 0 ? 1 / delayMouse : 1.0f, realDt) * timeScale;
+  rotationX += (rotationXtemp - rotationX) * follow;
+  rotationY += (rotationYtemp - rotationY) * follow;
 
   if (rotationX >= maximumX) {
     rotationX = maximumX;
@@ -45,7 +50,7 @@ void FPSController::update() {
   Transform& turned = FPSmain ? FPSmain->transform() : transform();
   turned.setLocalRotation(angleAxis(rotationX, kUp) * angleAxis(rotationY + stunY, -kRight));
 
-  breathHolderVal += (breathHolderValtarget - breathHolderVal) / 10;
+  breathHolderVal += (breathHolderValtarget - breathHolderVal) * look::easedShare(1.0f / 10, realDt);
 
   if (Camera* cam = FPSCamera.get()) {
     const Vec3 now = cam->transform().eulerAngles();

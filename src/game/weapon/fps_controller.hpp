@@ -25,7 +25,7 @@ class FPSController : public Component {
   float maximumX = 360;
   float minimumY = -60;
   float maximumY = 60;
-  float delayMouse = 3;  // each frame the view covers 1/delayMouse of the remaining gap
+  float delayMouse = 3;  // each 1/60 s the view covers 1/delayMouse of the remaining gap
   float noiseX = 0.1f;
   float noiseY = 0.1f;
   bool Noise = false;

@@ -1,5 +1,8 @@
 #include "game/weapon/touch_screen_val.hpp"
 
+#include <algorithm>
+
+#include "game/weapon/look_easing.hpp"
 #include "platform/gui/gui.hpp"
 #include "platform/input/input.hpp"
 
@@ -13,6 +16,15 @@ const std::vector<Touch>& currentTouches() {
   static const std::vector<Touch> none;
   Input* in = Input::current();
   return in ? in->touches() : none;
+}
+
+// The trailing reference of a drag covers half its gap to the finger in each 1/60 s.
+constexpr float kFixdragShare = 0.5f;
+
+// Real time of this frame (touches move in real time), capped like the game's frame step.
+float frameSeconds() {
+  const World* w = World::current();
+  return w ? std::min(w->time().unscaledDeltaTime, w->time().maximumDeltaTime) : 1.0f / look::kTunedFrameRate;
 }
 
 bool isDown(TouchPhase p) { return p == TouchPhase::Began || p == TouchPhase::Stationary; }
@@ -116,8 +128,17 @@ Vec2 TouchScreenVal::OnDragDirection(bool fixdrag) {
     return Vec2(0);
   }
   controllerPositionNext = q;
-  const Vec2 result = q - controllerPositionTemp;
-  if (fixdrag) controllerPositionTemp += (q - controllerPositionTemp) * 0.5f;
+  Vec2 result = q - controllerPositionTemp;
+  if (fixdrag) {
+    // The reference trails the finger, halving the gap every 1/60 s, and each frame hands on twice the ground the
+    // reference covered: over a drag the view turns by twice the finger's travel, spread over a short glide, at
+    // any frame rate (at 60 frames per second this is exactly the gap to the reference). When the finger lifts,
+    // the rest of the glide is handed on at once, so a drag and the same drag back return to the same view.
+    const float share = isUp(t.phase) ? 1.0f : look::easedShare(kFixdragShare, frameSeconds());
+    const Vec2 covered = result * share;
+    controllerPositionTemp += covered;
+    result = covered * (1.0f / kFixdragShare);
+  }
   buttonPosition = q;
   return result;
 }

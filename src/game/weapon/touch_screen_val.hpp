@@ -52,7 +52,9 @@ struct TouchScreenVal {
   bool OnTouchRelease();
   // Virtual stick: unit direction from where the finger landed (y up), or zero.
   Vec2 OnTouchDirection(bool fixdrag);
-  // Drag since the reference point, GUI pixels per frame (y down), for exactly one finger on the pad.
+  // Drag since the reference point, GUI pixels per frame (y down), for exactly one finger on the pad. With
+  // `fixdrag` the reference trails the finger and a whole drag adds up to twice the finger's travel at any frame
+  // rate, the last of it handed on when the finger lifts.
   Vec2 OnDragDirection(bool fixdrag);
   void Draw();
   // The pad's pictures as the last Draw() left them, with no update: for painting the pad again over something

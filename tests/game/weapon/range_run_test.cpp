@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 
 // Screen points of the rig's pads at the default 1280x720, in script coordinates (origin bottom left).
 constexpr const char* kAimPadPoint = "300 360";
-constexpr const char* kAimPadDragged = "320 360";  // 20 px right: the view turns 30 degrees (fixed drag, 0.05 x 15)
+constexpr const char* kAimPadDragged = "500 360";  // 200 px right: the view turns 30 degrees (twice 200 x 0.005 x 15)
 constexpr const char* kFirePadPoint = "1130 150";
 constexpr const char* kZoomPadPoint = "1167 384";
 

@@ -1,6 +1,8 @@
 // The touch pads, the input controller's handlers, the crosshair, the swipe detector and the two zoom controls.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/bulletcam/as_action_camera.hpp"
 #include "game/weapon/crosshair.hpp"
 #include "game/weapon/gun_zoom.hpp"
@@ -147,6 +149,78 @@ TEST_F(TouchTest, FirePadFiresWheneverTheRifleIsReady) {
   touch(0, TouchPhase::Moved, {1190, 100});
   for (int i = 0; i < 20; ++i) touch(0, TouchPhase::Moved, {1180.0f + (i % 2) * 10, 100});
   EXPECT_EQ(bullets(), held);  // sliding stops the requests
+}
+
+// The aim as the player rig sets it up: the aim pad over the left of the screen at the rig's look speed.
+class AimFeelTest : public TouchTest {
+ protected:
+  void buildAim() {
+    build();
+    controls = world->find("Rig")->getComponent<FPSInputController>();
+    controls->touchAim = TouchScreenVal(Rect{}, TouchPosition::Top);
+    controls->TouchSensMult = 0.005f;
+  }
+  void runAt(int rate, float seconds) {
+    const int frames = static_cast<int>(std::lround(seconds * rate));
+    for (int i = 0; i < frames; ++i) world->step(1.0f / rate);
+  }
+  // A finger that lands at `from`, slides steadily to `to` over `seconds` and then stays down, at `rate` frames per
+  // second.
+  void slide(int rate, Vec2 from, Vec2 to, float seconds) {
+    const int frames = static_cast<int>(std::lround(seconds * rate));
+    for (int i = 1; i <= frames; ++i) {
+      input().injectTouch(0, TouchPhase::Moved, from + (to - from) * (static_cast<float>(i) / frames));
+      world->step(1.0f / rate);
+    }
+  }
+  void land(int rate, Vec2 at) {
+    input().injectTouch(0, TouchPhase::Began, at);
+    world->step(1.0f / rate);
+  }
+  void lift(int rate, Vec2 at) {
+    input().injectTouch(0, TouchPhase::Ended, at);
+    world->step(1.0f / rate);
+  }
+  FPSInputController* controls = nullptr;
+};
+
+TEST_F(AimFeelTest, ADragAndTheSameDragBackReturnToTheSameViewAtAnyFrameRate) {
+  for (int rate : {30, 60, 144}) {
+    fresh();
+    buildAim();
+    const float startYaw = fps->rotationX, startPitch = fps->rotationY;
+    const Vec2 start(200, 400), away(300, 440);
+    land(rate, start);
+    slide(rate, start, away, 0.2f);
+    slide(rate, away, start, 0.2f);
+    lift(rate, start);  // at once, while the view still glides
+    runAt(rate, 1);
+    EXPECT_NEAR(fps->rotationX, startYaw, 1e-3f) << rate << " fps";
+    EXPECT_NEAR(fps->rotationY, startPitch, 1e-3f) << rate << " fps";
+  }
+}
+
+TEST_F(AimFeelTest, TheSameDragTurnsTheSameAt30And120FramesPerSecond) {
+  struct Sample {
+    float midway, settled;
+  };
+  auto drag = [&](int rate) {
+    fresh();
+    buildAim();
+    land(rate, {200, 400});
+    slide(rate, {200, 400}, {300, 400}, 0.25f);
+    const float midway = fps->rotationX;
+    lift(rate, {300, 400});
+    runAt(rate, 1);
+    return Sample{midway, fps->rotationX};
+  };
+  const Sample slow = drag(30), fast = drag(120);
+  // 100 px at the rig's look speed: twice the travel x 0.005 x 15 degrees = 15 degrees.
+  EXPECT_NEAR(slow.settled, 15, 1e-3f);
+  EXPECT_NEAR(fast.settled, 15, 1e-3f);
+  // Along the way too the view follows the finger alike (the frames fall at different moments, hence the margin).
+  EXPECT_NEAR(slow.midway, fast.midway, 0.1f * fast.midway);
+  EXPECT_GT(fast.midway, 5);
 }
 
 TEST(SwipeTest, Thresholds) {
