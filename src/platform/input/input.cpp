@@ -47,6 +47,8 @@ void Input::beginFrame(World& world) {
     }
   }
   frameTime_ = world.time().realtimeSinceStartup;
+  captured_ = captureAsked_;
+  captureAsked_ = false;
 
   startFrame();
   // The first event can never conflict with this frame's edges, so every frame makes progress.
@@ -66,6 +68,9 @@ void Input::startFrame() {
   for (KeyState& k : keys_) k.edge = k.down = k.up = false;
   pointerDelta_ = {};
   scroll_ = {};
+  mouseMotion_ = {};
+  gamepadUnplugged_ = false;
+  focusLost_ = false;
 }
 
 void Input::finishFrame() {
@@ -113,6 +118,13 @@ bool Input::apply(const QueuedEvent& e, const World& world) {
     case EventKind::MouseMove: return applyMouseMove(pos);
     case EventKind::Scroll: scroll_ += e.position; return true;
     case EventKind::ReleaseAll: return applyReleaseAll();
+    case EventKind::MouseMotion: mouseMotion_ += e.position; return true;
+    case EventKind::GamepadAxis: {
+      const bool trigger = e.code >= static_cast<int>(input::GamepadAxis::LeftTrigger);
+      gamepadAxes_[e.code] = std::clamp(e.position.x, trigger ? 0.0f : -1.0f, 1.0f);
+      return true;
+    }
+    case EventKind::GamepadDevice: applyGamepadDevice(e.down); return true;
   }
   return true;
 }
@@ -164,6 +176,12 @@ bool Input::applyMouseButton(int button, bool down, Vec2 pos) {
   const int key = input::mouseButtonKey(button);
   if (key == input::kNoKey) return true;
   TouchRecord* mouseTouch = button == 0 ? findMouseTouch() : nullptr;
+  // A captured mouse only clicks; a touch it holds from before the capture lifts with the button as usual.
+  if (captured_ && button == 0 && down && !mouseTouch) {
+    if (!keyCanChange(key, kFromDevice, down)) return false;
+    setKey(key, kFromDevice, down);
+    return true;
+  }
   if (!keyCanChange(key, kFromDevice, down) || (mouseTouch && mouseTouch->edge)) return false;
 
   movePointer(pos);
@@ -185,6 +203,7 @@ bool Input::applyMouseButton(int button, bool down, Vec2 pos) {
 }
 
 bool Input::applyMouseMove(Vec2 pos) {
+  if (captured_) return true;  // the pointer stays where it was captured; mouseMotion() carries the movement
   TouchRecord* mouseTouch = findMouseTouch();
   if (mouseTouch && mouseTouch->edge) return false;
   movePointer(pos);
@@ -209,7 +228,32 @@ bool Input::applyReleaseAll() {
     r.edge = true;
     r.isPointer = false;
   }
+  restGamepads();
+  focusLost_ = true;
   return true;
+}
+
+void Input::applyGamepadDevice(bool pluggedIn) {
+  if (pluggedIn) {
+    ++gamepads_;
+    return;
+  }
+  if (gamepads_ == 0) return;
+  gamepadUnplugged_ = true;
+  if (--gamepads_ == 0) {
+    // A pad pulled out with a button held never sends its release.
+    for (int b = 0; b < input::kGamepadButtonCount; ++b) {
+      KeyState& k = keys_[static_cast<size_t>(input::gamepadButtonKey(b))];
+      if (!k.held()) continue;
+      k.sources = 0;
+      k.edge = k.up = true;
+    }
+    restGamepads();
+  }
+}
+
+void Input::restGamepads() {
+  for (float& a : gamepadAxes_) a = 0;
 }
 
 // Touch records -----------------------------------------------------------------------------------------------------
@@ -322,14 +366,28 @@ bool Input::getKeyUp(std::string_view name) const {
   return k && k->up;
 }
 
+namespace {
+const int* backKeys() {
+  static const int keys[] = {input::keyFromName("escape"), input::keyFromName("gamepad b"),
+                             input::keyFromName("gamepad back"), input::kNoKey};
+  return keys;
+}
+}  // namespace
+
 bool Input::backPressed() const {
-  static const int escape = input::keyFromName("escape");
-  return keys_[static_cast<size_t>(escape)].down;
+  for (const int* k = backKeys(); *k != input::kNoKey; ++k) {
+    if (keys_[static_cast<size_t>(*k)].down) return true;
+  }
+  return false;
 }
 
 void Input::takeBackPress() {
-  static const int escape = input::keyFromName("escape");
-  keys_[static_cast<size_t>(escape)].down = false;
+  for (const int* k = backKeys(); *k != input::kNoKey; ++k) keys_[static_cast<size_t>(*k)].down = false;
+}
+
+float Input::gamepadAxis(input::GamepadAxis axis) const {
+  const int i = static_cast<int>(axis);
+  return i >= 0 && i < static_cast<int>(input::GamepadAxis::Count) ? gamepadAxes_[i] : 0.0f;
 }
 
 const input::AxisDefinition* Input::axisNamed(std::string_view name) const {
@@ -444,6 +502,35 @@ void Input::injectScroll(Vec2 ticks) {
   QueuedEvent e;
   e.kind = EventKind::Scroll;
   e.position = ticks;
+  queue(e);
+}
+
+void Input::injectMouseMotion(Vec2 pixels) {
+  QueuedEvent e;
+  e.kind = EventKind::MouseMotion;
+  e.position = pixels;
+  queue(e);
+}
+
+void Input::injectGamepadAxis(input::GamepadAxis axis, float value) {
+  if (axis >= input::GamepadAxis::Count) return;
+  QueuedEvent e;
+  e.kind = EventKind::GamepadAxis;
+  e.code = static_cast<int>(axis);
+  e.position = {value, 0};
+  queue(e);
+}
+
+void Input::injectGamepadDevice(bool pluggedIn) {
+  QueuedEvent e;
+  e.kind = EventKind::GamepadDevice;
+  e.down = pluggedIn;
+  queue(e);
+}
+
+void Input::injectFocusLost() {
+  QueuedEvent e;
+  e.kind = EventKind::ReleaseAll;
   queue(e);
 }
 

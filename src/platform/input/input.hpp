@@ -59,12 +59,33 @@ class Input : public System {
   bool getMouseButtonUp(int button) const;           // only in the frame it went up
   Vec2 mouseScrollDelta() const { return scroll_; }  // wheel ticks this frame, y up (away from the player)
 
+  // The mouse's own movement this frame in pixels, y up. Unlike the pointer's position it keeps coming while the
+  // pointer is captured.
+  Vec2 mouseMotion() const { return mouseMotion_; }
+  // Pointer capture, for looking with the mouse: a component that wants it asks in every frame it does; the window
+  // hides the pointer and keeps it in place while the latest frame asked, and frees it in the first frame nobody
+  // does (a pause, a menu, a scene without the asker). While captured, the left button is a button only: it makes
+  // no touch, so it does not press the on-screen pads and buttons.
+  void requestPointerCapture() { captureAsked_ = true; }
+  bool pointerCaptureRequested() const { return captureAsked_; }
+  bool pointerCaptured() const { return captured_; }  // as asked in the previous frame, for this frame's events
+
+  // Gamepads (SDL game controllers) --------------------------------------------------------------------------------
+  // Buttons are keys ("gamepad a", "gamepad start", ... in key_names.hpp). Every connected pad feeds the same
+  // buttons and axes; they all go to rest when the last pad is unplugged or the window loses focus.
+  float gamepadAxis(input::GamepadAxis axis) const;
+  int gamepadCount() const { return gamepads_; }
+  bool gamepadUnplugged() const { return gamepadUnplugged_; }  // a pad was unplugged this frame
+  // The window lost the keyboard focus this frame (everything held was let go).
+  bool focusLost() const { return focusLost_; }
+
   // Keys (names in key_names.hpp: "escape", "space", "a", "left shift", "mouse 0", ...) -------------------------
   // An unknown name reads false and logs one "INPUT" line the first time it is asked for.
   bool getKey(std::string_view name) const;
   bool getKeyDown(std::string_view name) const;
   bool getKeyUp(std::string_view name) const;
-  // The device back key went down this frame (Escape on desktop; Android's back key maps to it).
+  // The device back key went down this frame (Escape on desktop; Android's back key maps to it; a gamepad's B and
+  // Back buttons).
   bool backPressed() const;
   // Claims this frame's back key press: for the rest of the frame it reads as not pressed (a modal screen that
   // closes on the back key keeps the screen under it from acting on the same press).
@@ -91,11 +112,18 @@ class Input : public System {
   bool injectMouseButton(int button, bool down, Vec2 positionBottomLeft);
   void injectMouseMove(Vec2 positionBottomLeft);
   void injectScroll(Vec2 ticks);
+  // The mouse's own movement in pixels, y up (what a captured mouse reports).
+  void injectMouseMotion(Vec2 pixels);
+  // Gamepad buttons go through injectKey ("gamepad a"). Axis values are clamped to their range.
+  void injectGamepadAxis(input::GamepadAxis axis, float value);
+  void injectGamepadDevice(bool pluggedIn);
+  void injectFocusLost();
 
   // Device events ------------------------------------------------------------------------------------------------
   // The program's event pump calls this for every SDL event (it keeps quit and resize for itself). Reads finger,
   // mouse, wheel, key and focus events; ignores SDL's mouse events made from touches and touches made from the
-  // mouse. Needs no SDL initialisation.
+  // mouse. Reads game-controller buttons, axes and hot-plugging too (opening the controllers is the window's job).
+  // Needs no SDL initialisation.
   void handleSdlEvent(const SDL_Event& event);
 
   // Events waiting for a later frame.
@@ -137,6 +165,8 @@ class Input : public System {
   bool applyMouseButton(int button, bool down, Vec2 pos);
   bool applyMouseMove(Vec2 pos);
   bool applyReleaseAll();
+  void applyGamepadDevice(bool pluggedIn);
+  void restGamepads();
   void finishFrame();
 
   TouchRecord* findTouch(int fingerId);
@@ -171,6 +201,13 @@ class Input : public System {
   Vec2 pointer_{};
   Vec2 pointerDelta_{};
   Vec2 scroll_{};
+  Vec2 mouseMotion_{};
+  bool captureAsked_ = false;
+  bool captured_ = false;
+  float gamepadAxes_[static_cast<int>(input::GamepadAxis::Count)] = {};
+  int gamepads_ = 0;
+  bool gamepadUnplugged_ = false;
+  bool focusLost_ = false;
   double frameTime_ = 0;  // real time at the start of this frame
 
   // The latest completed tap, for counting quick repeated taps.

@@ -14,9 +14,15 @@ enum class EventKind : std::uint8_t {
   Key,          // code: key id
   MouseButton,  // code: 0 left, 1 right, 2 middle, 3..6 extra
   MouseMove,
-  Scroll,      // position holds the wheel movement in ticks, y up
-  ReleaseAll,  // the window lost focus: every key and button goes up, every touch is cancelled
+  Scroll,         // position holds the wheel movement in ticks, y up
+  ReleaseAll,     // the window lost focus: every key and button goes up, every touch is cancelled
+  MouseMotion,    // position holds the mouse's own movement in pixels, y up (also while the pointer is captured)
+  GamepadAxis,    // code: the axis (GamepadAxis); position.x its value
+  GamepadDevice,  // down: a gamepad was plugged in, else one was unplugged
 };
+
+// A gamepad's analogue inputs: sticks −1..1 with y up (pushed away from the player), triggers 0..1.
+enum class GamepadAxis : std::uint8_t { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
 
 enum class Space : std::uint8_t {
   BottomLeftPixels,   // pixels, origin bottom left, y up (scripts, tests)

@@ -58,11 +58,40 @@ void Input::handleSdlEvent(const SDL_Event& event) {
     case SDL_MOUSEMOTION: {
       const SDL_MouseMotionEvent& m = event.motion;
       if (m.which == SDL_TOUCH_MOUSEID) return;
+      input::QueuedEvent motion;
+      motion.kind = input::EventKind::MouseMotion;
+      motion.position = {static_cast<float>(m.xrel), static_cast<float>(-m.yrel)};
+      queue(motion);
       e.kind = input::EventKind::MouseMove;
       e.space = input::Space::TopLeftPixels;
       e.position = {static_cast<float>(m.x), static_cast<float>(m.y)};
       break;
     }
+    case SDL_CONTROLLERAXISMOTION: {
+      const SDL_ControllerAxisEvent& a = event.caxis;
+      if (a.axis >= static_cast<int>(input::GamepadAxis::Count)) return;
+      float v = static_cast<float>(a.value) / 32767.0f;
+      // SDL's sticks point y down; the game's point it away from the player.
+      if (a.axis == SDL_CONTROLLER_AXIS_LEFTY || a.axis == SDL_CONTROLLER_AXIS_RIGHTY) v = -v;
+      e.kind = input::EventKind::GamepadAxis;
+      e.code = a.axis;
+      e.position = {v, 0};
+      break;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      const int key = input::gamepadButtonKey(event.cbutton.button);
+      if (key == input::kNoKey) return;
+      e.kind = input::EventKind::Key;
+      e.code = key;
+      e.down = event.type == SDL_CONTROLLERBUTTONDOWN;
+      break;
+    }
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+      e.kind = input::EventKind::GamepadDevice;
+      e.down = event.type == SDL_CONTROLLERDEVICEADDED;
+      break;
     case SDL_MOUSEWHEEL: {
       const SDL_MouseWheelEvent& w = event.wheel;
       if (w.which == SDL_TOUCH_MOUSEID) return;

@@ -16,6 +16,7 @@ struct KeyTable {
   std::vector<std::string> names;
   std::unordered_map<std::string, int> ids;
   int firstMouse = 0;
+  int firstGamepad = 0;
 
   void add(std::string name) {
     ids.emplace(name, static_cast<int>(names.size()));
@@ -38,6 +39,14 @@ struct KeyTable {
     for (const char* n : {"-", "=", "[", "]", "\\", ";", "'", ",", ".", "/", "`"}) add(n);
     firstMouse = static_cast<int>(names.size());
     for (int b = 0; b < kMouseButtonCount; ++b) add("mouse " + std::to_string(b));
+    firstGamepad = static_cast<int>(names.size());
+    // In the order of SDL's game-controller buttons, so a button's number is its offset here.
+    for (const char* n :
+         {"gamepad a", "gamepad b", "gamepad x", "gamepad y", "gamepad back", "gamepad guide", "gamepad start",
+          "gamepad left stick", "gamepad right stick", "gamepad left shoulder", "gamepad right shoulder",
+          "gamepad dpad up", "gamepad dpad down", "gamepad dpad left", "gamepad dpad right"}) {
+      add(n);
+    }
   }
 };
 
@@ -70,6 +79,13 @@ int mouseButtonKey(int button) {
   if (button < 0 || button >= kMouseButtonCount) return kNoKey;
   return table().firstMouse + button;
 }
+
+int gamepadButtonKey(int button) {
+  if (button < 0 || button >= kGamepadButtonCount) return kNoKey;
+  return table().firstGamepad + button;
+}
+
+bool isGamepadKey(int key) { return key >= table().firstGamepad && key < table().firstGamepad + kGamepadButtonCount; }
 
 int keyFromSdlKeycode(std::int32_t k) {
   // Printable keys have their character as key code; letters arrive lower case whatever the shift state.

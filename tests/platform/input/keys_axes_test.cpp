@@ -128,5 +128,36 @@ TEST_F(InputTest, VerticalUsesWAndSOnRealTime) {
   EXPECT_FLOAT_EQ(input.getAxisRaw("Vertical"), -1);
 }
 
+TEST_F(InputTest, InjectedGamepadAxesClampAndButtonsAreKeys) {
+  input.injectGamepadDevice(true);
+  input.injectGamepadAxis(input::GamepadAxis::LeftX, -3);
+  input.injectGamepadAxis(input::GamepadAxis::RightTrigger, -0.5f);  // triggers never read below rest
+  EXPECT_TRUE(input.injectKey("Gamepad Start", true));
+  step();
+  EXPECT_EQ(input.gamepadCount(), 1);
+  EXPECT_FLOAT_EQ(input.gamepadAxis(input::GamepadAxis::LeftX), -1);
+  EXPECT_FLOAT_EQ(input.gamepadAxis(input::GamepadAxis::RightTrigger), 0);
+  EXPECT_TRUE(input.getKeyDown("gamepad start"));
+  EXPECT_FALSE(input.backPressed());  // Start pauses a level, it is no back key
+
+  input.injectKey("gamepad back", true);
+  step();
+  EXPECT_TRUE(input.backPressed());
+  input.takeBackPress();
+  EXPECT_FALSE(input.backPressed());
+
+  // Unplugging a pad that was never announced changes nothing; focus loss lets the stick go.
+  input.injectGamepadAxis(input::GamepadAxis::RightX, 0.7f);
+  input.injectFocusLost();
+  step();
+  EXPECT_TRUE(input.focusLost());
+  EXPECT_FLOAT_EQ(input.gamepadAxis(input::GamepadAxis::RightX), 0);
+  EXPECT_TRUE(input.getKeyUp("gamepad start"));
+  input.injectGamepadDevice(false);
+  input.injectGamepadDevice(false);
+  step();
+  EXPECT_EQ(input.gamepadCount(), 0);
+}
+
 }  // namespace
 }  // namespace sniper::test

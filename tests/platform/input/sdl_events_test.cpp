@@ -1,5 +1,6 @@
 // SDL device events, built by hand as the window's event pump would pass them on: the mouse as touch 0, fingers
-// from normalized coordinates to bottom-left pixels, keys, the wheel and focus loss. SDL is never initialised.
+// from normalized coordinates to bottom-left pixels, keys, the wheel, focus loss, game controllers and the captured
+// mouse. SDL is never initialised.
 #include <SDL.h>
 
 #include "input_fixture.hpp"
@@ -176,6 +177,7 @@ TEST_F(InputSdl, LosingFocusLetsGoOfEverything) {
   e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
   input.handleSdlEvent(e);
   step();
+  EXPECT_TRUE(input.focusLost());
   EXPECT_TRUE(input.getKeyUp("w"));
   EXPECT_TRUE(input.getMouseButtonUp(0));
   ASSERT_EQ(input.touchCount(), 2);
@@ -184,6 +186,78 @@ TEST_F(InputSdl, LosingFocusLetsGoOfEverything) {
   step();
   EXPECT_EQ(input.touchCount(), 0);
   EXPECT_FLOAT_EQ(input.getAxisRaw("Vertical"), 0);
+  EXPECT_FALSE(input.focusLost());  // for one frame only
+}
+
+TEST_F(InputSdl, GameControllerButtonsAxesAndHotPlugging) {
+  auto send = [this](Uint32 type, auto fill) {
+    SDL_Event e{};
+    e.type = type;
+    fill(e);
+    input.handleSdlEvent(e);
+  };
+  send(SDL_CONTROLLERDEVICEADDED, [](SDL_Event& e) { e.cdevice.which = 0; });
+  send(SDL_CONTROLLERBUTTONDOWN, [](SDL_Event& e) { e.cbutton.button = SDL_CONTROLLER_BUTTON_B; });
+  send(SDL_CONTROLLERBUTTONDOWN, [](SDL_Event& e) { e.cbutton.button = SDL_CONTROLLER_BUTTON_RIGHTSHOULDER; });
+  send(SDL_CONTROLLERAXISMOTION, [](SDL_Event& e) {
+    e.caxis.axis = SDL_CONTROLLER_AXIS_RIGHTY;
+    e.caxis.value = -32768;  // pushed away from the player: SDL's y points down
+  });
+  send(SDL_CONTROLLERAXISMOTION, [](SDL_Event& e) {
+    e.caxis.axis = SDL_CONTROLLER_AXIS_TRIGGERLEFT;
+    e.caxis.value = 16384;
+  });
+  step();
+  EXPECT_EQ(input.gamepadCount(), 1);
+  EXPECT_TRUE(input.backPressed());  // B is a back key
+  EXPECT_TRUE(input.getKeyDown("gamepad right shoulder"));
+  EXPECT_FLOAT_EQ(input.gamepadAxis(input::GamepadAxis::RightY), 1);
+  EXPECT_NEAR(input.gamepadAxis(input::GamepadAxis::LeftTrigger), 0.5f, 1e-3f);
+
+  // Pulled out with buttons held and the stick pushed: everything comes to rest, and the frame says so.
+  send(SDL_CONTROLLERDEVICEREMOVED, [](SDL_Event& e) { e.cdevice.which = 0; });
+  step();
+  EXPECT_EQ(input.gamepadCount(), 0);
+  EXPECT_TRUE(input.gamepadUnplugged());
+  EXPECT_TRUE(input.getKeyUp("gamepad b"));
+  EXPECT_FALSE(input.getKey("gamepad right shoulder"));
+  EXPECT_FLOAT_EQ(input.gamepadAxis(input::GamepadAxis::RightY), 0);
+  step();
+  EXPECT_FALSE(input.gamepadUnplugged());
+}
+
+TEST_F(InputSdl, ACapturedMouseLooksAndClicksButMakesNoTouch) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = 400;
+  e.motion.y = 300;
+  e.motion.xrel = 12;
+  e.motion.yrel = 5;
+  input.handleSdlEvent(e);
+  step();
+  EXPECT_EQ(input.mouseMotion(), Vec2(12, -5));  // y up
+  EXPECT_EQ(input.mousePosition(), Vec2(400, 300));
+
+  input.requestPointerCapture();
+  EXPECT_TRUE(input.pointerCaptureRequested());
+  step();  // the frame after the request sees the capture
+  EXPECT_TRUE(input.pointerCaptured());
+  EXPECT_FALSE(input.pointerCaptureRequested());  // each frame asks again
+  e.motion.x = 10;                                // a captured pointer's position means nothing
+  e.motion.y = 10;
+  input.handleSdlEvent(e);
+  mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10);
+  input.requestPointerCapture();
+  step();
+  EXPECT_EQ(input.mouseMotion(), Vec2(12, -5));
+  EXPECT_EQ(input.mousePosition(), Vec2(400, 300));
+  EXPECT_TRUE(input.getMouseButtonDown(0));
+  EXPECT_EQ(input.touchCount(), 0);
+  mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 10);
+  step();  // nobody asked: free again
+  EXPECT_FALSE(input.pointerCaptured());
+  EXPECT_TRUE(input.getMouseButtonUp(0));
+  EXPECT_EQ(input.mouseMotion(), Vec2(0));
 }
 
 }  // namespace
