@@ -138,6 +138,16 @@ class ScriptRunner {
       scriptTouchCoordinate(a[2], x);
       scriptTouchCoordinate(a[3], y);
       if (!platform_.injectTouch(id, a[1], {x, y})) report(c, "no input service");
+    } else if (c.name == "gamepad") {
+      Input* in = world_.system<Input>();
+      if (!in) return report(c, "no input service");
+      if (a.size() == 1) {
+        in->injectGamepadDevice(a[0] == "connect");
+      } else {
+        float value = 0;
+        scriptFloat(a[1], value);
+        in->injectGamepadAxis(static_cast<input::GamepadAxis>(scriptGamepadAxis(a[0])), value);
+      }
     } else if (c.name == "set-int") {
       std::int32_t v = 0;
       scriptInt(a[1], v);

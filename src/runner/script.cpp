@@ -74,6 +74,14 @@ bool scriptTouchCoordinate(const std::string& s, float& out) {
   return scriptFloat(s, out) && std::fabs(out) <= kScriptTouchRange;
 }
 
+int scriptGamepadAxis(std::string_view word) {
+  static constexpr std::string_view kWords[] = {"leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
+  for (int i = 0; i < static_cast<int>(std::size(kWords)); ++i) {
+    if (kWords[i] == word) return i;
+  }
+  return -1;
+}
+
 std::vector<ScriptCommand> parseScript(std::string_view label, std::string_view text) {
   std::vector<ScriptCommand> out;
   int lineNo = 0;
@@ -129,6 +137,14 @@ std::vector<ScriptCommand> parseScript(std::string_view label, std::string_view 
       float xy = 0;
       if (!scriptTouchCoordinate(a[2], xy) || !scriptTouchCoordinate(a[3], xy)) {
         fail("touch position must be two numbers of pixels within +-" + std::to_string(int(kScriptTouchRange)));
+      }
+    } else if (c.name == "gamepad") {
+      needArgs(1, 2, "connect|disconnect or <axis> <value>");
+      if (a.size() == 1 && a[0] != "connect" && a[0] != "disconnect") fail("gamepad takes connect or disconnect");
+      if (a.size() == 2) {
+        if (scriptGamepadAxis(a[0]) < 0) fail("unknown gamepad axis '" + a[0] + "'");
+        float v = 0;
+        if (!scriptFloat(a[1], v)) fail("'" + a[1] + "' is not a number");
       }
     } else if (c.name == "set-int") {
       needArgs(2, 2, "<key> <value>");

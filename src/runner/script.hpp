@@ -4,6 +4,9 @@
 //   press <object>                                 tap the button widget on that object
 //   key <name> down|up
 //   touch <id> began|moved|stationary|ended|cancelled <x> <y>   (pixels, origin bottom left)
+//   gamepad connect|disconnect                     plug a gamepad in or pull it out
+//   gamepad <axis> <value>                         leftx lefty rightx righty (-1..1, y up) lefttrigger righttrigger
+//                                                  (0..1); its buttons are keys: key "gamepad a" down
 //   set-int <key> <v>      set-float <key> <v>     load <scene>
 //   aim <object>           aim-tag <tag>           autoplay on|off        screenshot <file.png>
 //   absent <object>        (a check: fails while an active object has that name or path)
@@ -17,6 +20,10 @@
 #include <vector>
 
 namespace sniper {
+
+// The axis a script's gamepad command names ("leftx" .. "righttrigger"), as the input service numbers them; -1 for
+// a word that is none.
+int scriptGamepadAxis(std::string_view word);
 
 struct ScriptCommand {
   double time = 0;

@@ -27,6 +27,8 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Options& options, std
     return fail(std::string("SDL video failed to start (") + SDL_GetError() + ")");
   }
   p->sdlStarted_ = true;
+  // Gamepads are optional: without the subsystem the game simply sees none.
+  p->gamepadsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   // Without a display SDL falls back to drivers that show nothing; a player would get an invisible game. They are
   // taken only when asked for by name (SDL_VIDEODRIVER=offscreen runs the window path on a machine without one).
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -64,7 +66,11 @@ WindowPlatform::~WindowPlatform() {
     releaseKeptFrame();
   }
   renderer_.reset();  // while its context lives
+  if (SDL_GetRelativeMouseMode()) SDL_SetRelativeMouseMode(SDL_FALSE);
   window_.reset();
+  for (auto& [id, pad] : gamepads_) SDL_GameControllerClose(pad);
+  gamepads_.clear();
+  if (gamepadsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -85,8 +91,32 @@ void WindowPlatform::followWindowSize(World& world) {
 
 bool WindowPlatform::pumpEvents(World& world) {
   bool open = true;
+  // The capture the frame that just ran asked for (a level being played with mouse look on).
+  const bool capture = input_ && input_->pointerCaptureRequested();
+  if (capture != static_cast<bool>(SDL_GetRelativeMouseMode()))
+    SDL_SetRelativeMouseMode(capture ? SDL_TRUE : SDL_FALSE);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_CONTROLLERDEVICEADDED) {
+      // A pad that SDL cannot open as a game controller is never announced to the game.
+      SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which);
+      if (!pad) continue;
+      const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+      if (gamepads_.count(id)) {
+        SDL_GameControllerClose(pad);  // already open: SDL announces pads present at start-up twice
+        continue;
+      }
+      gamepads_[id] = pad;
+    } else if (e.type == SDL_CONTROLLERDEVICEREMOVED) {
+      auto it = gamepads_.find(e.cdevice.which);
+      if (it == gamepads_.end()) continue;
+      SDL_GameControllerClose(it->second);
+      gamepads_.erase(it);
+    } else if (e.type == SDL_KEYDOWN && e.key.repeat == 0) {
+      const bool altEnter =
+          (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT) != 0;
+      if (altEnter || e.key.keysym.sym == SDLK_F11) window_->setFullscreen(!window_->fullscreen());
+    }
     if (input_) input_->handleSdlEvent(e);
     if (e.type == SDL_QUIT) open = false;
   }

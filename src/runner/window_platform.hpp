@@ -1,14 +1,19 @@
 // The platform of a normal run: an SDL2 window with an OpenGL renderer, real input events, every frame drawn and
-// shown with vsync, and the frame rate held to the world's target frame rate.
+// shown with vsync, and the frame rate held to the world's target frame rate. The window resizes freely and goes
+// fullscreen and back with Alt+Enter or F11; gamepads are opened as they are plugged in; the mouse is captured
+// for looking while the game asks for it.
 #pragma once
 
 #include <chrono>
 #include <glm/vec2.hpp>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "runner/platform_setup.hpp"
+
+struct _SDL_GameController;  // SDL_GameController
 
 namespace sniper {
 
@@ -51,6 +56,8 @@ class WindowPlatform final : public Platform {
   std::shared_ptr<render::Renderer> renderer_;
   Input* input_ = nullptr;
   bool sdlStarted_ = false;
+  bool gamepadsStarted_ = false;
+  std::map<int, _SDL_GameController*> gamepads_;  // open game controllers by joystick instance id
   // A copy of the last presented picture: the back buffer is undefined after a swap.
   unsigned keptFbo_ = 0, keptColour_ = 0;
   glm::ivec2 keptSize_{0};

@@ -16,8 +16,11 @@ TEST(ScriptTest, ParsesCommandsQuotesAndCommentsSortedByTime) {
 4 autoplay on
 5 aim "Frank Boss"
 6 screenshot out.png
+7 gamepad connect
+7 gamepad righttrigger 0.8
 )");
-  ASSERT_EQ(cmds.size(), 8u);
+  ASSERT_EQ(cmds.size(), 10u);
+  EXPECT_EQ(cmds[9].args, (std::vector<std::string>{"righttrigger", "0.8"}));
   EXPECT_EQ(cmds[0].name, "touch");
   EXPECT_EQ(cmds[0].line, 3);
   EXPECT_EQ(cmds[1].name, "key");  // equal times keep file order
@@ -38,6 +41,10 @@ TEST(ScriptTest, BadLinesStopWithTheirLineNumber) {
       {"1 touch 0 hover 1 2", "unknown touch phase 'hover'"},
       {"1 touch 0 began 1", "touch takes"},
       {"1 touch x began 1 2", "touch id must be"},
+      {"1 gamepad wiggle", "gamepad takes connect or disconnect"},
+      {"1 gamepad stickx 1", "unknown gamepad axis 'stickx'"},
+      {"1 gamepad rightx far", "'far' is not a number"},
+      {"1 gamepad", "gamepad takes"},
       {"1 set-int NewLevels 1.5", "is not a 32-bit whole number"},
       {"1 set-int NewLevels 99999999999", "is not a 32-bit whole number"},
       {"1 set-float sound loud", "is not a number"},
