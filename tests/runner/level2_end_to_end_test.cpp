@@ -1,5 +1,6 @@
 // Campaign level 1 ("Level2") end to end, headless, through the real program: the autoplay bot wins it and the
-// reward and progression land in the saved settings; shooting a civilian instead fails it and pays nothing.
+// reward and progression land in the saved settings; a gamepad's stick wins it too; shooting a civilian instead
+// fails it and pays nothing.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -100,6 +101,34 @@ TEST_F(Level2Test, HoldingTheFirePadEmptiesTheMagazineAndFrankCanStillBeKilled) 
   EXPECT_EQ(d["statics"]["UserInterface.levelCompBool"], true) << d.dump(1);
   EXPECT_EQ(d["statics"]["UserInterface.levelFailBool"], false);
   EXPECT_EQ(d["prefs"]["coins"], 500);
+}
+
+TEST_F(Level2Test, TheGamepadsStickAimsOntoFrankAndAutoFireTakesHim) {
+  // Down onto the street (a quick push, then a fine one), then a slow turn right that crosses Frank's head as he
+  // walks away; the rifle in auto-fire mode fires as the crosshair passes.
+  const auto d = play(
+      "0 set-int NewLevels 1\n"
+      "0 gamepad connect\n"
+      "0.3 press \"User Interface/Overlay/Objective Panel/Window/OK Button\"\n"
+      "1 gamepad righty -0.4\n"
+      "1.5 gamepad righty -0.25\n"
+      "1.85 gamepad righty 0\n"
+      "2.6 gamepad rightx 0.25\n"
+      "8 gamepad rightx 0\n");
+  EXPECT_EQ(d["statics"]["UserInterface.levelCompBool"], true) << d.dump(1);
+  EXPECT_EQ(d["statics"]["UserInterface.levelFailBool"], false);
+  EXPECT_EQ(d["prefs"]["coins"], 500);
+}
+
+TEST_F(Level2Test, PullingTheGamepadOutMidLevelPausesIt) {
+  const auto d = play(
+      "0 set-int NewLevels 1\n"
+      "0 gamepad connect\n"
+      "0.3 press \"User Interface/Overlay/Objective Panel/Window/OK Button\"\n"
+      "2 gamepad disconnect\n",
+      {"--seconds", "4"});
+  EXPECT_EQ(d["statics"]["UserInterface.pauseBool"], true) << d.dump(1);
+  EXPECT_EQ(d["timeScale"], 0);
 }
 
 TEST_F(Level2Test, ShootingACivilianFailsTheLevelAndPaysNothing) {

@@ -117,7 +117,15 @@ void UserInterface::update() {
 }
 
 void UserInterface::lateUpdate() {
-  if (Input* in = Input::current(); in && in->backPressed()) PauseFun();
+  Input* in = Input::current();
+  if (!in) return;
+  if (in->backPressed() || in->getKeyDown("gamepad start")) {
+    PauseFun();
+  } else if ((in->focusLost() || in->gamepadUnplugged()) && !pauseBool && world().time().timeScale > 0) {
+    // The player looked away or lost the pad: hold the level until they come back (not during the briefing,
+    // which holds the clock itself).
+    PauseFun();
+  }
 }
 
 // Operations ------------------------------------------------------------------------------------------------------

@@ -50,6 +50,12 @@ inline constexpr std::string_view kAutoFire = "AutoFire";
 inline constexpr std::string_view kOn = "on";
 // The player's bullet-camera setting; see the values below.
 inline constexpr std::string_view kBulletCamera = "BulletCamera";
+// The player's look settings (look_settings.hpp): speed multipliers, 1 when absent, and the vertical invert (1 on).
+inline constexpr std::string_view kLookSensitivity = "LookSensitivity";              // scope down
+inline constexpr std::string_view kLookSensitivityScoped = "LookSensitivityScoped";  // scope up
+inline constexpr std::string_view kInvertLook = "InvertLook";
+inline constexpr std::string_view kMouseLookSensitivity = "MouseLookSensitivity";  // captured mouse, on top
+inline constexpr std::string_view kGamepadSensitivity = "GamepadSensitivity";      // right stick, on top
 
 // The two values of "AutoFire". Every level starts in auto-fire mode (0): the live rifle fires by itself while its
 // aim ray rests on an enemy. Manual mode (1) fires only on request, and is the only mode in which the decisive shot
@@ -64,16 +70,39 @@ inline constexpr int kBulletCameraShort = 1;
 inline constexpr int kBulletCameraOff = 2;
 
 // The whole vocabulary, for tools and tests.
-inline constexpr std::array<KeyInfo, 27> kAllKeys = {{
-    {kNewLevels, KeyType::Int, 0},   {kRedCircle, KeyType::Int, 0},    {kCoins, KeyType::Int, 0},
-    {kTotalCash, KeyType::Int, 0},   {"unlockgun1", KeyType::Int, 0},  {"unlockgun2", KeyType::Int, 0},
-    {"unlockgun3", KeyType::Int, 0}, {"unlockgun4", KeyType::Int, 0},  {"unlockgun5", KeyType::Int, 0},
-    {kLevel2Lock, KeyType::Int, 0},  {kLevel3Lock, KeyType::Int, 0},   {kLevel4Lock, KeyType::Int, 0},
-    {kLevel5Lock, KeyType::Int, 0},  {kLevel6Lock, KeyType::Int, 0},   {kLevel7Lock, KeyType::Int, 0},
-    {kLevel8Lock, KeyType::Int, 0},  {kLevel9Lock, KeyType::Int, 0},   {kLevel10Lock, KeyType::Int, 0},
-    {kOnce, KeyType::Int, 0},        {kLevel, KeyType::Int, 0},        {kCurrentLevel, KeyType::Int, 0},
-    {kMusic, KeyType::Float, 0},     {kSound, KeyType::Float, 0},      {kAutoFire, KeyType::Int, 0},
-    {kOn, KeyType::Float, 0},        {kMenuMusicOff, KeyType::Int, 0}, {kBulletCamera, KeyType::Int, 0},
+inline constexpr std::array<KeyInfo, 32> kAllKeys = {{
+    {kNewLevels, KeyType::Int, 0},
+    {kRedCircle, KeyType::Int, 0},
+    {kCoins, KeyType::Int, 0},
+    {kTotalCash, KeyType::Int, 0},
+    {"unlockgun1", KeyType::Int, 0},
+    {"unlockgun2", KeyType::Int, 0},
+    {"unlockgun3", KeyType::Int, 0},
+    {"unlockgun4", KeyType::Int, 0},
+    {"unlockgun5", KeyType::Int, 0},
+    {kLevel2Lock, KeyType::Int, 0},
+    {kLevel3Lock, KeyType::Int, 0},
+    {kLevel4Lock, KeyType::Int, 0},
+    {kLevel5Lock, KeyType::Int, 0},
+    {kLevel6Lock, KeyType::Int, 0},
+    {kLevel7Lock, KeyType::Int, 0},
+    {kLevel8Lock, KeyType::Int, 0},
+    {kLevel9Lock, KeyType::Int, 0},
+    {kLevel10Lock, KeyType::Int, 0},
+    {kOnce, KeyType::Int, 0},
+    {kLevel, KeyType::Int, 0},
+    {kCurrentLevel, KeyType::Int, 0},
+    {kMusic, KeyType::Float, 0},
+    {kSound, KeyType::Float, 0},
+    {kAutoFire, KeyType::Int, 0},
+    {kOn, KeyType::Float, 0},
+    {kMenuMusicOff, KeyType::Int, 0},
+    {kBulletCamera, KeyType::Int, 0},
+    {kLookSensitivity, KeyType::Float, 0},
+    {kLookSensitivityScoped, KeyType::Float, 0},
+    {kInvertLook, KeyType::Int, 0},
+    {kMouseLookSensitivity, KeyType::Float, 0},
+    {kGamepadSensitivity, KeyType::Float, 0},
 }};
 
 // Volume bars move in steps of 0.071: up while the value is at most 0.929, down while it is at least 0.071.

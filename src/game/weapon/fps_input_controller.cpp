@@ -1,8 +1,13 @@
 #include "game/weapon/fps_input_controller.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/state/saved_keys.hpp"
 #include "game/weapon/fps_controller.hpp"
+#include "game/weapon/gun.hpp"
 #include "game/weapon/gun_handdle.hpp"
+#include "game/weapon/look_settings.hpp"
 #include "platform/input/input.hpp"
 
 namespace sniper {
@@ -21,11 +26,26 @@ void FPSInputController::start() {
 }
 
 void FPSInputController::update() {
+  Input* in = Input::current();
   const Vec2 v = touchAim.OnDragDirection(true);
-  if (FPSmotor) FPSmotor->mouseDirection = Vec2(v.x, -v.y) * TouchSensMult;
-  const Vec2 m = touchMove.OnTouchDirection(false);
+  // Every way of aiming adds into the same look input, which the player's look settings then shape.
+  Vec2 lookInput = Vec2(v.x, -v.y) * TouchSensMult;
+  const LookSettings settings = LookSettings::read(world().prefs());
+  if (in) {
+    if (in->pointerCaptured()) lookInput += in->mouseMotion() * MouseLookSensMult * settings.mouseLook;
+    // The stick sets a turning speed, so it turns by its real time held, whatever the frame rate.
+    const float seconds = std::min(world().time().unscaledDeltaTime, world().time().maximumDeltaTime);
+    const Vec2 stick =
+        shapedStick({in->gamepadAxis(input::GamepadAxis::RightX), in->gamepadAxis(input::GamepadAxis::RightY)});
+    lookInput += stick * GamepadLookSpeed * seconds * settings.gamepad;
+  }
+  if (FPSmotor) FPSmotor->mouseDirection = settings.apply(lookInput, Gun::Zooming);
+  Vec2 m = touchMove.OnTouchDirection(false);
+  if (in && m == Vec2(0)) {
+    m = shapedStick({in->gamepadAxis(input::GamepadAxis::LeftX), in->gamepadAxis(input::GamepadAxis::LeftY)});
+  }
   if (FPSmotor) FPSmotor->Move(Vec3(m.x, 0, m.y));
-  if (Input* in = Input::current()) (void)in->getButton("Jump");
+  if (in) (void)in->getButton("Jump");
   if (touchShoot.OnTouchPress() && gunHanddle) gunHanddle->Shoot();
   if (touchZoom.OnTouchRelease()) {
     playZoomSound();
@@ -45,6 +65,13 @@ void FPSInputController::paintPads() const {
   touchAim.paint();
   touchShoot.paint();
   touchZoom.paint();
+}
+
+Vec2 FPSInputController::shapedStick(Vec2 raw) {
+  const float len = glm::length(raw);
+  if (len <= kStickDeadZone) return Vec2(0);
+  const float t = std::min((len - kStickDeadZone) / (1 - kStickDeadZone), 1.0f);
+  return raw / len * (t * t);
 }
 
 void FPSInputController::ShootbtnClick() {
@@ -91,6 +118,8 @@ SNIPER_BIND(FPSInputController) {
       .field("touchShoot", &FPSInputController::touchShoot)
       .field("touchZoom", &FPSInputController::touchZoom)
       .field("TouchSensMult", &FPSInputController::TouchSensMult)
+      .field("MouseLookSensMult", &FPSInputController::MouseLookSensMult)
+      .field("GamepadLookSpeed", &FPSInputController::GamepadLookSpeed)
       .field("camBG", &FPSInputController::camBG)
       .field("zom", &FPSInputController::zom)
       .field("automanual", &FPSInputController::automanual)

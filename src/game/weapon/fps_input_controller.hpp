@@ -1,6 +1,7 @@
 // Turns the player's fingers into rifle and camera requests: four touch pads (aim by dragging, move stick, fire
 // while held, zoom on lift) read every frame, the HUD buttons' handlers, and the fire-mode toggle that switches
-// between auto-fire mode and manual mode.
+// between auto-fire mode and manual mode. The other ways to aim join the aim pad here: the captured mouse and a
+// gamepad's right stick (its left stick stands in for the move pad), all shaped by the player's look settings.
 #pragma once
 
 #include <vector>
@@ -23,8 +24,12 @@ class FPSInputController : public Component {
   TouchScreenVal touchShoot;
   TouchScreenVal touchZoom;
   float TouchSensMult = 0.05f;  // aim-pad pixels to look input
-  Ref<GameObject> camBG;        // where the zoom sound plays
-  ClipRef zom;                  // the zoom sound
+  // Look input per count of a captured mouse's movement: with the aim camera's base speed of 15 a count turns the
+  // view 0.06 degrees unscoped, and the rifle's scoped multiplier keeps that the same distance on screen.
+  float MouseLookSensMult = 0.004f;
+  float GamepadLookSpeed = 8;  // look input per second with the right stick pushed all the way
+  Ref<GameObject> camBG;       // where the zoom sound plays
+  ClipRef zom;                 // the zoom sound
   // The fire-mode toggle's two faces: 0 is shown in manual mode, 1 in auto-fire mode.
   std::vector<Ref<GameObject>> automanual;
 
@@ -36,6 +41,10 @@ class FPSInputController : public Component {
   // Paints the four pads again as this pass drew them (the live rifle's scope covers the whole view and is drawn
   // after them, so it paints the pads back over it).
   void paintPads() const;
+
+  // A stick's position with its dead zone taken out and a square response, so small pushes aim finely.
+  static constexpr float kStickDeadZone = 0.15f;
+  static Vec2 shapedStick(Vec2 raw);
 
   void ShootbtnClick();
   void ZoombtnClick();

@@ -8,6 +8,7 @@ target_sources(sniper_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/gun_handdle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gun_zoom.cpp
   ${CMAKE_CURRENT_LIST_DIR}/how_to.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/look_settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mouse_looking.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shell_drop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/swipe_detector.cpp

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "game/ballistics/hit_body.hpp"
@@ -523,6 +524,50 @@ TEST_F(LevelTest, TheBackKeyTogglesPauseButNotOnAResultPanel) {
   play(1);
   ui().scorefun();
   ui().PauseFun();
+  EXPECT_FALSE(UI::pauseBool);
+}
+
+TEST_F(LevelTest, AGamepadPausesAndResumesAndLosingThePadOrTheWindowPauses) {
+  struct Case {
+    const char* what;
+    std::function<void(Input&)> pause;
+    bool pressTwiceResumes;
+  } cases[] = {
+      {"Start", [](Input& in) { in.injectKey("gamepad start", true); }, true},
+      {"B", [](Input& in) { in.injectKey("gamepad b", true); }, true},
+      {"pad unplugged", [](Input& in) { in.injectGamepadDevice(false); }, false},
+      {"focus lost", [](Input& in) { in.injectFocusLost(); }, false},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    play(1);
+    Input& input = *Input::current();
+    input.injectGamepadDevice(true);
+    step();
+    c.pause(input);
+    step();
+    EXPECT_TRUE(UI::pauseBool) << c.what;
+    EXPECT_TRUE(shown(kPausePanel)) << c.what;
+    input.injectKey("gamepad start", false);
+    input.injectKey("gamepad b", false);
+    step();
+    if (c.pressTwiceResumes) {
+      c.pause(input);
+      step();
+      EXPECT_FALSE(UI::pauseBool) << c.what;
+    } else {
+      // Already paused: losing the pad or the window again keeps the level paused, never toggles it back.
+      c.pause(input);
+      step();
+      EXPECT_TRUE(UI::pauseBool) << c.what;
+    }
+  }
+  // During the briefing the level clock is held already: losing the window leaves it to the briefing.
+  fresh();
+  play(1);
+  world->setTimeScale(0);
+  Input::current()->injectFocusLost();
+  step();
   EXPECT_FALSE(UI::pauseBool);
 }
 

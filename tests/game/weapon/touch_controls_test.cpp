@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "game/bulletcam/as_action_camera.hpp"
+#include "game/hud/user_interface.hpp"
 #include "game/weapon/crosshair.hpp"
+#include "game/weapon/desktop_controls.hpp"
 #include "game/weapon/gun_zoom.hpp"
 #include "game/weapon/how_to.hpp"
+#include "game/weapon/look_settings.hpp"
 #include "game/weapon/swipe_detector.hpp"
 #include "game/weapon/zoomcontroller.hpp"
 #include "platform/gui/slider.hpp"
@@ -221,6 +225,132 @@ TEST_F(AimFeelTest, TheSameDragTurnsTheSameAt30And120FramesPerSecond) {
   // Along the way too the view follows the finger alike (the frames fall at different moments, hence the margin).
   EXPECT_NEAR(slow.midway, fast.midway, 0.1f * fast.midway);
   EXPECT_GT(fast.midway, 5);
+}
+
+TEST_F(AimFeelTest, LookSettingsHoldOnEveryWayOfAiming) {
+  struct Path {
+    const char* what;
+    std::function<void(Input&)> push;  // one frame of aiming right and up
+    std::string_view ownSpeed;         // the path's own speed key, if any
+  } paths[] = {
+      {"aim pad",
+       [](Input& in) {
+         in.injectTouch(0, TouchPhase::Moved, {220, 420});
+       },
+       {}},
+      {"captured mouse",
+       [](Input& in) {
+         in.requestPointerCapture();
+         in.injectMouseMotion({20, 20});
+       },
+       saved::kMouseLookSensitivity},
+      {"gamepad stick",
+       [](Input& in) {
+         in.injectGamepadAxis(input::GamepadAxis::RightX, 0.8f);
+         in.injectGamepadAxis(input::GamepadAxis::RightY, 0.8f);
+       },
+       saved::kGamepadSensitivity},
+  };
+  for (const Path& p : paths) {
+    auto lookOf = [&](auto setUp) {
+      fresh();
+      buildAim();
+      setUp(world->prefs());
+      input().injectTouch(0, TouchPhase::Began, {200, 400});
+      input().requestPointerCapture();
+      run(1);
+      if (std::string_view(p.what) == "aim pad") input().injectTouch(0, TouchPhase::Moved, {220, 420});
+      p.push(input());
+      input().requestPointerCapture();  // the frame that applies the mouse's motion sees the capture
+      run(1);
+      if (std::string_view(p.what) != "aim pad") input().injectTouch(0, TouchPhase::Ended, {200, 400});
+      return fps->mouseDirection;
+    };
+    const Vec2 base = lookOf([](KeyValueStore&) {});
+    ASSERT_GT(base.x, 0) << p.what;
+    ASSERT_GT(base.y, 0) << p.what;
+    const Vec2 tuned = lookOf([&](KeyValueStore& prefs) {
+      prefs.setFloat(saved::kLookSensitivity, 2);
+      prefs.setInt(saved::kInvertLook, 1);
+      if (!p.ownSpeed.empty()) prefs.setFloat(p.ownSpeed, 1.5f);
+    });
+    const float own = p.ownSpeed.empty() ? 1.0f : 1.5f;
+    EXPECT_NEAR(tuned.x, base.x * 2 * own, 1e-5f) << p.what;
+    EXPECT_NEAR(tuned.y, -base.y * 2 * own, 1e-5f) << p.what;
+    const Vec2 scoped = lookOf([](KeyValueStore& prefs) {
+      prefs.setFloat(saved::kLookSensitivity, 3);  // not used while the scope is up
+      prefs.setFloat(saved::kLookSensitivityScoped, 0.5f);
+      Gun::Zooming = true;
+    });
+    EXPECT_NEAR(scoped.x, base.x * 0.5f, 1e-5f) << p.what;
+  }
+}
+
+TEST(LookSettingsTest, DamagedValuesFallBackAndResetRestoresTheDefaults) {
+  MemoryStore prefs;
+  EXPECT_EQ(LookSettings::read(prefs).look, 1);  // absent
+  prefs.setFloat(saved::kLookSensitivity, std::nanf(""));
+  prefs.setFloat(saved::kLookSensitivityScoped, 80);
+  prefs.setInt(saved::kMouseLookSensitivity, 2);  // the wrong type reads as 0
+  prefs.setFloat(saved::kGamepadSensitivity, 0.01f);
+  prefs.setInt(saved::kInvertLook, 1);
+  LookSettings s = LookSettings::read(prefs);
+  EXPECT_EQ(s.look, 1);
+  EXPECT_EQ(s.lookScoped, LookSettings::kMaxSpeed);
+  EXPECT_EQ(s.mouseLook, 1);
+  EXPECT_EQ(s.gamepad, LookSettings::kMinSpeed);
+  EXPECT_TRUE(s.invert);
+  LookSettings::reset(prefs);
+  s = LookSettings::read(prefs);
+  EXPECT_EQ(s.lookScoped, 1);
+  EXPECT_EQ(s.gamepad, 1);
+  EXPECT_FALSE(s.invert);
+  EXPECT_EQ(prefs.getFloat(saved::kMouseLookSensitivity), 1);
+}
+
+TEST_F(AimFeelTest, GamepadButtonsCallTheHudHandlersAndMouseLookLetsGoOnPause) {
+  buildAim();
+  manual();
+  world->find("Rig")->addComponent<DesktopControls>();
+  run(1);
+  auto press = [&](const char* key) {
+    input().injectKey(key, true);
+    run(1);
+    input().injectKey(key, false);
+    run(1);
+  };
+  gun->SemiAuto = true;
+  input().injectGamepadAxis(input::GamepadAxis::RightTrigger, 1);
+  run(1);
+  EXPECT_EQ(bullets(), 1);
+  input().injectGamepadAxis(input::GamepadAxis::RightTrigger, 0);
+  // The left trigger holds the scope up; the shoulders step the zoom while it is.
+  input().injectGamepadAxis(input::GamepadAxis::LeftTrigger, 0.9f);
+  run(1);
+  EXPECT_TRUE(Gun::Zooming);
+  press("gamepad right shoulder");
+  press("gamepad right shoulder");
+  press("gamepad left shoulder");
+  EXPECT_EQ(gun->IndexZoom, 1);
+  input().injectGamepadAxis(input::GamepadAxis::LeftTrigger, 0.4f);  // between the marks: still held
+  run(1);
+  EXPECT_TRUE(Gun::Zooming);
+  input().injectGamepadAxis(input::GamepadAxis::LeftTrigger, 0);
+  run(1);
+  EXPECT_FALSE(Gun::Zooming);
+  press("gamepad dpad up");
+  EXPECT_EQ(world->prefs().getInt(saved::kAutoFire), saved::kAutoFireMode);
+
+  // Mouse look: L asks for the captured mouse every frame of play, and no longer once the level pauses.
+  press("l");
+  EXPECT_TRUE(DesktopControls::mouseLook);
+  EXPECT_TRUE(input().pointerCaptureRequested());
+  UserInterface::pauseBool = true;
+  run(1);
+  EXPECT_FALSE(input().pointerCaptureRequested());
+  UserInterface::pauseBool = false;
+  run(1);
+  EXPECT_TRUE(input().pointerCaptureRequested());
 }
 
 TEST(SwipeTest, Thresholds) {
