@@ -91,6 +91,12 @@ void WindowPlatform::followWindowSize(World& world) {
 
 bool WindowPlatform::pumpEvents(World& world) {
   bool open = true;
+  // The keys of the frame that just ran (so a script's keys work too): Alt+Enter or F11 toggle fullscreen.
+  if (input_) {
+    const bool alt = input_->getKey("left alt") || input_->getKey("right alt");
+    const bool enter = input_->getKeyDown("return") || input_->getKeyDown("enter");
+    if (input_->getKeyDown("f11") || (alt && enter)) window_->setFullscreen(!window_->fullscreen());
+  }
   // The capture the frame that just ran asked for (a level being played with mouse look on).
   const bool capture = input_ && input_->pointerCaptureRequested();
   if (capture != static_cast<bool>(SDL_GetRelativeMouseMode()))
@@ -112,10 +118,6 @@ bool WindowPlatform::pumpEvents(World& world) {
       if (it == gamepads_.end()) continue;
       SDL_GameControllerClose(it->second);
       gamepads_.erase(it);
-    } else if (e.type == SDL_KEYDOWN && e.key.repeat == 0) {
-      const bool altEnter =
-          (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT) != 0;
-      if (altEnter || e.key.keysym.sym == SDLK_F11) window_->setFullscreen(!window_->fullscreen());
     }
     if (input_) input_->handleSdlEvent(e);
     if (e.type == SDL_QUIT) open = false;

@@ -69,6 +69,7 @@ std::unique_ptr<GlWindow> GlWindow::create(const WindowOptions& options) {
   w->window_ = window;
   w->context_ = context;
   w->fullscreen_ = options.fullscreen;
+  w->windowedSize_ = {options.width, options.height};
   ++liveContexts;
   w->setVsync(options.vsync);
   w->makeCurrent();
@@ -104,7 +105,12 @@ void GlWindow::setVsync(bool on) {
 }
 
 void GlWindow::setFullscreen(bool on) {
-  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+  if (on == fullscreen_) return;
+  if (on) SDL_GetWindowSize(window_, &windowedSize_.x, &windowedSize_.y);
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+  fullscreen_ = on;
+  // Without a window manager nothing gives the window its old size back.
+  if (!on && windowedSize_.x > 0 && windowedSize_.y > 0) SDL_SetWindowSize(window_, windowedSize_.x, windowedSize_.y);
 }
 
 void GlWindow::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }

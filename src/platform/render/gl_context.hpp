@@ -42,6 +42,7 @@ class GlWindow {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;  // SDL_GLContext
   bool fullscreen_ = false;
+  glm::ivec2 windowedSize_{0};  // the size to go back to when leaving fullscreen
 };
 
 class OffscreenGl {
