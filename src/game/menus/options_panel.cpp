@@ -1,0 +1,113 @@
+#include "game/menus/options_panel.hpp"
+
+#include <cstdio>
+#include <string>
+
+#include "game/state/saved_keys.hpp"
+#include "game/weapon/look_settings.hpp"
+#include "platform/gui/text.hpp"
+#include "platform/input/input.hpp"
+
+namespace sniper {
+
+namespace {
+
+constexpr std::string_view kSpeedKeys[] = {saved::kLookSensitivity, saved::kLookSensitivityScoped,
+                                           saved::kMouseLookSensitivity, saved::kGamepadSensitivity};
+constexpr const char* kSpeedNames[] = {"LOOK SPEED", "SCOPED SPEED", "MOUSE LOOK", "GAMEPAD"};
+
+float speedOf(const LookSettings& s, int speed) {
+  switch (speed) {
+    case OptionsPanel::kLook: return s.look;
+    case OptionsPanel::kLookScoped: return s.lookScoped;
+    case OptionsPanel::kMouseLook: return s.mouseLook;
+    default: return s.gamepad;
+  }
+}
+
+bool validSpeed(int speed) { return speed >= 0 && speed < OptionsPanel::kSpeedCount; }
+
+}  // namespace
+
+void OptionsPanel::update() {
+  if (!panel || !panel->activeInHierarchy()) return;
+  Input* in = Input::current();
+  if (in && in->backPressed()) {
+    in->takeBackPress();
+    Close();
+  }
+}
+
+void OptionsPanel::Open() {
+  if (GameObject* p = panel.get()) p->setActive(true);
+  refresh();
+}
+
+void OptionsPanel::Close() {
+  if (GameObject* p = panel.get()) p->setActive(false);
+}
+
+float OptionsPanel::stepSpeed(float current, bool faster) {
+  if (faster) {
+    for (float s : kSpeedSteps) {
+      if (s > current + 1e-4f) return s;
+    }
+    return kSpeedSteps.back();
+  }
+  for (auto it = kSpeedSteps.rbegin(); it != kSpeedSteps.rend(); ++it) {
+    if (*it < current - 1e-4f) return *it;
+  }
+  return kSpeedSteps.front();
+}
+
+void OptionsPanel::Faster(int speed) {
+  if (!validSpeed(speed)) return;
+  const float now = speedOf(LookSettings::read(world().prefs()), speed);
+  world().prefs().setFloat(kSpeedKeys[speed], stepSpeed(now, true));
+  refresh();
+}
+
+void OptionsPanel::Slower(int speed) {
+  if (!validSpeed(speed)) return;
+  const float now = speedOf(LookSettings::read(world().prefs()), speed);
+  world().prefs().setFloat(kSpeedKeys[speed], stepSpeed(now, false));
+  refresh();
+}
+
+void OptionsPanel::ToggleInvert() {
+  const bool inverted = LookSettings::read(world().prefs()).invert;
+  world().prefs().setInt(saved::kInvertLook, inverted ? 0 : 1);
+  refresh();
+}
+
+void OptionsPanel::ResetAll() {
+  LookSettings::reset(world().prefs());
+  refresh();
+}
+
+void OptionsPanel::refresh() {
+  const LookSettings s = LookSettings::read(world().prefs());
+  for (int i = 0; i < kSpeedCount && i < static_cast<int>(speedLabels.size()); ++i) {
+    Text* label = speedLabels[static_cast<size_t>(i)].get();
+    if (!label) continue;
+    char value[16];
+    std::snprintf(value, sizeof value, "x%.2f", speedOf(s, i));
+    label->setText(std::string(kSpeedNames[i]) + "  " + value);
+  }
+  if (Text* label = invertLabel.get()) label->setText(s.invert ? "INVERT LOOK: ON" : "INVERT LOOK: OFF");
+}
+
+SNIPER_BIND(OptionsPanel) {
+  bind<OptionsPanel>("OptionsPanel")
+      .field("panel", &OptionsPanel::panel)
+      .field("speedLabels", &OptionsPanel::speedLabels)
+      .field("invertLabel", &OptionsPanel::invertLabel)
+      .op("Open", &OptionsPanel::Open)
+      .op("Close", &OptionsPanel::Close)
+      .op("Faster", &OptionsPanel::Faster)
+      .op("Slower", &OptionsPanel::Slower)
+      .op("ToggleInvert", &OptionsPanel::ToggleInvert)
+      .op("ResetAll", &OptionsPanel::ResetAll);
+}
+
+}  // namespace sniper

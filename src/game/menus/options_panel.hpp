@@ -1,0 +1,46 @@
+// The options panel, opened from the campaign menu's settings and from the pause panel: the player's look settings
+// (look_settings.hpp) with a slower and a faster button for each speed, the vertical invert, and a reset. Every
+// change is saved at once and the aim uses it from the next frame. The back key (or a gamepad's B) closes the panel
+// before anything under it sees the press.
+//
+// The component sits on an object that stays active; `panel` is the part that shows and hides.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/core/engine.hpp"
+
+namespace sniper {
+
+class Text;
+
+class OptionsPanel : public Component {
+ public:
+  // The speeds the buttons step through, slowest to fastest.
+  static constexpr std::array<float, 15> kSpeedSteps = {0.25f, 0.35f, 0.5f, 0.6f, 0.7f, 0.85f, 1.0f, 1.2f,
+                                                        1.4f,  1.7f,  2.0f, 2.5f, 3.0f, 4.0f,  5.0f};
+  // The speeds by number, as the buttons name them.
+  enum Speed : int { kLook = 0, kLookScoped = 1, kMouseLook = 2, kGamepad = 3, kSpeedCount = 4 };
+
+  Ref<GameObject> panel;
+  std::vector<Ref<Text>> speedLabels;  // by Speed: "LOOK SPEED  x1.00" and the like
+  Ref<Text> invertLabel;               // "INVERT LOOK: OFF" / "ON"
+
+  void update() override;
+
+  void Open();
+  void Close();
+  void Faster(int speed);
+  void Slower(int speed);
+  void ToggleInvert();
+  void ResetAll();
+
+  // The next step above (or below) `current`; the end of the list stays where it is.
+  static float stepSpeed(float current, bool faster);
+
+ private:
+  void refresh();
+};
+
+}  // namespace sniper
