@@ -11,6 +11,7 @@
 #include "game/ballistics/hit_head.hpp"
 #include "game/ballistics/hit_normal.hpp"
 #include "game/hud/typing_text.hpp"
+#include "game/menus/options_panel.hpp"
 #include "game/missions/check_end.hpp"
 #include "game/missions/dronebulletmanage.hpp"
 #include "game/missions/end_point.hpp"
@@ -567,6 +568,40 @@ TEST_F(LevelTest, AGamepadPausesAndResumesAndLosingThePadOrTheWindowPauses) {
   play(1);
   world->setTimeScale(0);
   Input::current()->injectFocusLost();
+  step();
+  EXPECT_FALSE(UI::pauseBool);
+}
+
+TEST_F(LevelTest, TheOptionsPanelStepsSavesResetsAndClosesOnTheBackKeyBeforeThePause) {
+  play(1);
+  ui().PauseFun();
+  ASSERT_TRUE(press("Overlay/Pause Panel/Window/Options Button"));
+  EXPECT_TRUE(part("Overlay/Options/Panel").activeInHierarchy());
+  auto* options = part("Overlay/Options").getComponent<OptionsPanel>();
+  ASSERT_NE(options, nullptr);
+  KeyValueStore& prefs = world->prefs();
+  options->Faster(OptionsPanel::kLook);
+  EXPECT_FLOAT_EQ(prefs.getFloat(saved::kLookSensitivity), 1.2f);
+  for (int i = 0; i < 20; ++i) options->Slower(OptionsPanel::kGamepad);
+  EXPECT_FLOAT_EQ(prefs.getFloat(saved::kGamepadSensitivity), OptionsPanel::kSpeedSteps.front());
+  options->Faster(7);  // no such speed: nothing changes
+  ASSERT_TRUE(press("Overlay/Options/Panel/Window/Invert Button"));
+  EXPECT_EQ(prefs.getInt(saved::kInvertLook), 1);
+  EXPECT_EQ(part("Overlay/Options/Panel/Window/Invert Button/Label").getComponent<Text>()->text, "INVERT LOOK: ON");
+  EXPECT_EQ(part("Overlay/Options/Panel/Window/Look Row/Value").getComponent<Text>()->text, "LOOK SPEED  x1.20");
+  ASSERT_TRUE(press("Overlay/Options/Panel/Window/Reset Button"));
+  EXPECT_FLOAT_EQ(prefs.getFloat(saved::kGamepadSensitivity), 1);
+  EXPECT_EQ(prefs.getInt(saved::kInvertLook), 0);
+
+  // The back key closes the options first; the next one resumes the level.
+  Input& input = *Input::current();
+  input.injectKey("gamepad b", true);
+  step();
+  EXPECT_FALSE(part("Overlay/Options/Panel").activeInHierarchy());
+  EXPECT_TRUE(UI::pauseBool);
+  input.injectKey("gamepad b", false);
+  step();
+  input.injectKey("gamepad b", true);
   step();
   EXPECT_FALSE(UI::pauseBool);
 }
