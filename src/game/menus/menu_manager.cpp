@@ -5,6 +5,7 @@
 #include "game/state/saved_keys.hpp"
 #include "platform/app/build_settings.hpp"
 #include "platform/gui/text.hpp"
+#include "platform/input/input.hpp"
 
 namespace sniper {
 namespace {
@@ -36,6 +37,24 @@ void Menu_Manager::update() {
   const std::string coins = std::to_string(world().prefs().getInt(saved::kCoins));
   if (Text* t = coinss.get()) t->text = coins;
   if (Text* t = coinsss.get()) t->text = coins;
+}
+
+void Menu_Manager::lateUpdate() {
+  // The back key (Escape, a gamepad's B or Back) steps back from a panel to the main menu; panels over these (a
+  // full-screen ad, the options) take the press first in their own update.
+  Input* in = Input::current();
+  if (!in || !in->backPressed()) return;
+  auto open = [](const Ref<GameObject>& o) { return o && o->activeSelf(); };
+  if (open(LevelSelection)) {
+    BackfromLevelselection();
+  } else if (open(Setting)) {
+    BackFromSetting();
+  } else if (open(Quit)) {
+    NoBtnClick();
+  } else {
+    return;
+  }
+  in->takeBackPress();
 }
 
 void Menu_Manager::click() {

@@ -1,7 +1,8 @@
 // The campaign menu in the scene "Menu": switches between its panels (main, level select, settings, quit
 // confirmation, loading), shows the coin balance, opens the store and privacy pages, toggles the menu music, and
 // starts a campaign level by writing its number and showing the loading panel. The music toggle is remembered in
-// the saved settings ("MenuMusicOff").
+// the saved settings ("MenuMusicOff"). The back key steps back from the level select, the settings and the quit
+// confirmation to the main menu.
 #pragma once
 
 #include <vector>
@@ -28,6 +29,7 @@ class Menu_Manager : public Component {
 
   void start() override;
   void update() override;
+  void lateUpdate() override;
 
   void OnPlayclick();
   void BackfromLevelselection();

@@ -1,6 +1,6 @@
 // The campaign menu: the first start's level number, the level buttons, the locks from the saved progress, the music
-// toggle, the quit screen's ad, the older level screen's counters, the spinning wheels, the campaign-done notice
-// and the loading screen's percentage.
+// toggle, the quit screen's ad, the back key, the older level screen's counters, the spinning wheels, the campaign-done
+// notice and the loading screen's percentage.
 #include <gtest/gtest.h>
 
 #include "game/ads/ad_facade.hpp"
@@ -17,6 +17,7 @@
 #include "platform/audio/audio_components.hpp"
 #include "platform/gui/button.hpp"
 #include "platform/gui/text.hpp"
+#include "platform/input/input.hpp"
 
 namespace sniper {
 namespace {
@@ -146,6 +147,34 @@ TEST_F(MenuTest, TheQuitScreenAsksForAnInterstitial) {
   EXPECT_FALSE(main.activeSelf());
   EXPECT_EQ(ads.interstitials, 1);
   AdFacade::install(nullptr);
+}
+
+TEST_F(MenuTest, TheBackKeyStepsBackFromEachPanelToTheMainMenu) {
+  Input& input = world.addSystem(std::make_unique<Input>());
+  auto& main = world.createObject("Main");
+  auto& menu = world.createObject("Menu").addComponent<Menu_Manager>();
+  menu.MainMenu = &main;
+  GameObject* panels[] = {&world.createObject("Levels"), &world.createObject("Settings"), &world.createObject("Quit")};
+  menu.LevelSelection = panels[0];
+  menu.Setting = panels[1];
+  menu.Quit = panels[2];
+  for (GameObject* p : panels) p->setActive(false);
+  run(1);
+  for (GameObject* p : panels) {
+    p->setActive(true);
+    main.setActive(false);
+    input.injectKey("gamepad b", true);
+    run(1);
+    EXPECT_FALSE(p->activeSelf()) << p->name();
+    EXPECT_TRUE(main.activeSelf()) << p->name();
+    input.injectKey("gamepad b", false);
+    run(1);
+  }
+  // On the main menu itself the key is left alone (it quits nothing by accident).
+  input.injectKey("escape", true);
+  run(1);
+  EXPECT_TRUE(main.activeSelf());
+  EXPECT_FALSE(panels[2]->activeSelf());
 }
 
 TEST_F(MenuTest, OlderLevelScreenInitialisesTheCountersOnceAndHidesLocksUpToLevel) {
