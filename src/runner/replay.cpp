@@ -26,7 +26,7 @@ json eventJson(const input::QueuedEvent& e) {
 input::QueuedEvent eventFrom(const json& j) {
   input::QueuedEvent e;
   const int kind = j.at("kind").get<int>(), space = j.at("space").get<int>(), phase = j.at("phase").get<int>();
-  if (kind < 0 || kind > static_cast<int>(input::EventKind::ReleaseAll) || space < 0 ||
+  if (kind < 0 || kind > static_cast<int>(input::kLastEventKind) || space < 0 ||
       space > static_cast<int>(input::Space::NormalizedTopLeft) || phase < 0 ||
       phase > static_cast<int>(TouchPhase::Canceled)) {
     throw std::out_of_range("an input event out of range");

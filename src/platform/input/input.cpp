@@ -120,6 +120,7 @@ bool Input::apply(const QueuedEvent& e, const World& world) {
     case EventKind::ReleaseAll: return applyReleaseAll();
     case EventKind::MouseMotion: mouseMotion_ += e.position; return true;
     case EventKind::GamepadAxis: {
+      if (e.code < 0 || e.code >= static_cast<int>(input::GamepadAxis::Count)) return true;  // no such axis
       const bool trigger = e.code >= static_cast<int>(input::GamepadAxis::LeftTrigger);
       gamepadAxes_[e.code] = std::clamp(e.position.x, trigger ? 0.0f : -1.0f, 1.0f);
       return true;

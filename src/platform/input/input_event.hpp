@@ -20,6 +20,7 @@ enum class EventKind : std::uint8_t {
   GamepadAxis,    // code: the axis (GamepadAxis); position.x its value
   GamepadDevice,  // down: a gamepad was plugged in, else one was unplugged
 };
+inline constexpr EventKind kLastEventKind = EventKind::GamepadDevice;
 
 // A gamepad's analogue inputs: sticks −1..1 with y up (pushed away from the player), triggers 0..1.
 enum class GamepadAxis : std::uint8_t { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
