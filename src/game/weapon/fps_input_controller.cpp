@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/hud/user_interface.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/weapon/fps_controller.hpp"
 #include "game/weapon/gun.hpp"
@@ -39,6 +40,9 @@ void FPSInputController::update() {
         shapedStick({in->gamepadAxis(input::GamepadAxis::RightX), in->gamepadAxis(input::GamepadAxis::RightY)});
     lookInput += stick * GamepadLookSpeed * seconds * settings.gamepad;
   }
+  // A paused level holds its view: the camera does not follow while the clock stands, and input gathered then
+  // (a stick held on the pause panel) would turn it all at once on resume.
+  if (UserInterface::pauseBool) lookInput = Vec2(0);
   if (FPSmotor) FPSmotor->mouseDirection = settings.apply(lookInput, Gun::Zooming);
   Vec2 m = touchMove.OnTouchDirection(false);
   if (in && m == Vec2(0)) {

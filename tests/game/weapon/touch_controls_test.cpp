@@ -341,6 +341,16 @@ TEST_F(AimFeelTest, GamepadButtonsCallTheHudHandlersAndMouseLookLetsGoOnPause) {
   press("gamepad dpad up");
   EXPECT_EQ(world->prefs().getInt(saved::kAutoFire), saved::kAutoFireMode);
 
+  // The stick turns the view while playing, and not while paused (nothing is saved up for the resume).
+  input().injectGamepadAxis(input::GamepadAxis::RightX, 1);
+  run(1);
+  EXPECT_GT(fps->mouseDirection.x, 0);
+  UserInterface::pauseBool = true;
+  run(1);
+  EXPECT_EQ(fps->mouseDirection, Vec2(0));
+  UserInterface::pauseBool = false;
+  input().injectGamepadAxis(input::GamepadAxis::RightX, 0);
+
   // Mouse look: L asks for the captured mouse every frame of play, and no longer once the level pauses.
   press("l");
   EXPECT_TRUE(DesktopControls::mouseLook);
