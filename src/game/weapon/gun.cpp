@@ -71,7 +71,7 @@ void Gun::update() {
   // Auto-fire: the rifle fires by itself while its aim ray rests on an enemy.
   if (world().prefs().getInt(saved::kAutoFire) == saved::kAutoFireMode) {
     castAimRay();
-    if (hit1.valid) {
+    if (hit1.valid && !aimRestsOnTheDead()) {
       for (std::string_view tag : tags::kEnemyParts) {
         if (hit1.tag() == tag) Shoot();
       }
@@ -315,6 +315,12 @@ void Gun::castAimRay() {
   if (auto hit = Physics::raycast(world(), t.position(), t.forward(), kAimRayLength)) {
     hit1 = GunHit{true, hit->point, hit->normal, hit->distance, Ref<Collider>(hit->collider)};
   }
+}
+
+bool Gun::aimRestsOnTheDead() const {
+  const Transform* t = hit1.transform();
+  const Hit_Body* body = t ? t->root().gameObject().getComponent<Hit_Body>() : nullptr;
+  return body && body->isEnemyDead;
 }
 
 void Gun::haltTarget(const GunHit& hit) {

@@ -117,6 +117,9 @@ class Gun : public Component {
 
   Animation* animation() const;
   void castAimRay();
+  // The aim ray rests on a part of a character that has already died: its body keeps the enemy tags as it falls
+  // and lies there, but a dead target is no reason to fire.
+  bool aimRestsOnTheDead() const;
   void stateStep(Animation& anim);
   void analyseTarget();
   void haltTarget(const GunHit& hit);

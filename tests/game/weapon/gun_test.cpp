@@ -244,22 +244,25 @@ TEST_F(GunTest, ShippedRiflesKeepTheirBoltAndReloadClipsThroughTheShootEvent) {
   }
 }
 
-TEST_F(GunTest, AutoFireShootsOnlyAtEnemyTags) {
+// Auto-fire takes living enemies only: a killed character's body keeps its enemy tags where it lies, and firing
+// at it would restart the bullet time with every shot.
+TEST_F(GunTest, AutoFireShootsOnlyAtLivingEnemies) {
   struct Case {
     const char* tag;
+    bool dead;
     bool fires, decisive;
-  } cases[] = {{"Civilian", false, false},
-               {"Ground", false, false},
-               {"BossBody", true, false},
-               {"Enemy", true, true},
-               {"Head", true, true}};
+  } cases[] = {{"Civilian", false, false, false}, {"Ground", false, false, false}, {"BossBody", false, true, false},
+               {"Enemy", false, true, true},      {"Head", false, true, true},     {"Enemy", true, false, false},
+               {"Head", true, false, false},      {"BossBody", true, false, false}};
   for (const auto& c : cases) {
     fresh();
     build(c.tag, "Level3");
+    target->getComponent<Hit_Body>()->isEnemyDead = c.dead;
     run(2);
-    EXPECT_EQ(bullets() > 0, c.fires) << c.tag;
-    EXPECT_EQ(Gun::enemyDeathConform, c.decisive) << c.tag;
-    EXPECT_EQ(target->getComponent<PathMover>()->isPaused(), c.decisive) << c.tag;
+    const std::string what = std::string(c.tag) + (c.dead ? " dead" : " alive");
+    EXPECT_EQ(bullets() > 0, c.fires) << what;
+    EXPECT_EQ(Gun::enemyDeathConform, c.decisive) << what;
+    EXPECT_EQ(target->getComponent<PathMover>()->isPaused(), c.decisive) << what;
   }
 }
 

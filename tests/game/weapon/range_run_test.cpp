@@ -195,8 +195,10 @@ TEST_F(RangeRunTest, AimFireZoomSwitchAndFireModeThroughTheControls) {
   EXPECT_EQ(d["log"], nlohmann::json({"setvalue1", "Head Shot", "setvalue0", "setvalue1"}));
   EXPECT_EQ(d["prefs"]["AutoFire"], 1);
   EXPECT_EQ(d["statics"]["Gun.Zooming"], false);
-  EXPECT_EQ(d["statics"]["Gun.enemyDeathConform"], true);  // the manual head shot was decisive
-  EXPECT_EQ(d["statics"]["GunHanddle.gunnumber"], 0);      // switching does not touch the shop's choice
+  // The manual head shot was decisive, but the bolt-action rifle taken up afterwards starts the flag afresh, and
+  // back in auto-fire it holds its fire at the body of Enemy_30 lying under the crosshair.
+  EXPECT_EQ(d["statics"]["Gun.enemyDeathConform"], false);
+  EXPECT_EQ(d["statics"]["GunHanddle.gunnumber"], 0);  // switching does not touch the shop's choice
   EXPECT_EQ(d["statics"]["GunHanddle.Insatnce"], "Player");
 
   const Png view = readPng(dir / "range.png");
