@@ -48,16 +48,21 @@ void AS_ActionCamera::fixedUpdate() {
 void AS_ActionCamera::update() {
   if (UserInterface::pauseBool) return;
   World& w = world();
-  // The scripted bullet camera sets its own time scale and physics step for as long as it rides.
-  if (!scriptedCameraRiding()) {
+  // The time scale is the camera's only while its own bullet time runs, or eases back from it: between shots other
+  // code (the level's slowed briefing) sets it, and the camera leaves that alone. The scripted bullet camera sets its
+  // own time scale and physics step for as long as it rides.
+  if (drivesTime_ && !scriptedCameraRiding()) {
     const float scale = w.time().timeScale;
     w.setTimeScale(scale + (timeScaleTarget_ - scale) * kEaseFraction);
     w.setFixedDeltaTime(initialFixedTimeStep * w.time().timeScale);
   }
   const double now = w.time().realtimeSinceStartup;
   // Once a takeover has run out this runs every frame until the next one starts; with nothing saved it is harmless.
-  if (now >= timeTemp_ + TimeDuration) ClearTarget();
+  const bool takeoverOver = now >= timeTemp_ + TimeDuration;
+  if (takeoverOver) ClearTarget();
   if (now >= slowtimeTemp_ + SlowTimeDuration) timeScaleTarget_ = 1;
+  // Halving the distance to 1 lands on 1 exactly within a few dozen frames; from then on time is no longer ours.
+  if (drivesTime_ && takeoverOver && timeScaleTarget_ == 1 && w.time().timeScale == 1) drivesTime_ = false;
   // Cameras that game code switched on during a takeover do not get the view back.
   if (cameraTemp) {
     Camera* own = ownCamera();
@@ -98,6 +103,7 @@ void AS_ActionCamera::ActionBullet(float actionduration) {
   if (mode == BulletCamMode::Off || scriptedCameraRiding()) return;
   TimeDuration = bulletRealSeconds(mode, actionduration);
   timeTemp_ = world().time().realtimeSinceStartup;
+  drivesTime_ = true;
   setTarget();
 }
 
@@ -107,6 +113,7 @@ void AS_ActionCamera::Slowmotion(float timescale, float slowduration) {
   timeScaleTarget_ = bulletTimeScale(mode, timescale);
   SlowTimeDuration = bulletRealSeconds(mode, slowduration);
   slowtimeTemp_ = world().time().realtimeSinceStartup;
+  drivesTime_ = true;
 }
 
 void AS_ActionCamera::SlowmotionNow(float timescale, float slowduration) {
@@ -116,10 +123,14 @@ void AS_ActionCamera::SlowmotionNow(float timescale, float slowduration) {
   world().setTimeScale(timeScaleTarget_);
 }
 
-void AS_ActionCamera::TimeSet(float scale) { timeScaleTarget_ = scale; }
+void AS_ActionCamera::TimeSet(float scale) {
+  timeScaleTarget_ = scale;
+  drivesTime_ = true;
+}
 
 void AS_ActionCamera::TimeSetNow(float scale) {
   timeScaleTarget_ = scale;
+  drivesTime_ = true;
   world().setTimeScale(scale);
 }
 

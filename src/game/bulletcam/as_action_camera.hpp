@@ -7,9 +7,10 @@
 //     own camera on; every physics step the camera eases towards its wanted position behind what it follows, looks
 //     at the look-at point, and steps in front of any wall between the two. The takeover ends when its timer runs
 //     out (or ClearTarget is called), and the saved states come back if the number of cameras is unchanged.
-//   - the time-scale controller: while this camera exists and the game is not paused it owns the global time scale,
-//     pulling it halfway to its target every frame (the target is 1 when no slow motion runs) and scaling the
-//     physics step with it.
+//   - the time-scale controller: from a takeover or a slow motion until time is back at 1, and while the game is not
+//     paused, it owns the global time scale, pulling it halfway to its target every frame (the target is 1 once the
+//     slow motion has run out) and scaling the physics step with it. Between shots it leaves the time scale to other
+//     code, such as the level's slowed briefing.
 // Takeover and slow-motion durations are seconds of REAL time, so they do not stretch in slow motion.
 //
 // While the scripted bullet camera rides a bullet (an object tagged "myActionCam" exists) this camera stands aside:
@@ -85,6 +86,8 @@ class AS_ActionCamera : public Component {
   void ClearTarget();
 
   float timeScaleTarget() const { return timeScaleTarget_; }
+  // The camera's bullet time (a takeover, a slow motion or the easing back from it) runs and holds the time scale.
+  bool drivesTime() const { return drivesTime_; }
 
  private:
   void setTarget();
@@ -100,6 +103,7 @@ class AS_ActionCamera : public Component {
   std::vector<bool> cameraEnabledTemp_;
   std::vector<bool> audiolistenerEnabledTemp_;
   float timeScaleTarget_ = 1;
+  bool drivesTime_ = false;
 };
 
 }  // namespace sniper

@@ -60,7 +60,11 @@ bool aimRigAt(World& world, Vec3 point) {
 }
 
 bool AutoplayBot::briefingOver() const {
-  // The level controller holds the briefing at a slowed time scale until the objective is dismissed.
+  // The level controller holds the briefing at a slowed time scale, its objective panel up, until the objective is
+  // dismissed; the slowed time also keeps the bot from firing into bullet time.
+  if (const UserInterface* ui = UserInterface::instance.get()) {
+    if (const GameObject* panel = ui->ObjPnl.get(); panel && panel->activeSelf()) return false;
+  }
   return !UserInterface::pauseBool && !UserInterface::levelFailBool && !UserInterface::levelCompBool &&
          world().time().timeScale >= 0.999f;
 }

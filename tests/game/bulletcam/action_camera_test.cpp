@@ -58,6 +58,7 @@ TEST_F(BulletCamTest, SlowmotionHalvesTheDistanceToItsScaleEveryFrame) {
 
 TEST_F(BulletCamTest, WhilePausedTheControllerLeavesTheTimeScaleAlone) {
   fresh("NewActionCamera");
+  cam->Slowmotion(0.1f, 5);
   UserInterface::pauseBool = true;
   world->setTimeScale(0);
   step(10);
@@ -65,7 +66,31 @@ TEST_F(BulletCamTest, WhilePausedTheControllerLeavesTheTimeScaleAlone) {
   UserInterface::pauseBool = false;
   world->setTimeScale(0.3f);
   step(1);
-  EXPECT_FLOAT_EQ(timeScale(), 0.65f) << "a scale set by other code is pulled back to the target";
+  EXPECT_FLOAT_EQ(timeScale(), 0.2f) << "in bullet time a scale set by other code is pulled to the target";
+}
+
+// The level's briefing slows time while its panel is up; with no bullet time of its own running the camera leaves
+// that alone, and once its own slow motion has eased back to 1 it lets go again.
+TEST_F(BulletCamTest, BetweenShotsTheTimeScaleBelongsToOtherCode) {
+  fresh("NewActionCamera");
+  world->setTimeScale(0.22f);
+  step(30);
+  EXPECT_FLOAT_EQ(timeScale(), 0.22f) << "no takeover, no slow motion: left alone";
+  EXPECT_FALSE(cam->drivesTime());
+
+  world->setTimeScale(1);
+  cam->SlowmotionNow(0.05f, 1);
+  cam->ActionBullet(1);
+  EXPECT_TRUE(cam->drivesTime());
+  world->setTimeScale(0.22f);
+  step(1);
+  EXPECT_FLOAT_EQ(timeScale(), 0.135f) << "its own bullet time pulls any other scale to the target";
+  ASSERT_TRUE(stepUntil([&] { return !cam->drivesTime(); }, 3)) << "it lets go once time is back at 1";
+  EXPECT_FLOAT_EQ(timeScale(), 1);
+  EXPECT_FLOAT_EQ(world->time().fixedDeltaTime, AS_ActionCamera::initialFixedTimeStep);
+  world->setTimeScale(0.22f);
+  step(30);
+  EXPECT_FLOAT_EQ(timeScale(), 0.22f);
 }
 
 // Takeover and restore --------------------------------------------------------------------------------------------

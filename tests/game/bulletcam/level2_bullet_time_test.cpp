@@ -9,8 +9,10 @@
 #include <sstream>
 #include <vector>
 
+#include "game/ballistics/hit_body.hpp"
 #include "game/hud/user_interface.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/weapon/gun.hpp"
 #include "platform/app/build_settings.hpp"
 #include "platform/core/automation.hpp"
 #include "platform/core/engine.hpp"
@@ -157,6 +159,50 @@ TEST_F(Level2BulletTimeTest, TheDecisiveManualShotRidesTheBulletCameraToFrankAnd
   // Mid-flight the picture is the bullet close up, its trail glowing, not the view from the rooftop.
   EXPECT_GT(trailPixels(dir / "flight.png"), 800);
   EXPECT_LT(trailPixels(dir / "rooftop.png"), 200);
+}
+
+// The briefing holds time at 0.22 while the objective panel is up, about 6.8 s of real time for its 1.5 s; the
+// action camera, with no bullet time of its own, leaves it so, and the bot waits for the panel to go.
+TEST_F(Level2BulletTimeTest, TheBriefingStaysSlowUntilItsPanelGoesAndTheBotWaitsForIt) {
+  Automation::get().autoplay(*world, true);
+  runTo(0.1);
+  ASSERT_NE(UserInterface::instance.get(), nullptr);
+  GameObject* panel = UserInterface::instance->ObjPnl.get();
+  ASSERT_NE(panel, nullptr);
+  runTo(6);
+  EXPECT_TRUE(panel->activeSelf()) << "the objective panel is still up";
+  for (size_t i = 5; i < scales.size(); ++i) ASSERT_FLOAT_EQ(scales[i], 0.22f) << "frame " << i;
+  EXPECT_EQ(world->findWithTag("Bullet"), nullptr) << "no shot under the briefing";
+  EXPECT_FALSE(world->find("Frank")->getComponent<Hit_Body>()->isEnemyDead);
+  while (panel->activeSelf() && world->time().realtimeSinceStartup < 9)
+    runTo(world->time().realtimeSinceStartup + kFrame);
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_NEAR(world->time().realtimeSinceStartup, 1.5 / 0.22, 0.2) << "when the panel went";
+  EXPECT_FLOAT_EQ(world->time().timeScale, 1);
+}
+
+// In auto-fire mode the rifle takes Frank as soon as he is under the crosshair; his body keeps its enemy tags where
+// it falls, and with the aim still resting on it the rifle fires no more, so the bullet time of the one shot runs
+// out and the complete panel comes a few seconds later, not after a string of restarted slow motions.
+TEST_F(Level2BulletTimeTest, AutoFireStopsAtFranksBodyAndTheLevelCompletesOnTime) {
+  ASSERT_EQ(world->prefs().getInt(saved::kAutoFire), saved::kAutoFireMode);
+  const Hit_Body* frank = world->find("Frank")->getComponent<Hit_Body>();
+  const Gun* rifle = world->findWithTag("gun")->getComponent<Gun>();
+  double killed = 0;
+  int clipAtKill = 0;
+  for (double t = 8; t < 40 && world->prefs().getInt(saved::kCoins) == 0; t += 0.1) {
+    aimAtFrank();
+    runTo(t);
+    if (frank->isEnemyDead && killed == 0) {
+      killed = world->time().realtimeSinceStartup;
+      clipAtKill = rifle->Clip;
+    }
+  }
+  ASSERT_GT(killed, 0) << "auto-fire took Frank";
+  EXPECT_TRUE(UserInterface::levelCompBool);
+  EXPECT_EQ(world->prefs().getInt(saved::kCoins), 500);
+  EXPECT_LT(world->time().realtimeSinceStartup - killed, 10) << "the reward came that long after the kill";
+  EXPECT_EQ(rifle->Clip, clipAtKill) << "no shot at the body";
 }
 
 }  // namespace
