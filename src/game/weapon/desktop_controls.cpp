@@ -1,9 +1,13 @@
 #include "game/weapon/desktop_controls.hpp"
 
+#include <algorithm>
+
 #include "game/hud/user_interface.hpp"
 #include "game/weapon/fps_input_controller.hpp"
 #include "game/weapon/gun.hpp"
 #include "game/weapon/gun_handdle.hpp"
+#include "game/weapon/gun_zoom.hpp"
+#include "platform/gui/slider.hpp"
 #include "platform/input/input.hpp"
 
 namespace sniper {
@@ -30,10 +34,10 @@ void DesktopControls::update() {
   if (mouseLook && playing) in->requestPointerCapture();
 
   if (in->getKey("space") || (in->pointerCaptured() && in->getMouseButton(0))) controls->ShootbtnClick();
-  if (in->getKeyDown("e") || in->getMouseButtonDown(1)) controls->ZoombtnClick();
+  if (in->getKeyDown("e") || in->getMouseButtonDown(1)) toggleScope(*controls);
   const float wheel = in->mouseScrollDelta().y;
-  if (wheel > 0) holder->ZoomAdjust(1);
-  if (wheel < 0) holder->ZoomAdjust(-1);
+  if (wheel > 0) zoomStep(*holder, 1);
+  if (wheel < 0) zoomStep(*holder, -1);
   if (in->getKeyDown("q") || in->getKeyDown("tab")) controls->GunSwitchbtnClick();
   if (in->getKeyDown("t")) controls->Auto_fire();
   if (in->getKeyDown("r")) holder->Reload();
@@ -42,16 +46,47 @@ void DesktopControls::update() {
   const float scopeTrigger = in->gamepadAxis(input::GamepadAxis::LeftTrigger);
   if (!scopeHeld_ && scopeTrigger > kTriggerPulled) {
     scopeHeld_ = true;
-    if (!Gun::Zooming) controls->ZoombtnClick();
+    if (!scopeUp()) toggleScope(*controls);
   } else if (scopeHeld_ && scopeTrigger < kTriggerReleased) {
     scopeHeld_ = false;
-    if (Gun::Zooming) controls->ZoombtnClick();  // a reload or a rifle switch may have lowered it already
+    if (scopeUp()) toggleScope(*controls);  // a reload or a rifle switch may have lowered it already
   }
-  if (in->getKeyDown("gamepad right shoulder")) holder->ZoomAdjust(1);
-  if (in->getKeyDown("gamepad left shoulder")) holder->ZoomAdjust(-1);
+  if (in->getKeyDown("gamepad right shoulder")) zoomStep(*holder, 1);
+  if (in->getKeyDown("gamepad left shoulder")) zoomStep(*holder, -1);
   if (in->getKeyDown("gamepad y")) controls->GunSwitchbtnClick();
   if (in->getKeyDown("gamepad x")) holder->Reload();
   if (in->getKeyDown("gamepad dpad up")) controls->Auto_fire();
+}
+
+Slider* DesktopControls::zoomSlider() const {
+  GunZoom* zoom = gameObject().getComponentInChildren<GunZoom>();
+  return zoom && zoom->isActiveAndEnabled() ? zoom->ZoomSlider.get() : nullptr;
+}
+
+// The slider holds the scope down at 0, so where it is shown the scope is up (or on its way up) when it is not at 0.
+bool DesktopControls::scopeUp() const {
+  const Slider* slider = zoomSlider();
+  return slider ? slider->value() > 0 : Gun::Zooming;
+}
+
+// With the slider: to its first step and back to 0.
+void DesktopControls::toggleScope(FPSInputController& controls) {
+  if (Slider* slider = zoomSlider()) {
+    slider->setValue(slider->value() > 0 ? 0.0f : 1.0f);
+  } else {
+    controls.ZoombtnClick();
+  }
+}
+
+// With the slider: a step while the scope is up, never down to 0, which would lower it.
+void DesktopControls::zoomStep(GunHanddle& holder, int step) {
+  if (Slider* slider = zoomSlider()) {
+    if (const float v = slider->value(); v > 0) {
+      slider->setValue(std::clamp(v + static_cast<float>(step), 1.0f, slider->maxValue));
+    }
+  } else {
+    holder.ZoomAdjust(step);
+  }
 }
 
 SNIPER_BIND(DesktopControls) {

@@ -10,11 +10,17 @@
 //   right / left shoulder zoom in / out  Y                         next rifle
 //   X                     reload         d-pad up                  fire mode
 //   Start, B and Back pause and step back like the back key (the level HUD and the menus read them).
+// Where a scene puts the zoom slider in place of the zoom pad and the scope button, the scope and zoom inputs move
+// the slider instead, as a finger on it would.
 #pragma once
 
 #include "platform/core/engine.hpp"
 
 namespace sniper {
+
+class FPSInputController;
+class GunHanddle;
+class Slider;
 
 class DesktopControls : public Component {
  public:
@@ -24,6 +30,11 @@ class DesktopControls : public Component {
   void update() override;
 
  private:
+  Slider* zoomSlider() const;  // the rig's live zoom slider, if its scene shows one
+  bool scopeUp() const;
+  void toggleScope(FPSInputController& controls);
+  void zoomStep(GunHanddle& holder, int step);
+
   bool scopeHeld_ = false;  // the left trigger holds the scope up
 };
 

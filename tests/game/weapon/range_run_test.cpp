@@ -35,6 +35,7 @@ constexpr const char* kAimPadPoint = "300 360";
 constexpr const char* kAimPadDragged = "500 360";  // 200 px right: the view turns 30 degrees (twice 200 x 0.005 x 15)
 constexpr const char* kFirePadPoint = "1130 150";
 constexpr const char* kZoomPadPoint = "1167 384";
+constexpr const char* kZoomSliderHigh = "1167 460";  // on the zoom slider's track, where the Range shows it
 
 // A script built line by line.
 class RangeScript {
@@ -109,12 +110,13 @@ class RangeRunTest : public ::testing::Test {
     Registry::get().resetStatics();
   }
 
-  // Runs the program in the Range for `seconds` with the script; the diagnostics it wrote land in `diags`.
-  int run(const RangeScript& script, double seconds) {
+  // Runs the program in the Range (or `scene`) for `seconds` with the script; the diagnostics it wrote land in
+  // `diags`.
+  int run(const RangeScript& script, double seconds, const std::string& scene = "Range") {
     std::ofstream(dir / "range.txt") << script.text();
     std::vector<std::string> args{"--headless",
                                   "--scene",
-                                  "Range",
+                                  scene,
                                   "--seconds",
                                   std::to_string(seconds),
                                   "--prefs",
@@ -168,11 +170,12 @@ TEST_F(RangeRunTest, AimFireZoomSwitchAndFireModeThroughTheControls) {
   s.at(2.1, "call Player FPSInputController Auto_fire");
   s.at(2.2, "aim Enemy_30");
   s.at(2.5, "call Player FPSInputController ShootbtnClick");
-  // Scope up, three zoom steps in, a look through it, scope down.
-  s.at(3.0, "call Player FPSInputController ZoombtnClick");
-  for (double t : {3.1, 3.2, 3.3}) s.at(t, "call Player GunHanddle ZoomAdjust 1");
+  // Scope up on the zoom slider, three steps in, a look through it, scope down with the scope key.
+  s.at(3.0, std::string("touch 3 began ") + kZoomSliderHigh);
+  s.at(3.1, std::string("touch 3 ended ") + kZoomSliderHigh);
   s.at(4.5, "screenshot " + (dir / "range_zoom.png").string());
-  s.at(4.6, "call Player FPSInputController ZoombtnClick");
+  s.at(4.6, "key e down");
+  s.at(4.65, "key e up");
   // Three switches: from the carbine to the first bolt-action rifle, and only that one is shown.
   for (double t : {4.8, 5.0, 5.2}) s.at(t, "call Player FPSInputController GunSwitchbtnClick");
   s.absent(5.4, "AssaultRifle08");
@@ -226,18 +229,39 @@ TEST_F(RangeRunTest, HudButtonsAndPadsAreWiredToThePlayer) {
   s.at(1.5, std::string("touch 1 ended ") + kFirePadPoint);
   s.present(1.6, "Case(Clone)", "AudioSource Stop");
   s.at(1.7, "press Player/HUD/ReloadButton");
-  // A tap on the zoom pad raises the scope when the finger lifts; the scope button lowers and raises it again.
-  s.at(2.0, std::string("touch 2 began ") + kZoomPadPoint);
-  s.at(2.1, std::string("touch 2 ended ") + kZoomPadPoint);
-  s.at(2.3, "press Player/HUD/ScopeButton");
-  s.at(2.5, "press Player/HUD/ScopeButton");
+  // The range zooms with the slider in place of the zoom pad and the scope button: a touch high on its track raises
+  // the scope a quarter second later, and the scope key brings the slider back to 0, which drops the scope.
+  s.absent(1.8, "Player/HUD/ScopeButton");
+  s.absent(1.8, "Player/HUD/ZoomPadIcon");
+  s.at(2.0, std::string("touch 2 began ") + kZoomSliderHigh);
+  s.at(2.1, std::string("touch 2 ended ") + kZoomSliderHigh);
+  s.at(2.5, "key e down");
+  s.at(2.55, "key e up");
+  // Pressed again, the scope key puts the slider on its first step, and the scope goes up.
+  s.at(2.8, "key e down");
+  s.at(2.85, "key e up");
 
-  ASSERT_EQ(run(s, 2.7), kExitOk) << err.str();
+  ASSERT_EQ(run(s, 3.3), kExitOk) << err.str();
   EXPECT_EQ(diags, s.expectedDiags()) << diagText();
   const auto d = dump();
   EXPECT_EQ(d["log"], nlohmann::json({"setvalue1"}));
   EXPECT_EQ(d["prefs"]["AutoFire"], 1);
   EXPECT_EQ(d["statics"]["Gun.Zooming"], true);
+}
+
+// Campaign level 1 keeps the zoom pad and the scope button: a tap on the pad raises the scope when the finger
+// lifts; the button lowers and raises it again.
+TEST_F(RangeRunTest, TheZoomPadAndTheScopeButtonRaiseTheScopeInCampaignLevelOne) {
+  RangeScript s;
+  s.absent(1.0, "\"Player Spawn/Player/HUD/Zoom Slider\"");
+  s.at(8.0, std::string("touch 2 began ") + kZoomPadPoint);
+  s.at(8.1, std::string("touch 2 ended ") + kZoomPadPoint);
+  s.at(8.3, "press \"Player Spawn/Player/HUD/ScopeButton\"");
+  s.at(8.5, "press \"Player Spawn/Player/HUD/ScopeButton\"");
+
+  ASSERT_EQ(run(s, 8.7, "Level2"), kExitOk) << err.str();
+  EXPECT_EQ(diags, s.expectedDiags()) << diagText();
+  EXPECT_EQ(dump()["statics"]["Gun.Zooming"], true);
 }
 
 TEST_F(RangeRunTest, ReloadRightAfterAShotThenAManualShotIsAccepted) {

@@ -445,6 +445,50 @@ TEST_F(TouchTest, ZoomSliderWithoutARifleStepsTheLiveOne) {
   EXPECT_EQ(gun->IndexZoom, 3);
 }
 
+// Where the zoom slider stands in for the zoom pad and the scope button, the desktop scope key and the wheel move
+// the slider, which holds the scope down at 0; without a live slider they work the scope as before.
+TEST_F(TouchTest, DesktopScopeKeyAndWheelMoveTheZoomSliderWhereTheSceneShowsOne) {
+  build();
+  GameObject& rig = *world->find("Rig");
+  rig.addComponent<DesktopControls>();
+  GameObject& sliderObj = world->createObject("Zoom Slider");
+  sliderObj.transform().setParent(&rig.transform(), false);
+  auto& slider = sliderObj.addComponent<Slider>();
+  slider.maxValue = 4;
+  sliderObj.addComponent<GunZoom>().ZoomSlider = &slider;
+  run(2);
+  auto key = [&](const char* name) {
+    input().injectKey(name, true);
+    run(1);
+    input().injectKey(name, false);
+    run(1);
+  };
+  auto wheel = [&](float ticks) {
+    input().injectScroll(Vec2(0, ticks));
+    run(2);
+  };
+  wheel(1);
+  EXPECT_FLOAT_EQ(slider.value(), 0) << "the wheel does not raise the scope";
+  key("e");
+  EXPECT_FLOAT_EQ(slider.value(), 1);
+  run(16);
+  EXPECT_TRUE(Gun::Zooming);
+  EXPECT_EQ(gun->IndexZoom, 1);
+  for (int i = 0; i < 5; ++i) wheel(1);
+  EXPECT_FLOAT_EQ(slider.value(), 4) << "stops at the last step";
+  EXPECT_EQ(gun->IndexZoom, 4);
+  for (int i = 0; i < 5; ++i) wheel(-1);
+  EXPECT_FLOAT_EQ(slider.value(), 1) << "the wheel keeps the scope up";
+  EXPECT_TRUE(Gun::Zooming);
+  key("e");
+  EXPECT_FLOAT_EQ(slider.value(), 0);
+  EXPECT_FALSE(Gun::Zooming);
+
+  sliderObj.setActive(false);  // a scene without the slider: the key raises the scope itself
+  key("e");
+  EXPECT_TRUE(Gun::Zooming);
+}
+
 TEST_F(TouchTest, ZoomDialStepsSevenTimesAtMost) {
   build();
   auto& dial = world->createObject("Dial").addComponent<zoomcontroller>();
