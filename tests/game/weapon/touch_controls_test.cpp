@@ -483,6 +483,18 @@ TEST_F(TouchTest, DesktopScopeKeyAndWheelMoveTheZoomSliderWhereTheSceneShowsOne)
   key("e");
   EXPECT_FLOAT_EQ(slider.value(), 0);
   EXPECT_FALSE(Gun::Zooming);
+  // The gamepad's left trigger holds the scope up on the slider's first step; a shoulder steps it.
+  input().injectGamepadDevice(true);
+  input().injectGamepadAxis(input::GamepadAxis::LeftTrigger, 1);
+  run(20);
+  EXPECT_FLOAT_EQ(slider.value(), 1);
+  EXPECT_TRUE(Gun::Zooming);
+  key("gamepad right shoulder");
+  EXPECT_FLOAT_EQ(slider.value(), 2);
+  input().injectGamepadAxis(input::GamepadAxis::LeftTrigger, 0);
+  run(2);
+  EXPECT_FLOAT_EQ(slider.value(), 0);
+  EXPECT_FALSE(Gun::Zooming);
 
   sliderObj.setActive(false);  // a scene without the slider: the key raises the scope itself
   key("e");
