@@ -21,6 +21,8 @@
 #include "platform/core/scene_registry.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
+#include "platform/render/render_scale.hpp"
+#include "platform/render/scene/render_system.hpp"
 #include "platform/store/prefs.hpp"
 #include "runner/dump.hpp"
 #include "runner/platform_setup.hpp"
@@ -35,6 +37,24 @@ namespace sniper {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The saved render scale: 0 for automatic, else the fixed scale. The flag's choice is saved; without the flag the
+// saved one holds, and a value out of range (a damaged file) counts as automatic.
+constexpr std::string_view kRenderScaleKey = "RenderScale";
+
+void applyRenderScale(World& world, const std::string& flag) {
+  RenderSystem* render = RenderSystem::of(world);
+  if (!render) return;
+  render::RenderScaleSetting setting;
+  if (const auto parsed = render::RenderScaleSetting::parse(flag)) {
+    setting = *parsed;
+    world.prefs().setFloat(kRenderScaleKey, setting.automatic ? 0.0f : setting.scale);
+  } else if (world.prefs().hasKey(kRenderScaleKey)) {
+    const float saved = world.prefs().getFloat(kRenderScaleKey);
+    if (saved >= render::kMinRenderScale && saved <= render::kMaxRenderScale) setting = {false, saved};
+  }
+  render->setRenderScale(setting);
+}
 
 // The SQLite store seen through the interface the game uses.
 class PrefsStore final : public KeyValueStore {
@@ -341,6 +361,7 @@ int runSniper(const Options& o, std::ostream& err) {
 
   std::unique_ptr<Platform> platform = makePlatform(*world, o, err);
   if (!platform) return kExitBadInput;
+  applyRenderScale(*world, o.renderScale);
 
   bool contentFailed = false;
   world->setSceneLoader([&](World& w, const std::string& name) {

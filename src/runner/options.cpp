@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/render/render_scale.hpp"
+
 namespace sniper {
 namespace {
 
@@ -32,7 +34,7 @@ std::string usageText() {
   return "usage: sniper [--headless] [--content DIR] [--prefs FILE] [--scene NAME|INDEX]\n"
          "              [--seconds S | --frames N] [--dt SECONDS] [--seed N] [--script FILE] [--autoplay]\n"
          "              [--screenshot FILE.png] [--dump FILE|-] [--log FILE|-] [--width W --height H]\n"
-         "              [--fullscreen] [--record FILE | --replay FILE] [--help]\n"
+         "              [--fullscreen] [--record FILE | --replay FILE] [--render-scale auto|0.5..1] [--help]\n"
          "\n"
          "  --headless          no window and no sound device; fixed frame time (--dt)\n"
          "  --content DIR       game content folder (scenes/, prefabs/)\n"
@@ -51,6 +53,8 @@ std::string usageText() {
          "  --fullscreen        fullscreen window\n"
          "  --record FILE       write every input of the run, with the seed and frame times, to a replay file\n"
          "  --replay FILE       play a replay file back (its scene, seed, saved keys and inputs)\n"
+         "  --render-scale S    3D view drawn at this fraction of the window (0.5..1), or auto to hold the frame\n"
+         "                      rate; remembered\n"
          "\n"
          "  sniper certify --help       every level run proven winnable and failable\n"
          "  sniper check-content --help every scene and prefab checked\n"
@@ -119,6 +123,9 @@ std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>&
       unsigned long long s = 0;
       if (!value(v) || !parseNumber(v, s)) return bad("needs a whole number");
       o.seed = s;
+    } else if (a == "--render-scale") {
+      if (!value(v) || !render::RenderScaleSetting::parse(v)) return bad("needs auto or a scale from 0.5 to 1");
+      o.renderScale = v;
     } else if (a == "--width" || a == "--height") {
       int n = 0;
       if (!value(v) || !parseNumber(v, n) || n < 16 || n > 16384) return bad("needs a size of 16..16384 pixels");

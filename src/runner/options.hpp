@@ -1,7 +1,8 @@
 // The `sniper` command line:
 //   sniper [--headless] [--content DIR] [--prefs FILE] [--scene NAME|INDEX] [--seconds S | --frames N]
 //          [--dt SECONDS] [--seed N] [--script FILE] [--autoplay] [--screenshot FILE.png] [--dump FILE|-]
-//          [--log FILE|-] [--width W --height H] [--fullscreen] [--record FILE | --replay FILE] [--help]
+//          [--log FILE|-] [--width W --height H] [--fullscreen] [--record FILE | --replay FILE]
+//          [--render-scale auto|0.5..1] [--help]
 #pragma once
 
 #include <optional>
@@ -31,6 +32,7 @@ struct Options {
   bool fullscreen = false;
   std::string recordFile;  // replay file to write (replay.hpp)
   std::string replayFile;  // replay file to play back
+  std::string renderScale;  // "auto" or 0.5..1, saved for later runs; empty: the saved choice (auto when none)
   bool help = false;
 };
 

@@ -52,6 +52,16 @@ class Mesh {
 
   std::uint64_t id() const { return id_; }
 
+  // Coarser versions of the mesh for when it is small on screen: the renderer draws the first one whose
+  // `maxPixelRadius` is at least the item's bounding sphere's radius in pixels. The primitives come with them, cut
+  // so their outline stays within half a pixel of the full mesh's.
+  struct Lod {
+    float maxPixelRadius;
+    std::shared_ptr<Mesh> mesh;
+  };
+  const std::vector<Lod>& lods() const { return lods_; }
+  void addLod(float maxPixelRadius, std::shared_ptr<Mesh> mesh) { lods_.push_back({maxPixelRadius, std::move(mesh)}); }
+
   Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
 
  private:
@@ -61,6 +71,7 @@ class Mesh {
   glm::vec3 max_{0.0f};
   float radius_ = 0.0f;
   std::uint64_t id_;
+  std::vector<Lod> lods_;  // finest first
 };
 
 }  // namespace sniper::render

@@ -125,31 +125,44 @@ std::vector<Builder::ProfilePoint> hemisphere(float centreY, float radius, bool 
   return out;
 }
 
-std::shared_ptr<Mesh> makeSphere() {
+std::shared_ptr<Mesh> makeSphere(int rings = 12, int segments = 32) {
   Builder b;
-  std::vector<Builder::ProfilePoint> profile = hemisphere(0.0f, 0.5f, false, 12, 0.5f, 0.0f);
-  const std::vector<Builder::ProfilePoint> upper = hemisphere(0.0f, 0.5f, true, 12, 0.5f, 1.0f);
+  std::vector<Builder::ProfilePoint> profile = hemisphere(0.0f, 0.5f, false, rings, 0.5f, 0.0f);
+  const std::vector<Builder::ProfilePoint> upper = hemisphere(0.0f, 0.5f, true, rings, 0.5f, 1.0f);
   profile.insert(profile.end(), upper.begin() + 1, upper.end());
-  b.lathe(profile, 32);
+  b.lathe(profile, segments);
   return b.build();
 }
 
 // v runs 0 at the bottom to 1 at the top over the full 2 m height.
-std::shared_ptr<Mesh> makeCapsule() {
+std::shared_ptr<Mesh> makeCapsule(int rings = 8, int segments = 24) {
   Builder b;
-  std::vector<Builder::ProfilePoint> profile = hemisphere(-0.5f, 0.5f, false, 8, 0.25f, 0.0f);
-  const std::vector<Builder::ProfilePoint> upper = hemisphere(0.5f, 0.5f, true, 8, 0.75f, 1.0f);
+  std::vector<Builder::ProfilePoint> profile = hemisphere(-0.5f, 0.5f, false, rings, 0.25f, 0.0f);
+  const std::vector<Builder::ProfilePoint> upper = hemisphere(0.5f, 0.5f, true, rings, 0.75f, 1.0f);
   profile.insert(profile.end(), upper.begin(), upper.end());
-  b.lathe(profile, 24);
+  b.lathe(profile, segments);
   return b.build();
 }
 
-std::shared_ptr<Mesh> makeCylinder() {
+std::shared_ptr<Mesh> makeCylinder(int segments = 24) {
   Builder b;
-  b.lathe({{0.5f, -1.0f, 1.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 1.0f, 0.0f, 1.0f}}, 24);
-  b.disc(1.0f, 0.5f, 1.0f, 24);
-  b.disc(-1.0f, 0.5f, -1.0f, 24);
+  b.lathe({{0.5f, -1.0f, 1.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 1.0f, 0.0f, 1.0f}}, segments);
+  b.disc(1.0f, 0.5f, 1.0f, segments);
+  b.disc(-1.0f, 0.5f, -1.0f, segments);
   return b.build();
+}
+
+// A ring of n segments strays from the true circle by r * (1 - cos(pi / n)); each coarser version is used only
+// while that stays under half a pixel (radii in pixels of the whole mesh's bounding sphere).
+void addRoundLods(Mesh& mesh, std::string_view name) {
+  if (name == "sphere") {
+    mesh.addLod(24.0f, makeSphere(6, 16));
+    mesh.addLod(8.0f, makeSphere(3, 10));
+  } else if (name == "capsule") {
+    mesh.addLod(14.0f, makeCapsule(4, 12));
+  } else if (name == "cylinder") {
+    mesh.addLod(14.0f, makeCylinder(12));
+  }
 }
 
 std::shared_ptr<Mesh> makePlane() {
@@ -188,6 +201,7 @@ std::shared_ptr<Mesh> Mesh::primitive(std::string_view name) {
     diag("RENDER", "unknown primitive mesh '" + std::string(name) + "'");
     return nullptr;
   }
+  addRoundLods(*mesh, name);
   cache.emplace(std::string(name), mesh);
   return mesh;
 }

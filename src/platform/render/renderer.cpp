@@ -28,11 +28,13 @@ std::unique_ptr<Renderer> Renderer::create() {
   }
   std::unique_ptr<Renderer> r(new Renderer());
   auto programs = std::make_unique<Programs>();
+  // Every kind's plainest program is built now, so that shaders this driver cannot take fail here, not mid-frame.
   for (int k = 0; k < kShaderKindCount; ++k) {
     const auto kind = static_cast<ShaderKind>(k);
-    programs->world[k] = GlProgram::build(std::string(Material::shaderKindName(kind)), shaders::worldVertex(),
-                                          shaders::worldFragment(kind));
-    if (!programs->world[k]) return nullptr;
+    auto program = GlProgram::build(std::string(Material::shaderKindName(kind)), shaders::worldVertex(),
+                                    shaders::worldFragment(kind, 0));
+    if (!program) return nullptr;
+    programs->world[static_cast<unsigned>(k) << shaders::kWorldFeatureBits] = std::move(program);
   }
   programs->sky = GlProgram::build("sky", shaders::skyVertex(), shaders::skyFragment());
   programs->overlay = GlProgram::build("overlay", shaders::overlayVertex(), shaders::overlayFragment());
@@ -87,11 +89,25 @@ Renderer::~Renderer() {
   glDeleteVertexArrays(1, &guiVao_);
   glDeleteBuffers(1, &guiVbo_);
   glDeleteVertexArrays(1, &emptyVao_);
+  releaseWorldTarget();
 }
 
 void Renderer::beginFrame(glm::ivec2 sizePixels) {
   frame_ = glm::max(sizePixels, glm::ivec2(1));
   stats_ = {};
+  GLint bound = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+  // A frame left unpresented still has the scaled picture bound; the frame's own target is the one kept from it.
+  if (worldFbo_ == 0 || static_cast<unsigned>(bound) != worldFbo_) frameTarget_ = static_cast<unsigned>(bound);
+  worldOpen_ = false;
+  const glm::ivec2 scaled = glm::max(glm::ivec2(glm::round(glm::vec2(frame_) * renderScale_)), glm::ivec2(1));
+  if (scaled != frame_ && ensureWorldTarget(scaled)) {
+    worldSize_ = scaled;
+    worldOpen_ = true;
+    glBindFramebuffer(GL_FRAMEBUFFER, worldFbo_);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, frameTarget_);
+  }
   // Meshes and textures the game let go of are released every so often rather than checked every frame.
   if (++framesSincePrune_ >= 120) {
     framesSincePrune_ = 0;
@@ -99,12 +115,82 @@ void Renderer::beginFrame(glm::ivec2 sizePixels) {
   }
 }
 
+GlProgram& Renderer::worldProgram(ShaderKind kind, unsigned features) {
+  const unsigned base = static_cast<unsigned>(kind) << shaders::kWorldFeatureBits;
+  auto it = programs_->world.find(base | features);
+  if (it != programs_->world.end()) return *it->second;
+  auto program = GlProgram::build(std::string(Material::shaderKindName(kind)), shaders::worldVertex(),
+                                  shaders::worldFragment(kind, features));
+  // A variant that will not build (it has not happened) draws with the kind's plainest program.
+  if (!program) return *programs_->world.at(base);
+  return *programs_->world.emplace(base | features, std::move(program)).first->second;
+}
+
+void Renderer::setRenderScale(float scale) {
+  renderScale_ = std::clamp(std::isfinite(scale) ? scale : 1.0f, 0.25f, 1.0f);
+}
+
+bool Renderer::ensureWorldTarget(glm::ivec2 size) {
+  if (worldFbo_ && worldTargetSize_ == size) return true;
+  releaseWorldTarget();
+  glGenFramebuffers(1, &worldFbo_);
+  glGenRenderbuffers(1, &worldColour_);
+  glGenRenderbuffers(1, &worldDepth_);
+  glBindRenderbuffer(GL_RENDERBUFFER, worldColour_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+  glBindRenderbuffer(GL_RENDERBUFFER, worldDepth_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+  glBindRenderbuffer(GL_RENDERBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, worldFbo_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, worldColour_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, worldDepth_);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, frameTarget_);
+  if (!complete) {
+    // Drawn at full size instead; said once, not every frame.
+    diag("RENDER", "no offscreen picture for the render scale: the 3D view is drawn at full size");
+    releaseWorldTarget();
+    renderScale_ = 1.0f;
+    return false;
+  }
+  worldTargetSize_ = size;
+  return true;
+}
+
+void Renderer::releaseWorldTarget() {
+  if (!glContextAlive()) return;
+  if (worldFbo_) glDeleteFramebuffers(1, &worldFbo_);
+  if (worldColour_) glDeleteRenderbuffers(1, &worldColour_);
+  if (worldDepth_) glDeleteRenderbuffers(1, &worldDepth_);
+  worldFbo_ = worldColour_ = worldDepth_ = 0;
+  worldTargetSize_ = {0, 0};
+}
+
+void Renderer::presentWorld() {
+  if (!worldOpen_) return;
+  worldOpen_ = false;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, worldFbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameTarget_);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, worldSize_.x, worldSize_.y, 0, 0, frame_.x, frame_.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, frameTarget_);
+}
+
+glm::ivec4 Renderer::toTarget(glm::ivec4 v) const {
+  if (!worldOpen_) return v;
+  const glm::vec2 k = glm::vec2(worldSize_) / glm::vec2(frame_);
+  const int x0 = static_cast<int>(std::lround(v.x * k.x)), y0 = static_cast<int>(std::lround(v.y * k.y));
+  const int x1 = static_cast<int>(std::lround((v.x + v.z) * k.x));
+  const int y1 = static_cast<int>(std::lround((v.y + v.w) * k.y));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 unsigned Renderer::textureOrWhite(const std::shared_ptr<Texture>& texture) {
   return cache_->texture(texture && !texture->image().empty() ? texture : white_);
 }
 
 void Renderer::applyViewport(const CameraView& view) {
-  const glm::ivec4 v = view.viewportPixels;
+  const glm::ivec4 v = toTarget(view.viewportPixels);
   glViewport(v.x, v.y, std::max(v.z, 1), std::max(v.w, 1));
   glScissor(v.x, v.y, std::max(v.z, 0), std::max(v.w, 0));
   glEnable(GL_SCISSOR_TEST);
@@ -242,7 +328,8 @@ void Renderer::drawSky(const CameraView& view, const Fog& fog) {
   glDepthMask(GL_TRUE);
 }
 
-Image Renderer::readPixels() const {
+Image Renderer::readPixels() {
+  presentWorld();
   Image image(frame_.x, frame_.y);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, frame_.x, frame_.y, GL_RGBA, GL_UNSIGNED_BYTE, image.data());

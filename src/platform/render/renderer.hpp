@@ -4,6 +4,11 @@
 // A frame: beginFrame(size); for each camera in depth order drawWorld(...) and then drawLines / drawText3D for the
 // same camera; drawGui(batch) last; then swap or readPixels(). A camera whose clear mode is DepthOnly draws over what
 // earlier cameras drew (the weapon camera over the world camera).
+//
+// Render scale: below 1 the cameras draw into an offscreen picture of that fraction of the frame, which is scaled up
+// onto the frame by presentWorld() (drawGui and readPixels call it too), so the GUI is always drawn at full
+// resolution. Viewports and screen points stay in frame pixels whatever the scale: the screen <-> world maths of
+// camera_view.hpp needs no change. World drawn after presentWorld() in the same frame goes straight to the frame.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -36,9 +41,18 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Starts a frame on a framebuffer of `sizePixels`; resets the stats. Screen points and GUI pixels refer to it.
+  // Starts a frame on the framebuffer bound now, of `sizePixels`; resets the stats. Screen points and GUI pixels
+  // refer to it.
   void beginFrame(glm::ivec2 sizePixels);
   glm::ivec2 frameSize() const { return frame_; }
+
+  // The fraction of the frame's width and height the 3D view is drawn at, 0.25..1 (clamped); from the next frame.
+  void setRenderScale(float scale);
+  float renderScale() const { return renderScale_; }
+  // The size the current frame's 3D view is drawn at (the frame size at scale 1).
+  glm::ivec2 worldSize() const { return worldOpen_ ? worldSize_ : frame_; }
+  // Puts the 3D view drawn so far on the frame, scaled up (nothing to do at scale 1).
+  void presentWorld();
 
   void setSky(const Sky& sky) { sky_ = sky; }
   const Sky& sky() const { return sky_; }
@@ -51,7 +65,7 @@ class Renderer {
   void drawGui(const GuiBatch& batch);
 
   // The whole frame as it stands (row 0 at the top, alpha forced opaque).
-  Image readPixels() const;
+  Image readPixels();
   const FrameStats& stats() const { return stats_; }
 
  private:
@@ -60,11 +74,15 @@ class Renderer {
   struct OverlayVertex;
   void setFrameUniforms(GlProgram& program, const CameraView& view, const LightSet* lights, const Fog& fog);
   void applyViewport(const CameraView& view);
+  glm::ivec4 toTarget(glm::ivec4 framePixels) const;  // frame pixels -> pixels of the picture being drawn into
+  bool ensureWorldTarget(glm::ivec2 size);
+  void releaseWorldTarget();
   void clearView(const CameraView& view, const Fog& fog);
   void drawSky(const CameraView& view, const Fog& fog);
   void drawOverlayTriangles(const CameraView& view, const std::vector<OverlayVertex>& vertices,
                             const std::shared_ptr<Texture>& texture, const Material* material, const Fog& fog);
   unsigned textureOrWhite(const std::shared_ptr<Texture>& texture);
+  GlProgram& worldProgram(ShaderKind kind, unsigned features);
 
   std::unique_ptr<Programs> programs_;
   std::unique_ptr<GpuCache> cache_;
@@ -81,6 +99,12 @@ class Renderer {
   glm::ivec2 frame_{1280, 720};
   Sky sky_;
   float time_ = 0.0f;
+  float renderScale_ = 1.0f;
+  unsigned frameTarget_ = 0;  // the framebuffer the frame ends up in
+  unsigned worldFbo_ = 0, worldColour_ = 0, worldDepth_ = 0;
+  glm::ivec2 worldTargetSize_{0};
+  glm::ivec2 worldSize_{0};
+  bool worldOpen_ = false;  // the world is being drawn into the scaled picture
   int framesSincePrune_ = 0;
   FrameStats stats_;
 };

@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
+#include <unordered_map>
 
 #include "platform/render/gl_program.hpp"
 #include "platform/render/renderer.hpp"
@@ -15,7 +16,8 @@ namespace sniper::render {
 inline constexpr int kShaderKindCount = 7;
 
 struct Renderer::Programs {
-  std::array<std::unique_ptr<GlProgram>, kShaderKindCount> world;
+  // World programs by shader kind and feature set (see shader_sources.hpp), built on first use.
+  std::unordered_map<unsigned, std::unique_ptr<GlProgram>> world;
   std::unique_ptr<GlProgram> sky;
   std::unique_ptr<GlProgram> overlay;
   std::unique_ptr<GlProgram> gui;

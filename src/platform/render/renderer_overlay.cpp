@@ -137,6 +137,7 @@ void Renderer::drawText3D(const CameraView& view, std::span<const WorldText> tex
 }
 
 void Renderer::drawGui(const GuiBatch& batch) {
+  presentWorld();
   if (batch.empty()) return;
   const glm::vec2 screen =
       batch.screenSize().x > 0.0f && batch.screenSize().y > 0.0f ? batch.screenSize() : glm::vec2(frame_);

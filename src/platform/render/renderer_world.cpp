@@ -10,6 +10,7 @@
 #include "platform/render/gpu_cache.hpp"
 #include "platform/render/procedural_textures.hpp"
 #include "platform/render/renderer_internal.hpp"
+#include "platform/render/shader_sources.hpp"
 
 namespace sniper::render {
 namespace {
@@ -17,8 +18,19 @@ namespace {
 struct Visible {
   const DrawItem* item;
   const Material* material;
-  float depth;  // along the camera's forward, metres
+  const std::shared_ptr<Mesh>* mesh;  // the item's mesh, or a coarser version of it when it is small on screen
+  float depth;                        // along the camera's forward, metres
 };
+
+// The mesh to draw for an item whose bounding sphere is `pixelRadius` pixels across on screen.
+const std::shared_ptr<Mesh>* meshForSize(const std::shared_ptr<Mesh>& mesh, float pixelRadius) {
+  const std::shared_ptr<Mesh>* chosen = &mesh;
+  for (const Mesh::Lod& lod : mesh->lods()) {
+    if (pixelRadius > lod.maxPixelRadius) break;
+    chosen = &lod.mesh;
+  }
+  return chosen;
+}
 
 // Opaque order: sky domes first (they sit behind everything and write no depth), then by program, material, mesh.
 int kindRank(ShaderKind k) { return k == ShaderKind::Sky ? -1 : static_cast<int>(k); }
@@ -62,6 +74,14 @@ void Renderer::drawWorld(const CameraView& view, std::span<const DrawItem> items
   const glm::vec3 camPos(view.world[3]);
   const glm::vec3 camForward = glm::normalize(glm::vec3(view.world[2]) + glm::vec3(0.0f, 0.0f, 1e-9f));
 
+  // Pixels per metre at one metre in front of the camera (perspective) or anywhere (orthographic), on the picture
+  // drawn into, so a lower render scale also takes coarser meshes.
+  const float targetHeight = static_cast<float>(std::max(toTarget(view.viewportPixels).w, 1));
+  const float pixelsPerMetre =
+      view.orthographic
+          ? targetHeight * 0.5f / std::max(view.orthographicSize, 1e-4f)
+          : targetHeight * 0.5f / std::tan(glm::radians(std::clamp(view.fovYDegrees, 0.1f, 179.0f)) * 0.5f);
+
   std::vector<Visible> opaque, blended;
   opaque.reserve(items.size());
   for (const DrawItem& item : items) {
@@ -74,18 +94,25 @@ void Renderer::drawWorld(const CameraView& view, std::span<const DrawItem> items
     const glm::vec3 centre = glm::vec3(item.model * glm::vec4(item.mesh->boundsCentre(), 1.0f));
     const float scale = std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
                                   glm::length(glm::vec3(item.model[2]))});
-    if (material->kind() != ShaderKind::Sky && !sphereVisible(planes, centre, item.mesh->boundingRadius() * scale)) {
+    const float radius = item.mesh->boundingRadius() * scale;
+    if (material->kind() != ShaderKind::Sky && !sphereVisible(planes, centre, radius)) {
       ++stats_.itemsCulled;
       continue;
     }
-    const Visible v{&item, material, glm::dot(centre - camPos, camForward)};
+    const float depth = glm::dot(centre - camPos, camForward);
+    const std::shared_ptr<Mesh>* mesh = &item.mesh;
+    if (!item.mesh->lods().empty()) {
+      const float distance = view.orthographic ? 1.0f : depth - radius;
+      if (distance > 0.0f) mesh = meshForSize(item.mesh, radius * pixelsPerMetre / distance);
+    }
+    const Visible v{&item, material, mesh, depth};
     (material->blended() ? blended : opaque).push_back(v);
   }
   std::sort(opaque.begin(), opaque.end(), [](const Visible& a, const Visible& b) {
     const int ka = kindRank(a.material->kind()), kb = kindRank(b.material->kind());
     if (ka != kb) return ka < kb;
     if (a.material != b.material) return a.material < b.material;
-    if (a.item->mesh != b.item->mesh) return a.item->mesh.get() < b.item->mesh.get();
+    if (a.mesh->get() != b.mesh->get()) return a.mesh->get() < b.mesh->get();
     return a.depth < b.depth;  // near first inside a batch, so the depth test spares hidden pixels their shading
   });
   std::stable_sort(blended.begin(), blended.end(),
@@ -103,31 +130,49 @@ void Renderer::drawWorld(const CameraView& view, std::span<const DrawItem> items
   glFrontFace(GL_CW);  // see mesh.hpp: front faces wind clockwise on screen in this left-handed world
   glDisable(GL_BLEND);
 
-  std::array<bool, kShaderKindCount> frameSet{};  // camera, light and fog uniforms are set once per program
+  // What every batch of this camera shares, for choosing its program's features.
+  int localLights = 0;
+  for (const LocalLight& l : lights.local) localLights += l.range > 0.0f && l.intensity > 0.0f ? 1 : 0;
+  const std::size_t projectors = std::min<std::size_t>(lights.projectors.size(), 2);
+  std::vector<GlProgram*> frameSet;  // camera, light and fog uniforms are set once per program
   auto drawRun = [&](const std::vector<Visible>& list, std::size_t begin, std::size_t end, std::size_t firstInstance) {
     const Material& m = *list[begin].material;
-    const int k = static_cast<int>(m.kind());
-    GlProgram& p = *programs_->world[k];
-    if (!frameSet[k]) {
+    const std::shared_ptr<Texture> top = m.getTexture("_TopTex");
+    const bool fogged = m.receivesFog() && fog.enabled;
+    unsigned features = 0;
+    switch (m.kind()) {
+      case ShaderKind::Sky: break;
+      case ShaderKind::Explosion: features = fogged ? shaders::kFog : 0; break;
+      case ShaderKind::Lit:
+      case ShaderKind::Transparent:
+        if (localLights > 0) features |= shaders::kLocalLights;
+        if (m.specular() != 0.0f) features |= shaders::kSpecular;
+        [[fallthrough]];
+      default:
+        if (m.uvMode() == UvMode::World) features |= shaders::kWorldUv;
+        if (top) features |= shaders::kTopTexture;
+        if (fogged) features |= shaders::kFog;
+        if (projectors == 1) features |= shaders::kOneProjector;
+        if (projectors == 2) features |= shaders::kTwoProjectors;
+        break;
+    }
+    GlProgram& p = worldProgram(m.kind(), features);
+    if (std::find(frameSet.begin(), frameSet.end(), &p) == frameSet.end()) {
       setFrameUniforms(p, view, &lights, fog);
-      frameSet[k] = true;
+      frameSet.push_back(&p);
     } else {
       p.use();
     }
     glUniform4fv(p.uniform("uColour"), 1, glm::value_ptr(m.colour()));
     glUniform4f(p.uniform("uUvTransform"), m.textureScale().x, m.textureScale().y, m.textureOffset().x,
                 m.textureOffset().y);
-    glUniform1i(p.uniform("uWorldUv"), m.uvMode() == UvMode::World ? 1 : 0);
     glUniform1f(p.uniform("uWorldUvScale"), std::max(m.worldUvScale(), 1e-3f));
     glUniform3fv(p.uniform("uEmission"), 1, glm::value_ptr(m.emission()));
     glUniform1f(p.uniform("uSpecular"), m.specular());
-    glUniform1i(p.uniform("uFogEnabled"), m.receivesFog() && fog.enabled ? 1 : 0);
-    glUniform1f(p.uniform("uMeshRadius"), list[begin].item->mesh->boundingRadius());
+    glUniform1f(p.uniform("uMeshRadius"), (*list[begin].mesh)->boundingRadius());
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textureOrWhite(m.texture()));
     glUniform1i(p.uniform("uMainTex"), 0);
-    const std::shared_ptr<Texture> top = m.getTexture("_TopTex");
-    glUniform1i(p.uniform("uHasTopTex"), top ? 1 : 0);
     if (top) {
       glActiveTexture(GL_TEXTURE2);
       glBindTexture(GL_TEXTURE_2D, textureOrWhite(top));
@@ -153,7 +198,7 @@ void Renderer::drawWorld(const CameraView& view, std::span<const DrawItem> items
       glEnable(GL_CULL_FACE);
     else
       glDisable(GL_CULL_FACE);
-    const GpuCache::MeshBuffers& b = cache_->mesh(list[begin].item->mesh);
+    const GpuCache::MeshBuffers& b = cache_->mesh(*list[begin].mesh);
     glBindVertexArray(b.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     GpuCache::pointInstances(firstInstance);
@@ -163,13 +208,36 @@ void Renderer::drawWorld(const CameraView& view, std::span<const DrawItem> items
     stats_.itemsDrawn += count;
     stats_.triangles += static_cast<long long>(b.indexCount / 3) * count;
   };
-  auto drawList = [&](const std::vector<Visible>& list, std::size_t instanceBase, bool isBlended) {
+  // Runs of one material and mesh. Opaque runs go nearest first (sky domes before all), so the depth test spares
+  // the pixels that nearer surfaces cover their shading; blended ones keep their back-to-front order.
+  struct Run {
+    std::size_t begin, end;
+    float nearest;
+    bool sky;
+  };
+  auto runsOf = [](const std::vector<Visible>& list, bool byDepth) {
+    std::vector<Run> runs;
     for (std::size_t i = 0; i < list.size();) {
       std::size_t j = i + 1;
-      while (j < list.size() && list[j].material == list[i].material && list[j].item->mesh == list[i].item->mesh) {
+      float nearest = list[i].depth;
+      while (j < list.size() && list[j].material == list[i].material && list[j].mesh->get() == list[i].mesh->get()) {
+        nearest = std::min(nearest, list[j].depth);
         ++j;
       }
-      const ShaderKind kind = list[i].material->kind();
+      runs.push_back({i, j, nearest, list[i].material->kind() == ShaderKind::Sky});
+      i = j;
+    }
+    if (byDepth) {
+      std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
+        if (a.sky != b.sky) return a.sky;
+        return a.nearest < b.nearest;
+      });
+    }
+    return runs;
+  };
+  auto drawList = [&](const std::vector<Visible>& list, std::size_t instanceBase, bool isBlended) {
+    for (const Run& run : runsOf(list, !isBlended)) {
+      const ShaderKind kind = list[run.begin].material->kind();
       if (isBlended) {
         glEnable(GL_BLEND);
         if (kind == ShaderKind::Additive)
@@ -180,8 +248,7 @@ void Renderer::drawWorld(const CameraView& view, std::span<const DrawItem> items
       } else {
         glDepthMask(kind == ShaderKind::Sky ? GL_FALSE : GL_TRUE);
       }
-      drawRun(list, i, j, instanceBase + i);
-      i = j;
+      drawRun(list, run.begin, run.end, instanceBase + run.begin);
     }
   };
   drawList(opaque, 0, false);

@@ -130,16 +130,23 @@ void main() {
 )GLSL";
 }
 
-std::string worldFragment(ShaderKind kind) {
+std::string worldFragment(ShaderKind kind, unsigned features) {
   std::string defines;
+  if (features & kWorldUv) defines += "#define WORLD_UV\n";
+  if (features & kTopTexture) defines += "#define TOP_TEX\n";
+  if (features & kFog) defines += "#define FOG\n";
+  if (features & kLocalLights) defines += "#define LOCAL_LIGHTS\n";
+  if (features & kSpecular) defines += "#define SPECULAR\n";
+  if (features & kOneProjector) defines += "#define PROJECTORS 1\n";
+  if (features & kTwoProjectors) defines += "#define PROJECTORS 2\n";
   switch (kind) {
-    case ShaderKind::Lit: defines = "#define KIND_LIT\n#define OPAQUE\n"; break;
-    case ShaderKind::Unlit: defines = "#define KIND_UNLIT\n#define OPAQUE\n"; break;
-    case ShaderKind::Transparent: defines = "#define KIND_LIT\n"; break;
-    case ShaderKind::UnlitTransparent: defines = "#define KIND_UNLIT\n"; break;
-    case ShaderKind::Additive: defines = "#define KIND_UNLIT\n#define ADDITIVE\n"; break;
-    case ShaderKind::Sky: defines = "#define KIND_SKY\n"; break;
-    case ShaderKind::Explosion: defines = "#define KIND_EXPLOSION\n"; break;
+    case ShaderKind::Lit: defines += "#define KIND_LIT\n#define OPAQUE\n"; break;
+    case ShaderKind::Unlit: defines += "#define KIND_UNLIT\n#define OPAQUE\n"; break;
+    case ShaderKind::Transparent: defines += "#define KIND_LIT\n"; break;
+    case ShaderKind::UnlitTransparent: defines += "#define KIND_UNLIT\n"; break;
+    case ShaderKind::Additive: defines += "#define KIND_UNLIT\n#define ADDITIVE\n"; break;
+    case ShaderKind::Sky: defines += "#define KIND_SKY\n"; break;
+    case ShaderKind::Explosion: defines += "#define KIND_EXPLOSION\n"; break;
   }
   return std::string(kHeader) + defines + kCommon + kSkyFunction + R"GLSL(
 in vec3 vWorldPos;
@@ -152,11 +159,9 @@ out vec4 fragColour;
 uniform vec4 uColour;
 uniform sampler2D uMainTex;
 uniform vec4 uUvTransform;   // scale.xy, offset.zw
-uniform int uWorldUv;
 uniform float uWorldUvScale;
 uniform vec3 uEmission;
 uniform float uSpecular;
-uniform int uFogEnabled;
 
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
@@ -188,34 +193,40 @@ vec3 project(vec3 col, int i, sampler2D tex) {
 }
 
 uniform sampler2D uTopTex;    // optional texture for faces pointing up or down (roofs over facades)
-uniform int uHasTopTex;
 uniform sampler2D uRampTex;
 uniform vec4 uSpherePos;
 uniform float uRadius;
 uniform int uHasSpherePos;
 
 vec2 surfaceUv(vec3 n) {
+#if defined(WORLD_UV)
+  vec3 a = abs(n);
+  vec3 p = vWorldPos / uWorldUvScale;
+  vec2 uv;
+  if (a.y >= a.x && a.y >= a.z) uv = p.xz;
+  else if (a.x >= a.z) uv = vec2(n.x > 0.0 ? p.z : -p.z, p.y);
+  else uv = vec2(n.z > 0.0 ? -p.x : p.x, p.y);
+#else
   vec2 uv = vUv;
-  if (uWorldUv != 0) {
-    vec3 a = abs(n);
-    vec3 p = vWorldPos / uWorldUvScale;
-    if (a.y >= a.x && a.y >= a.z) uv = p.xz;
-    else if (a.x >= a.z) uv = vec2(n.x > 0.0 ? p.z : -p.z, p.y);
-    else uv = vec2(n.z > 0.0 ? -p.x : p.x, p.y);
-  }
+#endif
   return uv * uUvTransform.xy + uUvTransform.zw;
 }
 
 vec3 lighting(vec3 n, vec3 albedo) {
-  vec3 v = normalize(uCameraPos - vWorldPos);
   vec3 diffuse = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+#if defined(SPECULAR)
+  vec3 v = normalize(uCameraPos - vWorldPos);
   vec3 highlight = vec3(0.0);
+#endif
   for (int i = 0; i < uDirCount; ++i) {
     float d = dot(n, uDirDir[i]);
     diffuse += uDirColour[i] * clamp((d + 0.15) / 1.15, 0.0, 1.0);
+#if defined(SPECULAR)
     vec3 h = normalize(uDirDir[i] + v);
     highlight += uDirColour[i] * pow(max(dot(n, h), 0.0), 40.0) * (d > 0.0 ? 1.0 : 0.0);
+#endif
   }
+#if defined(LOCAL_LIGHTS)
   for (int i = 0; i < uLocalCount; ++i) {
     vec3 toLight = uLocalPos[i].xyz - vWorldPos;
     float dist = length(toLight);
@@ -229,10 +240,17 @@ vec3 lighting(vec3 n, vec3 albedo) {
     }
     float d = max(dot(n, l), 0.0);
     diffuse += uLocalColour[i].rgb * d * att;
+#if defined(SPECULAR)
     vec3 h = normalize(l + v);
     highlight += uLocalColour[i].rgb * pow(max(dot(n, h), 0.0), 40.0) * att * (d > 0.0 ? 1.0 : 0.0);
+#endif
   }
+#endif
+#if defined(SPECULAR)
   return albedo * diffuse + highlight * uSpecular;
+#else
+  return albedo * diffuse;
+#endif
 }
 
 void main() {
@@ -256,33 +274,39 @@ void main() {
   float edge = 1.0 - smoothstep(0.75, 1.0, closest / outer);
   float alpha = ramp.a * edge * uColour.a;
   vec3 col = ramp.rgb * uColour.rgb * 1.25 + uEmission;
-  if (uFogEnabled != 0) alpha *= mix(0.35, 1.0, fogVisibility(vWorldPos));
+#if defined(FOG)
+  alpha *= mix(0.35, 1.0, fogVisibility(vWorldPos));
+#endif
   fragColour = vec4(col, alpha);
 #else
   vec2 uv = surfaceUv(n);
   vec4 tex = texture(uMainTex, uv);
-  if (uHasTopTex != 0) {
-    vec4 top = texture(uTopTex, uv);
-    if (abs(n.y) > 0.7) tex = top;
-  }
+#if defined(TOP_TEX)
+  vec4 top = texture(uTopTex, uv);
+  if (abs(n.y) > 0.7) tex = top;
+#endif
   vec4 albedo = uColour * tex;
 #if defined(KIND_LIT)
   vec3 col = lighting(n, albedo.rgb);
 #else
   vec3 col = albedo.rgb;
 #endif
-  if (uProjectorCount > 0) col = project(col, 0, uProjectorTex0);
-  if (uProjectorCount > 1) col = project(col, 1, uProjectorTex1);
+#if defined(PROJECTORS)
+  col = project(col, 0, uProjectorTex0);
+#if PROJECTORS > 1
+  col = project(col, 1, uProjectorTex1);
+#endif
+#endif
   col += uEmission;
   float alpha = albedo.a;
-  if (uFogEnabled != 0) {
-    float f = fogVisibility(vWorldPos);
+#if defined(FOG)
+  float f = fogVisibility(vWorldPos);
 #if defined(ADDITIVE)
-    col *= f;
+  col *= f;
 #else
-    col = mix(uFogColour, col, f);
+  col = mix(uFogColour, col, f);
 #endif
-  }
+#endif
 #if defined(OPAQUE)
   alpha = 1.0;
 #endif

@@ -1,5 +1,6 @@
 // GLSL 330 core sources of the renderer's programs (internal). The world fragment shader is one source compiled
-// once per shader kind with a KIND_* define.
+// per shader kind (a KIND_* define) and per set of features a batch needs: software rasterisers run both sides of
+// a branch, so what a surface does not use is left out of its program rather than skipped at run time.
 #pragma once
 
 #include <string>
@@ -9,7 +10,19 @@
 namespace sniper::render::shaders {
 
 std::string worldVertex();
-std::string worldFragment(ShaderKind kind);
+// Features of a world program, or-ed together.
+enum WorldFeature : unsigned {
+  kWorldUv = 1u << 0,       // texture coordinates from the world position (facades, ground)
+  kTopTexture = 1u << 1,    // a second texture on faces that point up or down
+  kFog = 1u << 2,           // distance fog
+  kLocalLights = 1u << 3,   // point and spot lights
+  kSpecular = 1u << 4,      // a highlight
+  kOneProjector = 1u << 5,  // projected blob shadows or cookies: one, or two
+  kTwoProjectors = 1u << 6,
+};
+inline constexpr unsigned kWorldFeatureBits = 7;
+
+std::string worldFragment(ShaderKind kind, unsigned features);
 std::string skyVertex();
 std::string skyFragment();
 std::string overlayVertex();  // lines and world text: world-space vertices with colour

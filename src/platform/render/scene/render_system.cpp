@@ -105,8 +105,18 @@ void RenderSystem::drawCamera(render::Renderer& r, const render::CameraView& vie
   ++camerasDrawn_;
 }
 
+void RenderSystem::setRenderScale(render::RenderScaleSetting setting) {
+  if (setting.automatic && !scaleSetting_.automatic) governor_.reset();
+  scaleSetting_ = setting;
+}
+
+float RenderSystem::currentRenderScale() const {
+  return scaleSetting_.automatic ? governor_.scale() : scaleSetting_.scale;
+}
+
 void RenderSystem::startFrame(World& world, render::Renderer& r) {
   camerasDrawn_ = 0;
+  r.setRenderScale(currentRenderScale());
   r.beginFrame({world.screenWidth(), world.screenHeight()});
   r.setTime(static_cast<float>(world.time().time));
   // Black where no camera draws (no camera at all, or viewports that leave part of the screen uncovered).
@@ -123,6 +133,7 @@ void RenderSystem::drawCameras(World& world, render::Renderer& r) {
 }
 
 void RenderSystem::drawGui(render::Renderer& r) {
+  r.presentWorld();
   if (!guiBatch_) return;
   if (const render::GuiBatch* batch = guiBatch_()) r.drawGui(*batch);
 }
@@ -132,6 +143,12 @@ void RenderSystem::render(World& world) {
   if (!drawEveryFrame_) return;
   const std::shared_ptr<render::Renderer> r = renderer_.lock();
   if (!r) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (scaleSetting_.automatic && lastDrawnFrame_ != std::chrono::steady_clock::time_point{}) {
+    const int fps = world.time().targetFrameRate;
+    governor_.update(std::chrono::duration<double>(now - lastDrawnFrame_).count(), 1.0 / (fps > 0 ? fps : 60));
+  }
+  lastDrawnFrame_ = now;
   startFrame(world, *r);
   drawCameras(world, *r);
   frameOpen_ = true;

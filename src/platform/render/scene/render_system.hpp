@@ -13,12 +13,14 @@
 // context must be current whenever it draws.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/core/engine.hpp"
 #include "platform/render/gui_batch.hpp"
+#include "platform/render/render_scale.hpp"
 #include "platform/render/renderer.hpp"
 
 namespace sniper {
@@ -42,6 +44,13 @@ class RenderSystem final : public System {
   void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
   // Where the GUI batch of the frame comes from (the GUI service's paint pass); null or a null batch: no GUI.
   void setGuiBatchProvider(GuiBatchProvider provider) { guiBatch_ = std::move(provider); }
+
+  // The 3D view's render scale. Automatic (the default) follows the real time between frames drawn every frame,
+  // against the world's target frame rate (60 when it has none); pictures drawn on demand (drawNow) take the scale
+  // it has reached, full scale in a headless run.
+  void setRenderScale(render::RenderScaleSetting setting);
+  const render::RenderScaleSetting& renderScaleSetting() const { return scaleSetting_; }
+  float currentRenderScale() const;
 
   void render(World& world) override;
   // Draws the GUI batch over the frame and closes it. Does nothing when no frame is open.
@@ -73,6 +82,9 @@ class RenderSystem final : public System {
   const std::vector<Ref<Camera>>& camerasThisFrame(World& world) const;
 
   std::weak_ptr<render::Renderer> renderer_;
+  render::RenderScaleSetting scaleSetting_;
+  render::RenderScaleGovernor governor_;
+  std::chrono::steady_clock::time_point lastDrawnFrame_{};
   GuiBatchProvider guiBatch_;
   bool drawEveryFrame_ = false;
   bool frameOpen_ = false;
