@@ -196,7 +196,32 @@ void Renderer::applyViewport(const CameraView& view) {
   glEnable(GL_SCISSOR_TEST);
 }
 
+void Renderer::finishDepthClear(const CameraView& view) {
+  if (!depthClearPending_) return;
+  depthClearPending_ = false;
+  if (view.clear != ClearMode::DepthOnly) return;
+  // The viewport less the part already cleared: the strips below, above, left and right of it.
+  const glm::ivec4 v = toTarget(view.viewportPixels);
+  const glm::ivec4 c = depthCleared_;
+  const bool none = c.z <= 0 || c.w <= 0;
+  const std::array<glm::ivec4, 4> strips =
+      none ? std::array<glm::ivec4, 4>{v, glm::ivec4(0), glm::ivec4(0), glm::ivec4(0)}
+           : std::array<glm::ivec4, 4>{glm::ivec4(v.x, v.y, v.z, c.y - v.y),
+                                       glm::ivec4(v.x, c.y + c.w, v.z, v.y + v.w - (c.y + c.w)),
+                                       glm::ivec4(v.x, c.y, c.x - v.x, c.w),
+                                       glm::ivec4(c.x + c.z, c.y, v.x + v.z - (c.x + c.z), c.w)};
+  glDepthMask(GL_TRUE);
+  glEnable(GL_SCISSOR_TEST);
+  for (const glm::ivec4& s : strips) {
+    if (s.z <= 0 || s.w <= 0) continue;
+    glScissor(s.x, s.y, s.z, s.w);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  glScissor(v.x, v.y, std::max(v.z, 0), std::max(v.w, 0));
+}
+
 void Renderer::clearView(const CameraView& view, const Fog& fog) {
+  depthClearPending_ = false;
   glDepthMask(GL_TRUE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   switch (view.clear) {

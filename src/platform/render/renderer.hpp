@@ -78,6 +78,7 @@ class Renderer {
   bool ensureWorldTarget(glm::ivec2 size);
   void releaseWorldTarget();
   void clearView(const CameraView& view, const Fog& fog);
+  void finishDepthClear(const CameraView& view);
   void drawSky(const CameraView& view, const Fog& fog);
   void drawOverlayTriangles(const CameraView& view, const std::vector<OverlayVertex>& vertices,
                             const std::shared_ptr<Texture>& texture, const Material* material, const Fog& fog);
@@ -105,6 +106,10 @@ class Renderer {
   glm::ivec2 worldTargetSize_{0};
   glm::ivec2 worldSize_{0};
   bool worldOpen_ = false;  // the world is being drawn into the scaled picture
+  // A depth-only camera's world pass cleared depth only in depthCleared_ (target pixels); the rest of its viewport
+  // is cleared when lines or text are drawn for it.
+  bool depthClearPending_ = false;
+  glm::ivec4 depthCleared_{0};
   int framesSincePrune_ = 0;
   FrameStats stats_;
 };

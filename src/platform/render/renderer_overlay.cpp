@@ -25,6 +25,7 @@ bool layerVisible(const CameraView& view, int layer) {
 void Renderer::drawOverlayTriangles(const CameraView& view, const std::vector<OverlayVertex>& vertices,
                                     const std::shared_ptr<Texture>& texture, const Material* material, const Fog& fog) {
   if (vertices.empty()) return;
+  finishDepthClear(view);
   GlProgram& p = *programs_->overlay;
   setFrameUniforms(p, view, nullptr, material && !material->receivesFog() ? Fog{} : fog);
   const bool additive = material && material->kind() == ShaderKind::Additive;

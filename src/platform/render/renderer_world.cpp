@@ -45,6 +45,39 @@ std::array<glm::vec4, 6> frustumPlanes(const glm::mat4& m) {
   return planes;
 }
 
+// The pixels of `viewport` a sphere can cover, from the corners of the cube around it; the whole viewport when the
+// sphere reaches behind the camera.
+glm::ivec4 sphereRect(const glm::mat4& vp, glm::ivec4 viewport, glm::vec3 c, float r) {
+  glm::vec2 lo(1.0f), hi(-1.0f);
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec3 corner = c + r * glm::vec3(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f);
+    const glm::vec4 clip = vp * glm::vec4(corner, 1.0f);
+    if (clip.w <= 1e-4f) return viewport;
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    lo = glm::min(lo, ndc);
+    hi = glm::max(hi, ndc);
+  }
+  lo = glm::clamp(lo, -1.0f, 1.0f);
+  hi = glm::clamp(hi, -1.0f, 1.0f);
+  const glm::vec2 origin(viewport.x, viewport.y), size(viewport.z, viewport.w);
+  const glm::ivec2 p0 = glm::ivec2(glm::floor(origin + (lo * 0.5f + 0.5f) * size)) - 1;
+  const glm::ivec2 p1 = glm::ivec2(glm::ceil(origin + (hi * 0.5f + 0.5f) * size)) + 1;
+  return {p0.x, p0.y, p1.x - p0.x, p1.y - p0.y};
+}
+
+glm::ivec4 unite(glm::ivec4 a, glm::ivec4 b) {
+  if (a.z <= 0 || a.w <= 0) return b;
+  const glm::ivec2 lo = glm::min(glm::ivec2(a.x, a.y), glm::ivec2(b.x, b.y));
+  const glm::ivec2 hi = glm::max(glm::ivec2(a.x + a.z, a.y + a.w), glm::ivec2(b.x + b.z, b.y + b.w));
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+glm::ivec4 intersect(glm::ivec4 a, glm::ivec4 b) {
+  const glm::ivec2 lo = glm::max(glm::ivec2(a.x, a.y), glm::ivec2(b.x, b.y));
+  const glm::ivec2 hi = glm::min(glm::ivec2(a.x + a.z, a.y + a.w), glm::ivec2(b.x + b.z, b.y + b.w));
+  return {lo.x, lo.y, std::max(hi.x - lo.x, 0), std::max(hi.y - lo.y, 0)};
+}
+
 bool sphereVisible(const std::array<glm::vec4, 6>& planes, glm::vec3 c, float r) {
   for (const glm::vec4& p : planes) {
     if (glm::dot(glm::vec3(p), c) + p.w < -r) return false;
@@ -56,8 +89,6 @@ bool sphereVisible(const std::array<glm::vec4, 6>& planes, glm::vec3 c, float r)
 
 void Renderer::drawWorld(const CameraView& view, std::span<const DrawItem> items, const LightSet& lights,
                          const Fog& fog) {
-  applyViewport(view);
-  clearView(view, fog);
 
   sunDirection_ = glm::normalize(sky_.sunDirection + glm::vec3(0.0f, 1e-6f, 0.0f));
   if (sky_.sunFollowsLight) {
@@ -117,6 +148,33 @@ void Renderer::drawWorld(const CameraView& view, std::span<const DrawItem> items
   });
   std::stable_sort(blended.begin(), blended.end(),
                    [](const Visible& a, const Visible& b) { return a.depth > b.depth; });
+
+  applyViewport(view);
+  const glm::ivec4 viewport = toTarget(view.viewportPixels);
+  if (view.clear == ClearMode::DepthOnly) {
+    // A camera drawn over others (the rifle over the street) clears depth and draws only where its items can reach
+    // on screen, not over the whole view; lines or text drawn for it later clear the rest (finishDepthClear).
+    glm::ivec4 reach{0, 0, 0, 0};
+    for (const std::vector<Visible>* list : {&opaque, &blended}) {
+      for (const Visible& v : *list) {
+        const glm::vec3 centre = glm::vec3(v.item->model * glm::vec4(v.item->mesh->boundsCentre(), 1.0f));
+        const float scale =
+            std::max({glm::length(glm::vec3(v.item->model[0])), glm::length(glm::vec3(v.item->model[1])),
+                      glm::length(glm::vec3(v.item->model[2]))});
+        reach = unite(reach, sphereRect(vp, viewport, centre, v.item->mesh->boundingRadius() * scale));
+      }
+    }
+    reach = intersect(reach, viewport);
+    glScissor(reach.x, reach.y, reach.z, reach.w);
+    if (reach.z > 0 && reach.w > 0) {
+      glDepthMask(GL_TRUE);
+      glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    depthClearPending_ = reach != viewport;
+    depthCleared_ = reach;
+  } else {
+    clearView(view, fog);
+  }
 
   instances_.clear();
   instances_.reserve(opaque.size() + blended.size());
