@@ -29,6 +29,9 @@ TEST(OptionsTest, AcceptsTheDocumentedFlags) {
   EXPECT_EQ(o.height, 480);
   EXPECT_FLOAT_EQ(parseOk({}).dt, 1.0f / 60.0f);
   EXPECT_DOUBLE_EQ(*parseOk({"--seconds", "2.5"}).seconds, 2.5);
+  EXPECT_EQ(parseOk({"--render-scale", "0.75"}).renderScale, "0.75");
+  EXPECT_EQ(parseOk({"--render-scale", "auto"}).renderScale, "auto");
+  EXPECT_EQ(parseOk({}).renderScale, "");
 }
 
 TEST(OptionsTest, RejectsBadFlagsNamingThem) {
@@ -47,6 +50,9 @@ TEST(OptionsTest, RejectsBadFlagsNamingThem) {
       {{"--width", "100"}, "--width and --height go together"},
       {{"--width", "5", "--height", "5"}, "--width: needs a size"},
       {{"--seed", "x"}, "--seed: needs a whole number"},
+      {{"--render-scale", "0.2"}, "--render-scale: needs auto or a scale from 0.5 to 1"},
+      {{"--render-scale", "fast"}, "--render-scale: needs auto or a scale"},
+      {{"--render-scale"}, "--render-scale: needs auto or a scale"},
   };
   for (const auto& c : cases) {
     auto r = parseOptions(c.args);

@@ -81,5 +81,29 @@ TEST(RenderMesh, FromArraysComputesNormalsAndDropsBadIndices) {
   EXPECT_EQ(unindexed->triangleCount(), 1u);
 }
 
+// The round primitives' coarser versions: fewer triangles each, for smaller pixel radii, inscribed in the full shape
+// with the same bounding sphere (so culling and the choice of version agree for all of them).
+TEST(RenderMesh, RoundPrimitivesComeWithCoarserVersionsOfTheSameShape) {
+  for (const char* name : {"sphere", "capsule", "cylinder"}) {
+    SCOPED_TRACE(name);
+    const auto full = Mesh::primitive(name);
+    ASSERT_FALSE(full->lods().empty());
+    std::size_t triangles = full->triangleCount();
+    float radius = 1e9f;
+    for (const Mesh::Lod& lod : full->lods()) {
+      EXPECT_LT(lod.mesh->triangleCount(), triangles);
+      EXPECT_LT(lod.maxPixelRadius, radius);
+      EXPECT_NEAR(lod.mesh->boundingRadius(), full->boundingRadius(), 1e-4f);
+      for (int axis = 0; axis < 3; ++axis) {  // inscribed in the full shape
+        EXPECT_LE(lod.mesh->boundsMax()[axis], full->boundsMax()[axis] + 1e-4f);
+        EXPECT_GE(lod.mesh->boundsMin()[axis], full->boundsMin()[axis] - 1e-4f);
+      }
+      triangles = lod.mesh->triangleCount();
+      radius = lod.maxPixelRadius;
+    }
+  }
+  EXPECT_TRUE(Mesh::primitive("box")->lods().empty());
+}
+
 }  // namespace
 }  // namespace sniper::render

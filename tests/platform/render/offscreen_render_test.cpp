@@ -184,6 +184,99 @@ TEST_F(RenderOffscreen, LaterCamerasCompositeByClearMode) {
   EXPECT_GT(renderer->stats().itemsCulled, 0) << "the world camera's mask hides the weapon layer";
 }
 
+// A ball far off draws a coarser mesh than the same ball up close, and still shows where the maths puts it.
+TEST_F(RenderOffscreen, SmallRoundItemsDrawFewerTriangles) {
+  const auto ball = colour({0, 1, 0, 1}, ShaderKind::Unlit);
+  long long trianglesAt[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    const glm::vec3 centre = screenToWorldPoint(view, {kW / 2.0f, kH / 2.0f, i == 0 ? 4.0f : 120.0f});
+    renderer->beginFrame({kW, kH});
+    renderer->drawWorld(view, std::vector<DrawItem>{{Mesh::primitive("sphere"), ball, trs(centre, {1, 1, 1})}}, sun,
+                        Fog{});
+    trianglesAt[i] = renderer->stats().triangles;
+    EXPECT_GT(at(renderer->readPixels(), worldToScreenPoint(view, centre)).g, 200);
+  }
+  EXPECT_EQ(trianglesAt[0], static_cast<long long>(Mesh::primitive("sphere")->triangleCount()));
+  EXPECT_LT(trianglesAt[1] * 4, trianglesAt[0]);
+}
+
+// The rifle's camera clears and draws only around its own items; a line it draws elsewhere still shows over the
+// world camera's wall, so the depth there was cleared too.
+TEST_F(RenderOffscreen, ADepthOnlyCameraDrawsItsItemsAndLinesOverTheWorld) {
+  const glm::vec3 farPoint = screenToWorldPoint(view, {kW / 2.0f, kH / 2.0f, 20.0f});
+  const std::vector<DrawItem> items = {
+      {Mesh::primitive("quad"), colour({1, 0, 0, 1}, ShaderKind::Unlit), trs({0, 3, 2}, {40, 40, 1})},
+      {Mesh::primitive("box"), colour({0, 1, 0, 1}, ShaderKind::Unlit), trs(farPoint, {3, 3, 3}), 8}};
+  CameraView worldCam = view;
+  worldCam.cullingMask = ~(1u << 8);
+  renderer->drawWorld(worldCam, items, sun, Fog{});
+  CameraView weaponCam = view;
+  weaponCam.clear = ClearMode::DepthOnly;
+  weaponCam.cullingMask = 1u << 8;
+  renderer->drawWorld(weaponCam, items, sun, Fog{});
+  // A tracer near the bottom of the screen at 20 m, behind the wall in the world's depth.
+  LineStrip tracer;
+  tracer.points = {screenToWorldPoint(view, {20, 30, 20}), screenToWorldPoint(view, {300, 30, 20})};
+  tracer.startWidth = tracer.endWidth = 0.5f;
+  tracer.startColour = tracer.endColour = {0, 0, 1, 1};
+  tracer.layer = 8;
+  renderer->drawLines(weaponCam, std::vector<LineStrip>{tracer});
+  const Image img = renderer->readPixels();
+  EXPECT_GT(img.pixel(kW / 2, kH / 2).g, 200) << "the weapon camera's box";
+  EXPECT_GT(img.pixel(10, kH / 2).r, 200) << "the world around it is left alone";
+  const glm::u8vec4 line = img.pixel(kW / 2 + 60, kH - 1 - 30);
+  EXPECT_GT(line.b, 200) << "the weapon camera's line";
+  EXPECT_LT(line.r, 60);
+}
+
+// At a render scale below 1 the world is drawn smaller and scaled up while the GUI keeps every pixel; screen points
+// from the camera maths land on what they name whatever the scale and viewport.
+TEST_F(RenderOffscreen, RenderScaleDrawsTheWorldSmallerUnderASharpGui) {
+  for (const float scale : {1.0f, 0.5f}) {
+    for (const glm::ivec4 viewport : {glm::ivec4(0, 0, kW, kH), glm::ivec4(kW / 2, 20, kW / 2, kH - 40)}) {
+      SCOPED_TRACE(testing::Message() << "scale " << scale << " viewport x " << viewport.x);
+      renderer->setRenderScale(scale);
+      renderer->beginFrame({kW, kH});
+      EXPECT_EQ(renderer->worldSize(), glm::ivec2(glm::round(glm::vec2(kW, kH) * scale)));
+      CameraView cam = view;
+      cam.viewportPixels = viewport;
+      cam.clear = ClearMode::SolidColour;
+      cam.clearColour = {0, 0, 0.3f, 1};
+      const glm::vec3 boxAt =
+          screenToWorldPoint(cam, {viewport.x + viewport.z * 0.7f, viewport.y + viewport.w * 0.6f, 12});
+      renderer->drawWorld(cam,
+                          std::vector<DrawItem>{
+                              {Mesh::primitive("box"), colour({1, 0, 0, 1}, ShaderKind::Unlit), trs(boxAt, {1, 1, 1})}},
+                          sun, Fog{});
+      GuiBatch gui;
+      gui.begin({kW, kH});
+      gui.drawImage(Texture::solid({255, 255, 255, 255}), {101, 50, 1, 20});  // one pixel wide, top-left origin
+      renderer->drawGui(gui);
+      const Image img = renderer->readPixels();
+      EXPECT_EQ(renderer->worldSize(), glm::ivec2(kW, kH)) << "the world is on the frame now";
+      const glm::u8vec4 box = at(img, worldToScreenPoint(cam, boxAt));
+      EXPECT_GT(box.r, 200);
+      EXPECT_LT(box.b, 40);
+      EXPECT_GT(img.pixel(101, 60).g, 250) << "the GUI line keeps its pixel";
+      EXPECT_LT(img.pixel(100, 60).g, 10);
+      EXPECT_LT(img.pixel(102, 60).g, 10);
+      // Across the box's left edge: at full scale it is one step from background to red; scaled up, the edge
+      // blends over a pixel or two.
+      const int row = kH - 1 - static_cast<int>(worldToScreenPoint(cam, boxAt).y);
+      int blended = 0;
+      for (int x = viewport.x; x < viewport.x + viewport.z; ++x) {
+        const glm::u8vec4 p = img.pixel(x, row);
+        blended += p.r > 30 && p.r < 220;
+      }
+      if (scale == 1.0f)
+        EXPECT_EQ(blended, 0);
+      else
+        EXPECT_GT(blended, 0);
+    }
+  }
+  renderer->setRenderScale(1.0f);
+}
+
 TEST_F(RenderOffscreen, LinesWorldTextAndEffectsShowUp) {
   renderer->drawWorld(view, std::vector<DrawItem>{}, sun, Fog{});
   // A tracer across the view at 10 m.
