@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -134,6 +135,26 @@ TEST_F(ProgramScreenshotTest, PicturesIncludeTheGuiWidgetsOverTheWorld) {
   EXPECT_GT(white, 20);
   const glm::ivec3 crate = png.pixel(120, 80);  // the world is still drawn under the GUI
   EXPECT_GT(crate.r, 200);
+}
+
+// The render scale chosen on the command line is saved and holds for later runs until changed; a picture drawn at
+// half scale still shows the crate where the camera maths puts it.
+TEST_F(ProgramScreenshotTest, RenderScaleIsSavedAndKeepsThePictureInPlace) {
+  auto savedScale = [this](std::vector<std::string> extra) {
+    extra.insert(extra.end(), {"--headless", "--frames", "1", "--dump", (dir / "dump.json").string()});
+    EXPECT_EQ(run(extra), kExitOk) << err.str();
+    std::ifstream in(dir / "dump.json");
+    const std::string dump((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto at = dump.find("\"RenderScale\":");
+    if (at == std::string::npos) return std::string("none");
+    at = dump.find_first_not_of(" ", at + 14);
+    return dump.substr(at, 3);
+  };
+  EXPECT_EQ(savedScale({}), "none");
+  EXPECT_EQ(savedScale({"--render-scale", "0.5", "--screenshot", (dir / "half.png").string()}), "0.5");
+  expectCratePicture(dir / "half.png");
+  EXPECT_EQ(savedScale({}), "0.5");
+  EXPECT_EQ(savedScale({"--render-scale", "auto"}), "0.0");
 }
 
 TEST_F(ProgramScreenshotTest, WindowScreenshotsAreTheShownFrames) {
