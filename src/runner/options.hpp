@@ -30,8 +30,8 @@ struct Options {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
-  std::string recordFile;  // replay file to write (replay.hpp)
-  std::string replayFile;  // replay file to play back
+  std::string recordFile;   // replay file to write (replay.hpp)
+  std::string replayFile;   // replay file to play back
   std::string renderScale;  // "auto" or 0.5..1, saved for later runs; empty: the saved choice (auto when none)
   bool help = false;
 };

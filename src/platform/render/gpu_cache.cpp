@@ -24,11 +24,13 @@ GpuCache::~GpuCache() {
 }
 
 void GpuCache::pointInstances(std::size_t firstInstance) {
-  const std::size_t base = firstInstance * sizeof(glm::mat4);
+  const std::size_t base = firstInstance * sizeof(Instance);
   for (int c = 0; c < 4; ++c) {
-    glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+    glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                           reinterpret_cast<const void*>(base + c * sizeof(glm::vec4)));
   }
+  glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                        reinterpret_cast<const void*>(base + offsetof(Instance, colour)));
 }
 
 const GpuCache::MeshBuffers& GpuCache::mesh(const std::shared_ptr<Mesh>& mesh) {
@@ -55,9 +57,9 @@ const GpuCache::MeshBuffers& GpuCache::mesh(const std::shared_ptr<Mesh>& mesh) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh->indices().size() * sizeof(std::uint32_t), mesh->indices().data(),
                GL_STATIC_DRAW);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  for (int c = 0; c < 4; ++c) {
-    glEnableVertexAttribArray(3 + c);
-    glVertexAttribDivisor(3 + c, 1);
+  for (int a = 3; a <= 7; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribDivisor(a, 1);
   }
   pointInstances(0);
   glBindVertexArray(0);

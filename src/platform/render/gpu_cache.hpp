@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
 #include <memory>
 #include <unordered_map>
 
@@ -18,8 +20,14 @@ class GpuCache {
     int indexCount = 0;
   };
 
-  // Instance attributes (locations 3..6, one mat4 per instance) read from `instanceBuffer`; the renderer points
-  // them at each batch's first matrix with pointInstances().
+  // What each instance of a batch carries: its model matrix and its material's colour, so items that differ only in
+  // tint share one draw.
+  struct Instance {
+    glm::mat4 model;
+    glm::vec4 colour;
+  };
+  // Instance attributes (locations 3..6 the matrix, 7 the colour) read from `instanceBuffer`; the renderer points
+  // them at each batch's first instance with pointInstances().
   explicit GpuCache(unsigned instanceBuffer) : instanceBuffer_(instanceBuffer) {}
   ~GpuCache();
   GpuCache(const GpuCache&) = delete;

@@ -73,6 +73,10 @@ class Material {
   bool receivesFog() const { return fog_; }
   void setReceivesFog(bool f) { fog_ = f; }
 
+  // True when the two draw alike but for their colour (every other field, parameter and texture the same), so
+  // their items can share one instanced draw that gives each its own colour.
+  bool batchesWith(const Material& other) const;
+
   // Named parameters. Getters give the fallback when the name was never set.
   void setFloat(std::string_view name, float value);
   float getFloat(std::string_view name, float fallback = 0.0f) const;

@@ -206,10 +206,9 @@ void Renderer::finishDepthClear(const CameraView& view) {
   const bool none = c.z <= 0 || c.w <= 0;
   const std::array<glm::ivec4, 4> strips =
       none ? std::array<glm::ivec4, 4>{v, glm::ivec4(0), glm::ivec4(0), glm::ivec4(0)}
-           : std::array<glm::ivec4, 4>{glm::ivec4(v.x, v.y, v.z, c.y - v.y),
-                                       glm::ivec4(v.x, c.y + c.w, v.z, v.y + v.w - (c.y + c.w)),
-                                       glm::ivec4(v.x, c.y, c.x - v.x, c.w),
-                                       glm::ivec4(c.x + c.z, c.y, v.x + v.z - (c.x + c.z), c.w)};
+           : std::array<glm::ivec4, 4>{
+                 glm::ivec4(v.x, v.y, v.z, c.y - v.y), glm::ivec4(v.x, c.y + c.w, v.z, v.y + v.w - (c.y + c.w)),
+                 glm::ivec4(v.x, c.y, c.x - v.x, c.w), glm::ivec4(c.x + c.z, c.y, v.x + v.z - (c.x + c.z), c.w)};
   glDepthMask(GL_TRUE);
   glEnable(GL_SCISSOR_TEST);
   for (const glm::ivec4& s : strips) {

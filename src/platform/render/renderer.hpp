@@ -14,9 +14,11 @@
 #include <glm/vec2.hpp>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/camera_view.hpp"
+#include "platform/render/gpu_cache.hpp"
 #include "platform/render/gui_batch.hpp"
 #include "platform/render/image.hpp"
 #include "platform/render/world_types.hpp"
@@ -24,7 +26,6 @@
 namespace sniper::render {
 
 class GlProgram;
-class GpuCache;
 
 struct FrameStats {
   int drawCalls = 0;
@@ -96,7 +97,9 @@ class Renderer {
   std::shared_ptr<Texture> softSpot_;
   std::shared_ptr<Material> defaultMaterial_;
   glm::vec3 sunDirection_{0.0f, 1.0f, 0.0f};
-  std::vector<glm::mat4> instances_;
+  std::vector<GpuCache::Instance> instances_;
+  std::unordered_map<const Material*, const Material*> shared_;  // this camera's materials -> the one drawn
+  std::vector<const Material*> distinct_;
   glm::ivec2 frame_{1280, 720};
   Sky sky_;
   float time_ = 0.0f;

@@ -19,6 +19,7 @@ struct Visible {
   const DrawItem* item;
   const Material* material;
   const std::shared_ptr<Mesh>* mesh;  // the item's mesh, or a coarser version of it when it is small on screen
+  glm::vec4 colour;                   // of the item's own material (`material` may be another that batches with it)
   float depth;                        // along the camera's forward, metres
 };
 
@@ -89,7 +90,6 @@ bool sphereVisible(const std::array<glm::vec4, 6>& planes, glm::vec3 c, float r)
 
 void Renderer::drawWorld(const CameraView& view, std::span<const DrawItem> items, const LightSet& lights,
                          const Fog& fog) {
-
   sunDirection_ = glm::normalize(sky_.sunDirection + glm::vec3(0.0f, 1e-6f, 0.0f));
   if (sky_.sunFollowsLight) {
     for (const DirectionalLight& l : lights.directional) {
@@ -113,6 +113,20 @@ void Renderer::drawWorld(const CameraView& view, std::span<const DrawItem> items
           ? targetHeight * 0.5f / std::max(view.orthographicSize, 1e-4f)
           : targetHeight * 0.5f / std::tan(glm::radians(std::clamp(view.fovYDegrees, 0.1f, 179.0f)) * 0.5f);
 
+  // Materials that draw alike but for their colour are drawn as one (the colour goes with each instance): the content
+  // gives every renderer its own copy of its material, and buildings differ only in tint.
+  shared_.clear();
+  distinct_.clear();
+  auto shared = [this](const Material* m) {
+    auto [it, added] = shared_.try_emplace(m, m);
+    if (!added) return it->second;
+    for (const Material* d : distinct_) {
+      if (d->batchesWith(*m)) return it->second = d;
+    }
+    distinct_.push_back(m);
+    return m;
+  };
+
   std::vector<Visible> opaque, blended;
   opaque.reserve(items.size());
   for (const DrawItem& item : items) {
@@ -121,7 +135,8 @@ void Renderer::drawWorld(const CameraView& view, std::span<const DrawItem> items
       ++stats_.itemsCulled;
       continue;
     }
-    const Material* material = item.material ? item.material.get() : defaultMaterial_.get();
+    const Material* own = item.material ? item.material.get() : defaultMaterial_.get();
+    const Material* material = shared(own);
     const glm::vec3 centre = glm::vec3(item.model * glm::vec4(item.mesh->boundsCentre(), 1.0f));
     const float scale = std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
                                   glm::length(glm::vec3(item.model[2]))});
@@ -136,7 +151,7 @@ void Renderer::drawWorld(const CameraView& view, std::span<const DrawItem> items
       const float distance = view.orthographic ? 1.0f : depth - radius;
       if (distance > 0.0f) mesh = meshForSize(item.mesh, radius * pixelsPerMetre / distance);
     }
-    const Visible v{&item, material, mesh, depth};
+    const Visible v{&item, material, mesh, own->colour(), depth};
     (material->blended() ? blended : opaque).push_back(v);
   }
   std::sort(opaque.begin(), opaque.end(), [](const Visible& a, const Visible& b) {
@@ -178,10 +193,10 @@ void Renderer::drawWorld(const CameraView& view, std::span<const DrawItem> items
 
   instances_.clear();
   instances_.reserve(opaque.size() + blended.size());
-  for (const Visible& v : opaque) instances_.push_back(v.item->model);
-  for (const Visible& v : blended) instances_.push_back(v.item->model);
+  for (const Visible& v : opaque) instances_.push_back({v.item->model, v.colour});
+  for (const Visible& v : blended) instances_.push_back({v.item->model, v.colour});
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, instances_.size() * sizeof(glm::mat4), instances_.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, instances_.size() * sizeof(GpuCache::Instance), instances_.data(), GL_STREAM_DRAW);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -221,7 +236,6 @@ void Renderer::drawWorld(const CameraView& view, std::span<const DrawItem> items
     } else {
       p.use();
     }
-    glUniform4fv(p.uniform("uColour"), 1, glm::value_ptr(m.colour()));
     glUniform4f(p.uniform("uUvTransform"), m.textureScale().x, m.textureScale().y, m.textureOffset().x,
                 m.textureOffset().y);
     glUniform1f(p.uniform("uWorldUvScale"), std::max(m.worldUvScale(), 1e-3f));

@@ -106,8 +106,10 @@ layout(location = 3) in vec4 aModel0;
 layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aColour;
 uniform mat4 uViewProj;
 uniform float uMeshRadius;
+flat out vec4 vColour;
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUv;
@@ -123,6 +125,7 @@ void main() {
   vNormal = cof * aNormal * (det < 0.0 ? -1.0 : 1.0);
   vWorldPos = wp.xyz;
   vUv = aUv;
+  vColour = aColour;
   vCentre = model[3].xyz;
   vOuterRadius = uMeshRadius * min(length(m[0]), min(length(m[1]), length(m[2])));
   gl_Position = uViewProj * wp;
@@ -154,9 +157,9 @@ in vec3 vNormal;
 in vec2 vUv;
 flat in vec3 vCentre;
 flat in float vOuterRadius;
+flat in vec4 vColour;  // the material's colour, per instance
 out vec4 fragColour;
 
-uniform vec4 uColour;
 uniform sampler2D uMainTex;
 uniform vec4 uUvTransform;   // scale.xy, offset.zw
 uniform float uWorldUvScale;
@@ -257,7 +260,7 @@ void main() {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
 #if defined(KIND_SKY)
-  vec3 col = skyColour(normalize(vWorldPos - uCameraPos)) * uColour.rgb;
+  vec3 col = skyColour(normalize(vWorldPos - uCameraPos)) * vColour.rgb;
   fragColour = vec4(col, 1.0);
 #elif defined(KIND_EXPLOSION)
   // The fireball is judged along the view ray: how close the ray passes to the centre, so the sphere reads as a
@@ -272,8 +275,8 @@ void main() {
   float t = clamp((closest - inner) / max(outer - inner, 1e-3) + (n1 - 0.5) * 0.6, 0.0, 1.0);
   vec4 ramp = texture(uRampTex, vec2(t * 0.98 + 0.01, 0.5));
   float edge = 1.0 - smoothstep(0.75, 1.0, closest / outer);
-  float alpha = ramp.a * edge * uColour.a;
-  vec3 col = ramp.rgb * uColour.rgb * 1.25 + uEmission;
+  float alpha = ramp.a * edge * vColour.a;
+  vec3 col = ramp.rgb * vColour.rgb * 1.25 + uEmission;
 #if defined(FOG)
   alpha *= mix(0.35, 1.0, fogVisibility(vWorldPos));
 #endif
@@ -285,7 +288,7 @@ void main() {
   vec4 top = texture(uTopTex, uv);
   if (abs(n.y) > 0.7) tex = top;
 #endif
-  vec4 albedo = uColour * tex;
+  vec4 albedo = vColour * tex;
 #if defined(KIND_LIT)
   vec3 col = lighting(n, albedo.rgb);
 #else
