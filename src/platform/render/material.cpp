@@ -119,10 +119,10 @@ std::shared_ptr<Texture> Material::getTexture(std::string_view name) const {
 }
 
 bool Material::batchesWith(const Material& o) const {
-  return kind_ == o.kind_ && texture_ == o.texture_ && emission_ == o.emission_ &&
-         textureScale_ == o.textureScale_ && textureOffset_ == o.textureOffset_ && uvMode_ == o.uvMode_ &&
-         worldUvScale_ == o.worldUvScale_ && specular_ == o.specular_ && doubleSided_ == o.doubleSided_ &&
-         fog_ == o.fog_ && floats_ == o.floats_ && vectors_ == o.vectors_ && textures_ == o.textures_;
+  return kind_ == o.kind_ && texture_ == o.texture_ && emission_ == o.emission_ && textureScale_ == o.textureScale_ &&
+         textureOffset_ == o.textureOffset_ && uvMode_ == o.uvMode_ && worldUvScale_ == o.worldUvScale_ &&
+         specular_ == o.specular_ && doubleSided_ == o.doubleSided_ && fog_ == o.fog_ && floats_ == o.floats_ &&
+         vectors_ == o.vectors_ && textures_ == o.textures_;
 }
 
 }  // namespace sniper::render
