@@ -20,6 +20,7 @@ TEST(ShippedContentTest, TheBuildHasEverySceneOfTheRegistry) {
   EXPECT_EQ(sceneBuildIndex("Menu"), 1);
   EXPECT_EQ(sceneBuildIndex("Level1"), 2);
   EXPECT_EQ(sceneBuildIndex("Level20"), 21);
+  EXPECT_EQ(sceneBuildIndex(kMissionMenuScene), kMissionMenuBuildIndex);
 }
 
 TEST(ShippedContentTest, EverySceneAndPrefabLoads) {
@@ -43,7 +44,7 @@ TEST(ShippedContentTest, EverySceneAndPrefabLoads) {
 TEST(ShippedContentTest, EveryLevelSceneHasALevelControllerOrSaysItIsNotBuilt) {
   // A level scene without either leaves the player on a black screen that no key leaves.
   ContentLibrary lib(SNIPER_CONTENT_DIR);
-  for (int index = 2; index < kSceneCount; ++index) {
+  for (int index = kFirstLevelBuildIndex; index < kFirstLevelBuildIndex + kLevelSceneCount; ++index) {
     const std::string name = sceneNameAt(index);
     World world;
     lib.loadScene(world, name);

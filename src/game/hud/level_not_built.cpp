@@ -3,6 +3,7 @@
 #include "game/hud/campaign_level_played.hpp"
 #include "game/hud/user_interface.hpp"
 #include "game/state/level_table.hpp"
+#include "game/state/scene_list.hpp"
 #include "platform/gui/gui.hpp"
 #include "platform/input/input.hpp"
 
@@ -50,8 +51,12 @@ void LevelNotBuilt::BackToMenu() {
   if (leaving_) return;
   leaving_ = true;
   world().setTimeScale(1);
-  world().loadScene("Menu");
-  UserInterface::check = true;
+  if (UserInterface::missionRun) {
+    world().loadScene(kMissionMenuScene);
+  } else {
+    world().loadScene(kMenuScene);
+    UserInterface::check = true;
+  }
 }
 
 SNIPER_BIND(LevelNotBuilt) { bind<LevelNotBuilt>("LevelNotBuilt").op("BackToMenu", &LevelNotBuilt::BackToMenu); }

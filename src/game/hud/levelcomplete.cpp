@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/hud/user_interface.hpp"
 #include "game/state/level_table.hpp"
 #include "game/state/saved_keys.hpp"
 
@@ -9,6 +10,8 @@ namespace sniper {
 
 void Levelcomplete::onEnable() {
   KeyValueStore& prefs = world().prefs();
+  // A mission is played outside the campaign: winning it moves the campaign neither on nor back.
+  if (UserInterface::missionRun) return;
   switch (applyCampaignProgression(prefs)) {
     case Progression::FirstLevelCompleted: world().log("inside if condition"); return;
     case Progression::NextLevelUnlocked: world().log("inside else condition"); break;

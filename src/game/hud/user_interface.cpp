@@ -32,6 +32,7 @@ bool UserInterface::levelFailBool = false;
 bool UserInterface::levelCompBool = false;
 bool UserInterface::CautionBool = false;
 bool UserInterface::check = false;
+bool UserInterface::missionRun = false;
 bool UserInterface::level1complete = false;
 bool UserInterface::level2complete = false;
 bool UserInterface::level3complete = false;
@@ -304,13 +305,17 @@ void UserInterface::restart() {
 void UserInterface::nextbtnclick() {
   playOneShot(clickSound);
   world().setTimeScale(1);
-  world().loadScene(kMenuScene);
-  check = true;
+  if (missionRun) {
+    world().loadScene(kMissionMenuScene);
+  } else {
+    world().loadScene(kMenuScene);
+    check = true;
+  }
 }
 
 void UserInterface::menubtnclick() {
   world().setTimeScale(1);
-  world().loadScene(kMenuScene);
+  world().loadScene(missionRun ? kMissionMenuScene : kMenuScene);
   // The environment survives scene changes for the levels; the menu has its own.
   if (GameObject* environment = world().find("Environment")) world().destroy(environment);
   KeyValueStore& prefs = world().prefs();
@@ -416,6 +421,7 @@ SNIPER_BIND(UserInterface) {
       .staticField("levelCompBool", &UserInterface::levelCompBool)
       .staticField("CautionBool", &UserInterface::CautionBool)
       .staticField("check", &UserInterface::check)
+      .staticField("missionRun", &UserInterface::missionRun)
       .staticField("level1complete", &UserInterface::level1complete)
       .staticField("level2complete", &UserInterface::level2complete)
       .staticField("level3complete", &UserInterface::level3complete)

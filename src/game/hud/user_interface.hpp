@@ -56,13 +56,17 @@ class UserInterface : public Component {
 
   static Ref<UserInterface> instance;  // the controller of the loaded level
   static int score;                    // +1000 per scored kill; 0 at level start
-  static int totalscore;        // cash balance in memory: "totalcash" at level start, plus the score at completion
-  static int healthOfPlayer;    // the player's health; drone bullets take from it
-  static bool pauseBool;        // the level is paused
-  static bool levelFailBool;    // the level has failed
-  static bool levelCompBool;    // the level has completed
-  static bool CautionBool;      // the alarm is up: civilians and the target run
-  static bool check;            // the result panel's next button asks the menu to open the level select
+  static int totalscore;      // cash balance in memory: "totalcash" at level start, plus the score at completion
+  static int healthOfPlayer;  // the player's health; drone bullets take from it
+  static bool pauseBool;      // the level is paused
+  static bool levelFailBool;  // the level has failed
+  static bool levelCompBool;  // the level has completed
+  static bool CautionBool;    // the alarm is up: civilians and the target run
+  static bool check;          // the result panel's next button asks the menu to open the level select
+  // The level was started from the mission menu: it plays as the campaign level of its scene, keeps the stored
+  // campaign progress, and its way out goes back to the mission menu. Set by the mission menu's play buttons,
+  // cleared when the campaign menu starts a level.
+  static bool missionRun;
   static bool level1complete;   // scoring table flag for level 1
   static bool level2complete;   // scoring table flag for level 2
   static bool level3complete;   // scoring table flag for level 3

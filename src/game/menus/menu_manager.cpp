@@ -3,6 +3,7 @@
 #include "game/ads/ad_facade.hpp"
 #include "game/hud/user_interface.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/scene_list.hpp"
 #include "platform/app/build_settings.hpp"
 #include "platform/gui/text.hpp"
 #include "platform/input/input.hpp"
@@ -139,7 +140,14 @@ void Menu_Manager::showMusicButtons(bool playing) {
   if (buttons.size() > 1) show(buttons[1], !playing);
 }
 
+void Menu_Manager::MissionMenu() {
+  click();
+  world().loadScene(kMissionMenuScene);
+}
+
 void Menu_Manager::level(int n) {
+  // A campaign level, not a mission: it plays the stored level and moves the campaign on.
+  UserInterface::missionRun = false;
   world().prefs().setInt(saved::kNewLevels, n);
   // Level 12 has always logged its line without the space.
   world().log(n == 12 ? "player pref value is12" : "player pref value is " + std::to_string(n));
@@ -176,6 +184,7 @@ SNIPER_BIND(Menu_Manager) {
       .op("MusicOn", &Menu_Manager::MusicOn)
       .op("MusicOff", &Menu_Manager::MusicOff)
       .op("startlevel", &Menu_Manager::startlevel)
+      .op("MissionMenu", &Menu_Manager::MissionMenu)
       .op("level1", &Menu_Manager::level1)
       .op("level2", &Menu_Manager::level2)
       .op("level3", &Menu_Manager::level3)

@@ -10,7 +10,8 @@ namespace {
 
 [[maybe_unused]] const bool kRegistered = [] {
   std::vector<std::string> scenes{kSplashScene, kMenuScene};
-  for (int i = 1; i <= kSceneCount - 2; ++i) scenes.push_back("Level" + std::to_string(i));
+  for (int i = 1; i <= kLevelSceneCount; ++i) scenes.push_back("Level" + std::to_string(i));
+  scenes.push_back(kMissionMenuScene);
   setBuildScenes(std::move(scenes));
   return true;
 }();
