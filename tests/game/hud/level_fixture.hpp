@@ -1,7 +1,7 @@
 // A level scene around the shipped "User Interface" prefab: the rifle view with its rifle (tagged "gun"), an extra
 // camera, a helicopter sound, the "BG" music, a main target and three civilians (two on a path, one without), for
 // the controller to find. The scene loader rebuilds the same scene on a restart, so restart and later levels run
-// the controller's level start again; "Menu" loads empty.
+// the controller's level start again; "Menu" and "MissionMenu" load empty.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -63,7 +63,7 @@ class LevelTest : public ::testing::Test {
     world->addSystem(std::make_unique<Input>());
     GuiSystem::install(*world);
     world->setSceneLoader([this](World& w, const std::string& name) {
-      if (name != "Menu") library.loadSceneText(w, name + ".json", kLevelScene);
+      if (name != "Menu" && name != "MissionMenu") library.loadSceneText(w, name + ".json", kLevelScene);
       return true;
     });
   }

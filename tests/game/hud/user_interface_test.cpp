@@ -152,6 +152,29 @@ TEST_F(LevelTest, WithNoStoredLevelASceneIsScoredAndBriefedAsTheCampaignLevelItP
   }
 }
 
+TEST_F(LevelTest, AMissionPlaysItsScenesCampaignLevelAndLeavesTheStoredCampaignAlone) {
+  // Stored: campaign level 12, whose target of 3000 one mission target could never reach.
+  world->prefs().setInt(saved::kRedCircle, 11);
+  UI::missionRun = true;
+  build(12, "Level1");
+  EXPECT_EQ(part(kObjective).getComponent<TypingText>()->CharText, TypingText::briefing(2));
+  ui().OkBtn();
+  step();
+  ui().scorefun();
+  EXPECT_TRUE(UI::level1complete);  // what opens mission 2's briefing back on the map
+  runFor(5.0f);
+  EXPECT_TRUE(shown(kComplete));
+  EXPECT_EQ(pref(saved::kLevel2Lock), 1);
+  EXPECT_EQ(pref(saved::kCoins), 500);
+  EXPECT_EQ(pref(saved::kTotalCash), 1000);
+  EXPECT_EQ(pref(saved::kNewLevels), 12);
+  EXPECT_EQ(pref(saved::kRedCircle), 11);
+  EXPECT_TRUE(press("Overlay/Level Complete/Window/Next Button"));
+  step();
+  EXPECT_EQ(world->activeSceneName(), "MissionMenu");
+  EXPECT_FALSE(UI::check);
+}
+
 TEST_F(LevelTest, TheFirstCompletionOfLevelOnePaysFourSecondsLaterAndUnlocksLevelTwo) {
   play(1);
   ui().scorefun();

@@ -46,7 +46,9 @@ TEST_F(MenuTest, FirstStartWritesLevelOneAndLevelButtonsStartTheirLevel) {
   menu.OnPlayclick();
   EXPECT_TRUE(select.activeSelf());
   EXPECT_FALSE(main.activeSelf());
+  UserInterface::missionRun = true;  // the last level played was a mission
   Registry::get().call(menu, "level12");
+  EXPECT_FALSE(UserInterface::missionRun);
   EXPECT_EQ(world.prefs().getInt(saved::kNewLevels), 12);
   EXPECT_EQ(world.consoleLines().back(), "player pref value is12");
   Registry::get().call(menu, "level3");
