@@ -1,0 +1,141 @@
+// The mission set played end to end through the real program, headless, from the mission menu's buttons: cash
+// buys the second rifle in the shop, its continue button opens the map, a marker opens the mission's briefing and
+// its play button loads the mission with the rifle bought; the bot wins the mission, and the complete panel's next
+// button comes back to the map, which opens the next mission's briefing by itself. The stored campaign progress
+// is never touched. What the dump cannot show is probed with script calls on objects that must (or must not) be
+// active: a call on a missing object is reported as a diagnostic naming the script line.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/core/diag.hpp"
+#include "platform/core/registry.hpp"
+#include "runner/game_runner.hpp"
+
+namespace sniper {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kRig = "\"Player Spawn/Player/Main Camera/";
+
+class MissionRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("sniper-missions-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+    Registry::get().resetStatics();
+  }
+  void TearDown() override {
+    if (!::testing::Test::HasFailure()) fs::remove_all(dir);
+    Registry::get().resetStatics();
+  }
+
+  void at(double t, const std::string& command) {
+    std::ostringstream line;
+    line << t << ' ' << command << '\n';
+    script += line.str();
+    ++lines;
+  }
+  // The object must not be active at time t.
+  void absent(double t, const std::string& object, const std::string& call) {
+    at(t, "call " + object + " " + call);
+    std::string name = object;
+    name.erase(std::remove(name.begin(), name.end(), '"'), name.end());
+    expectedDiags.insert("SCRIPT: missions.txt:" + std::to_string(lines) + ": no active object '" + name + "'");
+  }
+  // From the title with 3000 cash (and mission 2 open when asked): the second rifle bought and taken to the map.
+  void buyTheSecondRifle(bool missionTwoOpen) {
+    at(0.05, "set-int totalcash 3000");
+    if (missionTwoOpen) at(0.05, "set-int Level2Lock 1");
+    at(0.1, "load MissionMenu");  // the menu reads the cash and the locks as it opens
+    at(0.3, "press \"UI/Menu Buttons/Play\"");
+    at(0.5, "press \"UI/Shop/Rifle 2\"");
+    at(0.7, "press \"UI/Shop/Buy 2\"");
+    at(0.9, "press \"UI/Shop/Continue 2\"");
+  }
+
+  int run(double seconds) {
+    std::ofstream(dir / "missions.txt") << script;
+    std::vector<std::string> args{"--headless",
+                                  "--scene",
+                                  "MissionMenu",
+                                  "--seconds",
+                                  std::to_string(seconds),
+                                  "--prefs",
+                                  (dir / "prefs.sqlite").string(),
+                                  "--script",
+                                  (dir / "missions.txt").string(),
+                                  "--dump",
+                                  (dir / "dump.json").string(),
+                                  "--log",
+                                  (dir / "log.txt").string()};
+    std::ostringstream out;
+    ScopedDiagSink sink([this](std::string_view tag, std::string_view m) {
+      static const std::set<std::string_view> watched{"SCENE", "SCRIPT", "ANIM", "GUI", "MOTION"};
+      if (watched.count(tag)) diags.insert(std::string(tag) + ": " + std::string(m));
+    });
+    return runSniper(args, out, err);
+  }
+  nlohmann::json dump() const {
+    std::ifstream in(dir / "dump.json");
+    return nlohmann::json::parse(in);
+  }
+
+  fs::path dir;
+  std::string script;
+  int lines = 0;
+  std::set<std::string> expectedDiags;
+  std::set<std::string> diags;
+  std::ostringstream err;
+};
+
+TEST_F(MissionRunTest, TheRifleBoughtInTheShopIsTheOneMissionOneStartsWith) {
+  buyTheSecondRifle(false);
+  at(1.2, "press \"UI/Map/Mission 1/Button\"");
+  at(8.5, "press \"UI/Map/Play\"");  // the briefing has typed itself out
+  ASSERT_EQ(run(9.0), kExitOk) << err.str();
+  EXPECT_EQ(diags, expectedDiags);
+  const auto d = dump();
+  EXPECT_EQ(d["scene"], "Level1");
+  EXPECT_EQ(d["prefs"]["totalcash"], 0);
+  EXPECT_EQ(d["prefs"]["unlockgun1"], 1);
+  EXPECT_EQ(d["statics"]["GunHanddle.gunnumber"], 1);
+  EXPECT_EQ(d["statics"]["UserInterface.missionRun"], true);
+}
+
+TEST_F(MissionRunTest, AMissionWonByTheBotComesBackToTheNextMissionsBriefingWithTheCampaignUntouched) {
+  buyTheSecondRifle(true);
+  at(1.2, "press \"UI/Map/Mission 2/Button\"");
+  at(8.5, "press \"UI/Map/Play\"");
+  // Mission 2 plays the street of campaign level 1, with the rifle bought live and the first one put away.
+  at(10, std::string("call ") + kRig + "AssaultRifle01\" Gun Vol");
+  absent(10, std::string(kRig) + "AssaultRifle08\"", "Gun Vol");
+  at(10.1, "autoplay on");
+  at(30, "press \"User Interface/Overlay/Level Complete/Window/Next Button\"");
+  ASSERT_EQ(run(36), kExitOk) << err.str();
+  EXPECT_EQ(diags, expectedDiags);
+  const auto d = dump();
+  EXPECT_EQ(d["scene"], "MissionMenu");
+  // Paid and unlocked as campaign level 1 (mission 3 opens), and no campaign step taken.
+  EXPECT_EQ(d["prefs"]["totalcash"], 1000);
+  EXPECT_EQ(d["prefs"]["coins"], 500);
+  EXPECT_EQ(d["prefs"]["Level3Lock"], 1);
+  EXPECT_FALSE(d["prefs"].contains("NewLevels"));
+  EXPECT_FALSE(d["prefs"].contains("RedCircle"));
+  EXPECT_EQ(d["statics"]["menu.levelSelection"], true);
+  EXPECT_EQ(d["statics"]["menu.qwe"], 3);
+  EXPECT_EQ(d["statics"]["menu.missionDetailDialog"], true);
+}
+
+}  // namespace
+}  // namespace sniper
