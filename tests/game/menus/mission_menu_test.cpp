@@ -56,6 +56,7 @@ class MissionMenuTest : public ::testing::Test {
     world = std::make_unique<World>();
     world->setPrefs(std::make_unique<SharedStore>(*store));
     world->addSystem(std::make_unique<Input>());
+    audio = &world->addSystem(std::make_unique<AudioSystem>(AudioDevice::openNull())).device();
     world->setSceneLoader([this](World& w, const std::string& name) {
       if (name == kMissionMenuScene) {
         library.loadScene(w, name);
@@ -85,6 +86,7 @@ class MissionMenuTest : public ::testing::Test {
   ContentLibrary library{SNIPER_CONTENT_DIR};
   std::unique_ptr<MemoryStore> store = std::make_unique<MemoryStore>();
   std::unique_ptr<World> world;
+  AudioDevice* audio = nullptr;
   std::vector<std::string> loaded;
 };
 
@@ -143,6 +145,26 @@ TEST_F(MissionMenuTest, VolumeStepsStopAtTheirLimitsAndEverySourceFollowsItsVolu
   EXPECT_EQ(volume(m().cam2), 1);
   EXPECT_FALSE(on(m().soundon));
   EXPECT_TRUE(on(m().soundoff));
+}
+
+TEST_F(MissionMenuTest, InterfaceSoundsPlayAtTheEffectsVolumeAsItWasBeforeThePress) {
+  store->setFloat(saved::kSound, 0.5f);
+  open();
+  audio->clearPlayLog();
+  m().soundDecrease();        // 0.5, then the bar steps down
+  m().sound_on_btn_click();   // at the stepped value, then silence
+  m().startbtnclick();        // silent
+  m().sound_off_btn_click();  // still silent, then full
+  m().errorbtnclick();
+  std::vector<std::pair<std::string, float>> played;
+  for (const PlayRecord& r : audio->playLog()) played.emplace_back(r.clip, r.gain);
+  ASSERT_EQ(played.size(), 5u);
+  EXPECT_EQ(played[0], (std::pair<std::string, float>{"click", 0.5f}));
+  EXPECT_EQ(played[1].first, "click");
+  EXPECT_NEAR(played[1].second, 0.5f - saved::kVolumeStep, 1e-5f);
+  EXPECT_EQ(played[2], (std::pair<std::string, float>{"click", 0}));
+  EXPECT_EQ(played[3], (std::pair<std::string, float>{"click", 0}));
+  EXPECT_EQ(played[4], (std::pair<std::string, float>{"error", 1}));
 }
 
 TEST_F(MissionMenuTest, TheNextVisitStartsOnTheSavedVolumes) {
