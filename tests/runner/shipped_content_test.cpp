@@ -1,14 +1,12 @@
 // Every scene and prefab that ships loads: JSON, component types, fields, operations and references all resolve.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "game/state/scene_list.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_loader.hpp"
-#include "platform/gui/text.hpp"
+#include "platform/gui/button.hpp"
 
 namespace sniper {
 namespace {
@@ -60,19 +58,25 @@ TEST(ShippedContentTest, EveryLevelSceneHasALevelControllerOrSaysItIsNotBuilt) {
   }
 }
 
-TEST(ShippedContentTest, TheCampaignMenuSendsThePlayerToNoScreenTheGameLacks) {
+TEST(ShippedContentTest, TheCampaignMenuOpensTheMissionMenuAndItsCampaignButtonComesBack) {
   ContentLibrary lib(SNIPER_CONTENT_DIR);
   World world;
-  lib.loadScene(world, "Menu");
-  for (GameObject* o : world.sceneObjects()) {
-    if (const Text* t = o->getComponent<Text>()) {
-      std::string text = t->text;
-      std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-      for (const char* missing : {"mission menu", "rifle shop", "sound settings"}) {
-        EXPECT_EQ(text.find(missing), std::string::npos) << o->path() << ": " << t->text;
-      }
-    }
-  }
+  world.setSceneLoader([&lib](World& w, const std::string& name) {
+    lib.loadScene(w, name);
+    return true;
+  });
+  world.loadSceneNow(kMenuScene);
+  world.step(1.0f / 60);
+  const auto press = [&world](const char* path) {
+    GameObject* o = world.find(path);
+    ASSERT_NE(o, nullptr) << path;
+    EXPECT_TRUE(o->getComponent<Button>()->press()) << path;
+    world.step(1.0f / 60);
+  };
+  press("Menu/Main Menu/Missions Button");
+  EXPECT_EQ(world.activeSceneName(), kMissionMenuScene);
+  press("UI/Menu Buttons/Campaign");
+  EXPECT_EQ(world.activeSceneName(), kMenuScene);
   Registry::get().resetStatics();
 }
 

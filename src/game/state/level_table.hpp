@@ -1,7 +1,8 @@
 // The campaign's twenty levels: which scene each plays (by build index), the score that completes it, the mission
 // lock it opens, and the rules the level controller keys on the stored campaign level number ("NewLevels") rather
 // than on the scene; and the progression rule applied when a level-complete panel is shown. A scene started from
-// the mission menu follows the row of whatever number is stored. The rules keyed on the scene are scene_rules.hpp.
+// the mission menu follows the row of its own scene instead (campaign_level_played.hpp). The rules keyed on the
+// scene are scene_rules.hpp.
 #pragma once
 
 #include <string_view>
