@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -62,6 +63,16 @@ class MissionRunTest : public ::testing::Test {
     at(0.5, "press \"UI/Shop/Rifle 2\"");
     at(0.7, "press \"UI/Shop/Buy 2\"");
     at(0.9, "press \"UI/Shop/Continue 2\"");
+  }
+
+  // Forgets the last run: its script, its diagnostics and its saved settings.
+  void reset() {
+    script.clear();
+    lines = 0;
+    expectedDiags.clear();
+    diags.clear();
+    fs::remove(dir / "prefs.sqlite");
+    Registry::get().resetStatics();
   }
 
   int run(double seconds) {
@@ -135,6 +146,35 @@ TEST_F(MissionRunTest, AMissionWonByTheBotComesBackToTheNextMissionsBriefingWith
   EXPECT_EQ(d["statics"]["menu.levelSelection"], true);
   EXPECT_EQ(d["statics"]["menu.qwe"], 3);
   EXPECT_EQ(d["statics"]["menu.missionDetailDialog"], true);
+}
+
+TEST_F(MissionRunTest, EachRifleChosenInTheShopIsTheLiveOneInTheMission) {
+  // The rig's rifles by their number; every one is owned here, and mission 2 plays the street with the rig.
+  const std::array<const char*, 6> rifles = {"AssaultRifle08", "AssaultRifle01", "AssaultRifle06",
+                                             "AssaultRifle09", "AssaultRifle10", "AssaultRifle04"};
+  for (int chosen = 1; chosen <= 6; ++chosen) {
+    SCOPED_TRACE("rifle " + std::to_string(chosen));
+    reset();
+    for (int key = 1; key <= 5; ++key) at(0.05, "set-int unlockgun" + std::to_string(key) + " 1");
+    at(0.05, "set-int Level2Lock 1");
+    at(0.1, "load MissionMenu");
+    at(0.3, "press \"UI/Menu Buttons/Play\"");
+    at(0.5, "press \"UI/Shop/Rifle " + std::to_string(chosen) + "\"");
+    at(0.7, "press \"UI/Shop/Continue " + std::to_string(chosen) + "\"");
+    at(1.0, "press \"UI/Map/Mission 2/Button\"");
+    at(8.5, "press \"UI/Map/Play\"");
+    for (int r = 1; r <= 6; ++r) {
+      const std::string rifle = std::string(kRig) + rifles[static_cast<size_t>(r - 1)] + "\"";
+      if (r == chosen) {
+        at(10, "call " + rifle + " Gun Vol");
+      } else {
+        absent(10, rifle, "Gun Vol");
+      }
+    }
+    ASSERT_EQ(run(10.2), kExitOk) << err.str();
+    EXPECT_EQ(diags, expectedDiags);
+    EXPECT_EQ(dump()["scene"], "Level2");
+  }
 }
 
 }  // namespace
