@@ -103,9 +103,15 @@ Expected expectedDump(const CertifyRun& run, const CertifyCase& c, const KeyValu
   const bool win = c.outcome == CaseOutcome::Win;
   e.statics["UserInterface.levelCompBool"] = win;
   e.statics["UserInterface.levelFailBool"] = !win;
-  // Scoring, rewards, the lock and the completion flag follow the stored campaign level, whichever scene plays it
-  // (a mission plays a scene without changing the stored level).
+  // Scoring, rewards, the lock and the completion flag follow the stored campaign level in a campaign run; a mission
+  // plays the campaign level of its scene and leaves the stored progress as it was.
   const CampaignLevel* level = campaignLevel(before.getInt(saved::kNewLevels));
+  if (run.mission) {
+    level = nullptr;
+    for (int n = 1; n <= kCampaignLevelCount && !level; ++n) {
+      if (campaignLevel(n)->sceneName == run.scene) level = campaignLevel(n);
+    }
+  }
   if (level) e.statics["UserInterface.level" + std::to_string(level->completionFlag) + "complete"] = win;
   MemoryStore after;
   copyStore(before, after);
@@ -113,7 +119,7 @@ Expected expectedDump(const CertifyRun& run, const CertifyCase& c, const KeyValu
     after.setInt(saved::kCoins, before.getInt(saved::kCoins) + 500);
     after.setInt(saved::kTotalCash, before.getInt(saved::kTotalCash) + (level ? level->targetScore : 0));
     if (level && !level->lockKey.empty()) after.setInt(level->lockKey, 1);
-    applyCampaignProgression(after);
+    if (!run.mission) applyCampaignProgression(after);
   }
   std::vector<std::string_view> keys = {saved::kCoins, saved::kTotalCash, saved::kNewLevels, saved::kRedCircle};
   if (level && !level->lockKey.empty()) keys.push_back(level->lockKey);
@@ -224,6 +230,8 @@ PlayOutcome play(const CertifyRun& run, const std::string& contentDir, const fs:
       p.diags.push_back(std::string(tag) + ": " + std::string(message));
     });
     Registry::get().resetStatics();
+    // A mission is started from the mission menu's play button, which marks the run as a mission.
+    UserInterface::missionRun = run.mission;
     p.exitCode = runSniper(o, err);
   }
   p.errors = err.str();

@@ -62,7 +62,7 @@ TEST(ScriptTest, BadLinesStopWithTheirLineNumber) {
       {"1 load \"\"", "load needs a name"},
       {"1 press \"\"", "press needs a name"},
       {"1 load 99999999999999999999", "no scene at build index 99999999999999999999"},
-      {"1 load 22", "no scene at build index 22 (0..21)"},
+      {"1 load 23", "no scene at build index 23 (0..22)"},
       {"1 key warp down", "unknown key 'warp'"},
   };
   for (const auto& c : cases) {

@@ -2,12 +2,11 @@
 // buys the second rifle in the shop, its continue button opens the map, a marker opens the mission's briefing and
 // its play button loads the mission with the rifle bought; the bot wins the mission, and the complete panel's next
 // button comes back to the map, which opens the next mission's briefing by itself. The stored campaign progress
-// is never touched. What the dump cannot show is probed with script calls on objects that must (or must not) be
-// active: a call on a missing object is reported as a diagnostic naming the script line.
+// is never touched. What the dump cannot show is probed with script lines on objects that must (or must not) be
+// active: either probe failing fails the run, naming its line.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -47,13 +46,10 @@ class MissionRunTest : public ::testing::Test {
     script += line.str();
     ++lines;
   }
+  // The object must be active at time t: a harmless call on one of its components (a missing one fails the run).
+  void present(double t, const std::string& object, const std::string& call) { at(t, "call " + object + " " + call); }
   // The object must not be active at time t.
-  void absent(double t, const std::string& object, const std::string& call) {
-    at(t, "call " + object + " " + call);
-    std::string name = object;
-    name.erase(std::remove(name.begin(), name.end(), '"'), name.end());
-    expectedDiags.insert("SCRIPT: missions.txt:" + std::to_string(lines) + ": no active object '" + name + "'");
-  }
+  void absent(double t, const std::string& object) { at(t, "absent " + object); }
   // From the title with 3000 cash (and mission 2 open when asked): the second rifle bought and taken to the map.
   void buyTheSecondRifle(bool missionTwoOpen) {
     at(0.05, "set-int totalcash 3000");
@@ -69,7 +65,6 @@ class MissionRunTest : public ::testing::Test {
   void reset() {
     script.clear();
     lines = 0;
-    expectedDiags.clear();
     diags.clear();
     fs::remove(dir / "prefs.sqlite");
     Registry::get().resetStatics();
@@ -105,7 +100,6 @@ class MissionRunTest : public ::testing::Test {
   fs::path dir;
   std::string script;
   int lines = 0;
-  std::set<std::string> expectedDiags;
   std::set<std::string> diags;
   std::ostringstream err;
 };
@@ -115,7 +109,7 @@ TEST_F(MissionRunTest, TheRifleBoughtInTheShopIsTheOneMissionOneStartsWith) {
   at(1.2, "press \"UI/Map/Mission 1/Button\"");
   at(8.5, "press \"UI/Map/Play\"");  // the briefing has typed itself out
   ASSERT_EQ(run(9.0), kExitOk) << err.str();
-  EXPECT_EQ(diags, expectedDiags);
+  EXPECT_EQ(diags, std::set<std::string>{});
   const auto d = dump();
   EXPECT_EQ(d["scene"], "Level1");
   EXPECT_EQ(d["prefs"]["totalcash"], 0);
@@ -129,12 +123,12 @@ TEST_F(MissionRunTest, AMissionWonByTheBotComesBackToTheNextMissionsBriefingWith
   at(1.2, "press \"UI/Map/Mission 2/Button\"");
   at(8.5, "press \"UI/Map/Play\"");
   // Mission 2 plays the street of campaign level 1, with the rifle bought live and the first one put away.
-  at(10, std::string("call ") + kRig + "AssaultRifle01\" Gun Vol");
-  absent(10, std::string(kRig) + "AssaultRifle08\"", "Gun Vol");
+  present(10, std::string(kRig) + "AssaultRifle01\"", "Gun Vol");
+  absent(10, std::string(kRig) + "AssaultRifle08\"");
   at(10.1, "autoplay on");
   at(30, "press \"User Interface/Overlay/Level Complete/Window/Next Button\"");
   ASSERT_EQ(run(36), kExitOk) << err.str();
-  EXPECT_EQ(diags, expectedDiags);
+  EXPECT_EQ(diags, std::set<std::string>{});
   const auto d = dump();
   EXPECT_EQ(d["scene"], "MissionMenu");
   // Paid and unlocked as campaign level 1 (mission 3 opens), and no campaign step taken.
@@ -166,13 +160,13 @@ TEST_F(MissionRunTest, EachRifleChosenInTheShopIsTheLiveOneInTheMission) {
     for (int r = 1; r <= 6; ++r) {
       const std::string rifle = std::string(kRig) + rifles[static_cast<size_t>(r - 1)] + "\"";
       if (r == chosen) {
-        at(10, "call " + rifle + " Gun Vol");
+        present(10, rifle, "Gun Vol");
       } else {
-        absent(10, rifle, "Gun Vol");
+        absent(10, rifle);
       }
     }
     ASSERT_EQ(run(10.2), kExitOk) << err.str();
-    EXPECT_EQ(diags, expectedDiags);
+    EXPECT_EQ(diags, std::set<std::string>{});
     EXPECT_EQ(dump()["scene"], "Level2");
   }
 }
