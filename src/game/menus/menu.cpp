@@ -1,3 +1,5 @@
+// The mission menu (menu.hpp). Sections, in order: engine callbacks, start-up, shop and map, rifles, missions,
+// panels and links, sound settings, helpers, and the binding, which lists every field and operation by name.
 #include "game/menus/menu.hpp"
 
 #include <algorithm>
@@ -80,11 +82,7 @@ void setImageColor(const Ref<GameObject>& o, Color color) {
   if (Image* image = g->getComponent<Image>()) image->color = color;
 }
 
-bool (*const kCompletionFlags[])() = {
-    [] { return UserInterface::level1complete; }, [] { return UserInterface::level2complete; },
-    [] { return UserInterface::level3complete; }, [] { return UserInterface::level4complete; },
-    [] { return UserInterface::level5complete; },
-};
+// The completion flags of missions 1..6, as the levels leave them.
 bool* const kCompletionFlagFields[] = {&UserInterface::level1complete, &UserInterface::level2complete,
                                        &UserInterface::level3complete, &UserInterface::level4complete,
                                        &UserInterface::level5complete, &UserInterface::level6complete};
@@ -113,7 +111,7 @@ void menu::start() { startUp(); }
 void menu::update() {
   // A mission completed from the map opens the next mission's briefing.
   for (int n = 1; n <= 5; ++n) {
-    if (!kCompletionFlags[n - 1]() || !levelSelection) continue;
+    if (!*kCompletionFlagFields[n - 1] || !levelSelection) continue;
     HideTargetGM();
     *kCompletionFlagFields[n - 1] = false;
     invoke("mission" + std::to_string(n + 1) + "btnclick", 0.01f);
@@ -779,6 +777,8 @@ std::array<GameObject*, 6> menu::missionDetails() const {
 std::array<bool*, 6> menu::ringFlags() {
   return {&level1rotatbool, &level2rotatbool, &level3rotatbool, &level4rotatbool, &level5rotatbool, &level6rotatbool};
 }
+
+// Binding ---------------------------------------------------------------------------------------------------------
 
 SNIPER_BIND(menu) {
   bind<menu>("menu")
