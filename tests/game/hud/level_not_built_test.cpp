@@ -1,5 +1,5 @@
 // A level scene that is not built yet, as it ships: it names the level, and the back key or its button returns to
-// the menu's level select instead of leaving the player on a black screen.
+// the menu's level select (a mission: to the mission map) instead of leaving the player on a black screen.
 #include "game/hud/level_not_built.hpp"
 
 #include <gtest/gtest.h>
@@ -22,9 +22,9 @@ class LevelNotBuiltTest : public ::testing::Test {
     world.addSystem(std::make_unique<Input>());
     GuiSystem::install(world);
     world.setScreenSize(1280, 720);
-    // The placeholder scenes as they ship; the menu loads empty.
+    // The placeholder scenes as they ship; the menus load empty.
     world.setSceneLoader([this](World& w, const std::string& name) {
-      if (name != "Menu") library.loadScene(w, name);
+      if (name != "Menu" && name != "MissionMenu") library.loadScene(w, name);
       return true;
     });
   }
@@ -67,6 +67,18 @@ TEST_F(LevelNotBuiltTest, TheBackKeyOrTheButtonReturnsToTheLevelSelect) {
     EXPECT_TRUE(UserInterface::check) << c.name;
     input().injectKey("escape", false);
   }
+}
+
+TEST_F(LevelNotBuiltTest, AMissionNotBuiltYetGoesBackToTheMissionMap) {
+  UserInterface::missionRun = true;
+  world.prefs().setInt(saved::kNewLevels, 12);
+  world.loadSceneNow("Level5");
+  step();
+  EXPECT_EQ(world.findObjectOfType<LevelNotBuilt>()->title(), "LEVEL 7");  // its scene's, not the stored one
+  input().injectKey("escape", true);
+  step(3);
+  EXPECT_EQ(world.activeSceneName(), "MissionMenu");
+  EXPECT_FALSE(UserInterface::check);
 }
 
 }  // namespace
