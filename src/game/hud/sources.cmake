@@ -1,5 +1,6 @@
 target_sources(sniper_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/campaign_level_played.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/typer_effect_level3.cpp
   ${CMAKE_CURRENT_LIST_DIR}/typing_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/health_bar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/hide_while_scoped.cpp

@@ -1,5 +1,5 @@
-// A collision trigger that ends a level.
-// For now it declares the class-wide fields that other components read and write.
+// A civilian end marker: the first civilian that touches it (any marker of this class, once per level) asks the
+// level to fail.
 #pragma once
 
 #include "platform/core/engine.hpp"
@@ -8,7 +8,14 @@ namespace sniper {
 
 class CheckEnd : public Component {
  public:
-  static bool touchbody;  // a collision rule of the level fired
+  static bool touchbody;  // a civilian has touched a marker of this class in this level
+
+  void start() override;
+  void onCollisionEnter(const Collision& c) override;
+  void onTriggerEnter(Collider& other) override;
+
+ private:
+  void touched(GameObject& other);
 };
 
 }  // namespace sniper

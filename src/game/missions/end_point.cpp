@@ -1,9 +1,70 @@
 #include "game/missions/end_point.hpp"
 
+#include <glm/geometric.hpp>
+
+#include "game/ballistics/hit_body.hpp"
+#include "game/hud/user_interface.hpp"
+#include "game/state/scene_rules.hpp"
+
 namespace sniper {
 
 bool EndPoint::enemyescape = false;
 
-SNIPER_BIND(EndPoint) { bindAbstract<EndPoint>("EndPoint").staticField("enemyescape", &EndPoint::enemyescape); }
+void EndPoint::start() {
+  enemyescape = false;
+  invoke("start1", 2);
+}
+
+void EndPoint::start1() {
+  if (GameObject* o = world().find("User Interface")) ui = o->getComponent<UserInterface>();
+}
+
+void EndPoint::update() {
+  if (UserInterface::levelFailBool) return;
+  const EscapeRule* rule = sceneRules::escape(world().activeSceneName());
+  if (!rule) return;
+  for (std::string_view name : rule->targets) {
+    if (name.empty()) continue;
+    GameObject* target = world().find(name);
+    if (!target) continue;
+    if (glm::length(target->transform().position() - transform().position()) >= rule->radius) continue;
+    enemyescape = true;
+    if (rule->failsAtOnce) {
+      // The unguarded entry: it fails the level even while the bullet camera runs.
+      if (UserInterface* u = controller()) u->LevelFailfun();
+      UserInterface::levelFailBool = true;
+      world().log("enemyescape");
+    } else {
+      invoke("missionFail", rule->failDelay);
+    }
+    if (rule->then == EscapeRule::Target::Destroyed) world().destroy(target);
+    if (rule->then == EscapeRule::Target::Deactivated) {
+      target->setActive(false);
+      if (!rule->companion.empty()) {
+        if (GameObject* c = world().find(rule->companion)) {
+          const auto* body = c->getComponent<Hit_Body>();
+          if (!body || !body->isEnemyDead) c->setActive(false);
+        }
+      }
+    }
+    return;  // the first target that escapes ends this frame's check
+  }
+}
+
+void EndPoint::missionFail() {
+  if (UserInterface* u = controller()) u->LevelFailDelayFun();
+}
+
+// Before start1 has taken the controller, an escape still reaches the level's controller: otherwise the level
+// would be marked failed with no failure screen, and could then neither fail nor complete.
+UserInterface* EndPoint::controller() const { return ui ? ui.get() : UserInterface::instance.get(); }
+
+SNIPER_BIND(EndPoint) {
+  bind<EndPoint>("EndPoint")
+      .field("ui", &EndPoint::ui)
+      .staticField("enemyescape", &EndPoint::enemyescape)
+      .op("start1", &EndPoint::start1)
+      .op("missionFail", &EndPoint::missionFail);
+}
 
 }  // namespace sniper

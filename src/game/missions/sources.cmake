@@ -1,5 +1,25 @@
 target_sources(sniper_game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/accident.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/attack_on_civilian.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/briefing_start_manager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/check_end.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/checkentlevelfive.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chk_villianend.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/civilian_stop.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/collisiondestroy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/drone_attack.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dronebulletmanage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/end_point.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gameplay_switch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level6_anims.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level_thirteen_animn.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/levelone_enemy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/lvl6villian.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/start_manager_level_six.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/start_manager_levelone.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/start_manager_levelthree.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/start_manager_leveltwo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/start_mangar_level_four.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/startmangaerlevelfive.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/stopingcar.cpp
 )

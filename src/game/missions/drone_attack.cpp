@@ -1,0 +1,47 @@
+#include "game/missions/drone_attack.hpp"
+
+#include "game/state/saved_keys.hpp"
+#include "platform/input/input.hpp"
+
+namespace sniper {
+namespace {
+
+constexpr float kFireEvery = 0.35f;
+
+}  // namespace
+
+void DroneAttack::start() {
+  audiosource = getComponent<AudioSource>();
+  if (AudioSource* s = audiosource.get()) s->volume = world().prefs().getFloat(saved::kSound);
+  invoke("fire", static_cast<float>(timeAttack));
+}
+
+void DroneAttack::update() {
+  if (Input* in = Input::current(); in && in->getKeyDown("a")) FireFun();
+}
+
+void DroneAttack::fire() {
+  FireFun();
+  invoke("fire", kFireEvery);
+}
+
+void DroneAttack::FireFun() {
+  if (!world().find("Player")) return;
+  if (AudioSource* s = audiosource.get(); s && SoundGunFire) s->PlayOneShot(SoundGunFire);
+  GameObject* templ = Bullets.get();
+  if (!templ) return;
+  const Transform& muzzle = fireposition ? fireposition->transform() : transform();
+  world().instantiate(*templ, muzzle.position(), muzzle.rotation());
+}
+
+SNIPER_BIND(DroneAttack) {
+  bind<DroneAttack>("DroneAttack")
+      .field("Bullets", &DroneAttack::Bullets)
+      .field("fireposition", &DroneAttack::fireposition)
+      .field("timeAttack", &DroneAttack::timeAttack)
+      .field("SoundGunFire", &DroneAttack::SoundGunFire)
+      .op("fire", &DroneAttack::fire)
+      .op("FireFun", &DroneAttack::FireFun);
+}
+
+}  // namespace sniper

@@ -1,0 +1,44 @@
+#include "game/state/first_time.hpp"
+
+#include "game/missions/start_manager_levelone.hpp"
+#include "game/state/saved_keys.hpp"
+
+namespace sniper {
+namespace {
+
+constexpr float kPlayedMark = 0.5f;
+
+}  // namespace
+
+void FirstTime::start() {
+  KeyValueStore& prefs = world().prefs();
+  if (prefs.getFloat(saved::kOn) != 0) {
+    world().setTimeScale(1);
+    release();
+    return;
+  }
+  prefs.setFloat(saved::kOn, kPlayedMark);
+  for (const auto& h : humans) {
+    if (GameObject* o = h.get()) o->setActive(false);
+  }
+  waiting_ = true;
+}
+
+void FirstTime::tapto() { release(); }
+
+void FirstTime::release() {
+  waiting_ = false;
+  if (StartManagerLevelone* manager = obj1.get()) manager->setEnabled(true);
+  for (const auto& h : humans) {
+    if (GameObject* o = h.get()) o->setActive(true);
+  }
+}
+
+SNIPER_BIND(FirstTime) {
+  bind<FirstTime>("FirstTime")
+      .field("obj1", &FirstTime::obj1)
+      .field("humans", &FirstTime::humans)
+      .op("tapto", &FirstTime::tapto);
+}
+
+}  // namespace sniper
