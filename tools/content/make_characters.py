@@ -297,6 +297,27 @@ write("boss", character("Boss", BOSS_LOOK, "BossHead", "BossBody", ("AS_BulletHi
       """The main target: a big man in a dark suit, red tie and sunglasses, root tagged "Boss" (the level HUD's boosGO).
 Head shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun.""" + RIG_NOTE % ('"BossHead"', '"BossBody"'))
 
+# Mission targets dressed as the briefings describe them, and a dock worker for the harbour.
+AGENT_LOOK = {"shirt": [0.42, 0.44, 0.36, 1], "trousers": [0.22, 0.24, 0.3, 1], "hat": [0.98, 0.82, 0.08, 1],
+              "shoes": [0.3, 0.2, 0.12, 1]}
+write("agent_yellow_cap", character("Agent", AGENT_LOOK, "Head", "Enemy", ("AS_BulletHiter", None), "AS_BulletHiter",
+                                    states=ENEMY_STATES),
+      """The double agent of mission 1: an olive jacket, dark jeans and a bright yellow cap, unarmed, so he passes for a
+dock hand until the cap gives him away. Head shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun."""
+      + RIG_NOTE % ('"Head"', '"Enemy"'))
+MILLER_LOOK = {"shirt": [0.58, 0.44, 0.26, 1], "trousers": [0.12, 0.12, 0.14, 1], "hair": [0.05, 0.05, 0.05, 1],
+               "glasses": True, "belt": [0.1, 0.08, 0.06, 1]}
+write("miller", character("Miller", MILLER_LOOK, "Head", "Enemy", ("AS_BulletHiter", None), "AS_BulletHiter",
+                          states=ENEMY_STATES, scale=1.04),
+      """Miller, the contract killer of mission 3: a tall man in a tan trench coat, black trousers, black hair and dark
+glasses. Head shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun.""" + RIG_NOTE % ('"Head"', '"Enemy"'))
+WORKER_LOOK = {"shirt": [0.95, 0.45, 0.08, 1], "trousers": [0.2, 0.22, 0.3, 1], "hat": [0.92, 0.92, 0.9, 1],
+               "shoes": [0.3, 0.2, 0.12, 1]}
+write("dock_worker", character("DockWorker", WORKER_LOOK, "Civilian", "Civilian", ("Hit_Head", None), "AS_BulletHiter",
+                               root_tag="Civilian", states=CIVILIAN_STATES, status=CIVILIAN_STATUS),
+      """A dock worker in an orange hi-vis jacket and a white hard hat. A hit anywhere kills him and fails the level,
+as with every civilian.""" + RIG_NOTE % ('"Civilian"', '"Civilian"'))
+
 write("bullet_rifle", bullet("Bullet", 0.7, [1, 0.8, 0.35, 1], "shot_rifle3"),
       """The ordinary rifle bullet (Gun.Bullets1): a physics body with continuous collision on layer 2 (out of the aim
 ray and the bullet's own sweeps), a short tracer, and the shot's report on its sound source.""")

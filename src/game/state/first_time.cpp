@@ -2,6 +2,7 @@
 
 #include "game/missions/start_manager_levelone.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/weapon/autoplay_bot.hpp"
 
 namespace sniper {
 namespace {
@@ -18,6 +19,8 @@ void FirstTime::start() {
     return;
   }
   prefs.setFloat(saved::kOn, kPlayedMark);
+  // The player rig is off until the tap, so a bot that plays every level waits here to tap like a player.
+  if (AutoplayBot::playsEveryLevel && !getComponent<AutoplayBot>()) gameObject().addComponent<AutoplayBot>();
   for (const auto& h : humans) {
     if (GameObject* o = h.get()) o->setActive(false);
   }

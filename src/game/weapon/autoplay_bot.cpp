@@ -4,6 +4,7 @@
 
 #include "game/ballistics/hit_body.hpp"
 #include "game/hud/user_interface.hpp"
+#include "game/state/first_time.hpp"
 #include "game/state/tags.hpp"
 #include "game/weapon/fps_controller.hpp"
 #include "game/weapon/fps_input_controller.hpp"
@@ -97,6 +98,11 @@ GameObject* AutoplayBot::pickTarget() const {
 }
 
 void AutoplayBot::update() {
+  // A bot at a first-play gate taps its start button once the briefing is over; the rig's own bot plays on.
+  if (auto* gate = getComponent<FirstTime>()) {
+    if (gate->waiting() && briefingOver()) gate->tapto();
+    return;
+  }
   if (!briefingOver()) return;
   GameObject* target = pickTarget();
   if (!target) return;

@@ -1,7 +1,7 @@
 // The autoplay bot and the aiming aid of the automation script. The bot plays a level as a careful player would:
 // it waits for the briefing to end, turns the real aim rig towards a living target's head, and fires through the
 // input controller only while the rifle's aim ray rests on that target — never at a civilian. Tests and tools use it
-// to prove that a level can be won.
+// to prove that a level can be won. At a first-play gate (the player rig still off) it taps the start button.
 #pragma once
 
 #include "platform/core/engine.hpp"
