@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the places of the mission scenes that are not the city street, and the drone that hangs over them:
 content/prefabs/harbour_quay.json (mission 1), content/prefabs/park_square.json (mission 3) and
-content/prefabs/drone.json. Deterministic (fixed seeds), standard library only; the output is committed.
+content/prefabs/drone.json, and the green car of mission 3 (content/prefabs/green_car.json). Deterministic (fixed seeds), standard library only; the output is committed.
 
 Harbour quay (metres, +Z north along the quay, +X east towards the water): the player looks north from the roof of a
 harbour office at the south end (roof at y = 16). The quay runs from z = -20 to z = 190 between the warehouses
@@ -287,7 +287,13 @@ def drone():
           {"root": node("Drone", children=children)})
 
 
+def green_car():
+    write("prefabs/green_car.json", ["The green saloon of mission 3, the car Miller meets; a scene adds what drives it."],
+          {"root": car("Green Car", 0, 0, 0, (0.08, 0.5, 0.18, 1))})
+
+
 parse_args(__doc__)
+green_car()
 harbour()
 park()
 drone()

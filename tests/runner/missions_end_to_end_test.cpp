@@ -1,0 +1,148 @@
+// Missions 1 and 3 ("Level1", campaign level 2; "Level3", campaign level 5) end to end, headless, through the real
+// program: the autoplay bot wins each, and each of their failures can be brought about: the target's escape, the
+// drone's fire (its desktop test shot, key A, speeds it up) and a shot civilian.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/core/engine.hpp"
+#include "runner/game_runner.hpp"
+
+namespace sniper {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MissionRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("sniper-missions-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    fs::remove_all(dir);
+    Registry::get().resetStatics();
+  }
+  nlohmann::json play(const std::string& scene, const std::string& script, float seconds,
+                      std::vector<std::string> extra = {}) {
+    std::ofstream(dir / "script.txt") << script;
+    std::vector<std::string> args{"--headless",
+                                  "--scene",
+                                  scene,
+                                  "--seconds",
+                                  std::to_string(seconds),
+                                  "--prefs",
+                                  (dir / "prefs.sqlite").string(),
+                                  "--script",
+                                  (dir / "script.txt").string(),
+                                  "--dump",
+                                  (dir / "dump.json").string(),
+                                  "--log",
+                                  (dir / "log.txt").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::ostringstream out, err;
+    EXPECT_EQ(runSniper(args, out, err), kExitOk) << err.str();
+    std::ifstream in(dir / "dump.json");
+    return nlohmann::json::parse(in);
+  }
+  static bool logged(const nlohmann::json& d, const std::string& line) {
+    const auto& log = d["log"];
+    return std::find(log.begin(), log.end(), line) != log.end();
+  }
+  // Desktop test shots of every drone, ten a second from `from` on.
+  static std::string droneShots(float from, int count) {
+    std::string s;
+    char line[64];
+    for (int i = 0; i < count; ++i) {
+      std::snprintf(line, sizeof line, "%.2f key a down\n%.2f key a up\n", from + 0.1 * i, from + 0.1 * i + 0.05);
+      s += line;
+    }
+    return s;
+  }
+  // Three shots at a civilian, the aim taken again before each (they walk).
+  static std::string shootAt(const std::string& who, float from) {
+    std::string s;
+    char line[160];
+    for (int i = 0; i < 3; ++i) {
+      std::snprintf(line, sizeof line, "%.1f aim \"%s\"\n%.1f key space down\n%.2f key space up\n", from + i,
+                    who.c_str(), from + i + 0.4, from + i + 0.45);
+      s += line;
+    }
+    return s;
+  }
+  static const nlohmann::json& statics(const nlohmann::json& d) { return d["statics"]; }
+
+  static constexpr const char* kTap = "8 press \"Start Manager/Fade Canvas/Tap Button\"\n";
+  fs::path dir;
+};
+
+TEST_F(MissionRunTest, TheBotWinsMissionOneOnTheFirstPlayAndAgainOnTheNext) {
+  for (const char* script : {"", "0 set-float on 0.5\n0 set-int NewLevels 2\n"}) {
+    SCOPED_TRACE(script);
+    const auto d = play("Level1", script, 60, {"--autoplay"});
+    EXPECT_EQ(statics(d)["UserInterface.levelCompBool"], true) << d.dump(1);
+    EXPECT_EQ(statics(d)["UserInterface.levelFailBool"], false);
+    EXPECT_EQ(d["prefs"]["Level2Lock"], 1);  // mission 2 opens
+    EXPECT_EQ(d["prefs"]["coins"], 500);
+    EXPECT_FLOAT_EQ(d["prefs"]["on"].get<float>(), 0.5f);
+    fs::remove(dir / "prefs.sqlite");
+    Registry::get().resetStatics();
+  }
+}
+
+TEST_F(MissionRunTest, MissionOneFailsWhenTheAgentReachesTheGate) {
+  const auto d = play("Level1", kTap, 70);
+  EXPECT_EQ(statics(d)["UserInterface.levelFailBool"], true) << d.dump(1);
+  EXPECT_TRUE(logged(d, "enemyescape"));
+  EXPECT_EQ(statics(d)["dronebulletmanage.dronebulletkilled"], false);
+}
+
+TEST_F(MissionRunTest, MissionOneFailsUnderDroneFireAndForAShotCivilian) {
+  auto d = play("Level1", kTap + droneShots(14, 130), 30);
+  EXPECT_EQ(statics(d)["UserInterface.levelFailBool"], true) << d.dump(1);
+  EXPECT_EQ(statics(d)["dronebulletmanage.dronebulletkilled"], true);
+  EXPECT_FALSE(logged(d, "enemyescape"));
+
+  fs::remove(dir / "prefs.sqlite");
+  Registry::get().resetStatics();  // a new program run
+  d = play("Level1", kTap + shootAt("Civilian Walker", 15), 22);
+  EXPECT_EQ(statics(d)["UserInterface.levelFailBool"], true) << d.dump(1);
+  EXPECT_EQ(statics(d)["UserInterface.levelCompBool"], false);
+  EXPECT_FALSE(d["prefs"].contains("coins"));
+}
+
+TEST_F(MissionRunTest, TheBotWinsMissionThreeAsCampaignLevelFive) {
+  const auto d = play("Level3", "0 set-int NewLevels 5\n", 50, {"--autoplay"});
+  EXPECT_EQ(statics(d)["UserInterface.levelCompBool"], true) << d.dump(1);
+  EXPECT_EQ(d["prefs"]["Level4Lock"], 1);  // mission 4 opens
+  EXPECT_EQ(d["prefs"]["NewLevels"], 6);
+}
+
+TEST_F(MissionRunTest, MissionThreeFailsWhenTheGreenCarGetsAway) {
+  const auto d = play("Level3", "", 52);
+  EXPECT_EQ(statics(d)["UserInterface.levelFailBool"], true) << d.dump(1);
+  EXPECT_GT(statics(d)["UserInterface.healthOfPlayer"].get<int>(), 0);  // not the drone
+  EXPECT_EQ(statics(d)["dronebulletmanage.dronebulletkilled"], false);
+}
+
+TEST_F(MissionRunTest, MissionThreeFailsUnderDroneFireAndForAShotCivilian) {
+  auto d = play("Level3", droneShots(3, 130), 22);
+  EXPECT_EQ(statics(d)["UserInterface.levelFailBool"], true) << d.dump(1);
+  EXPECT_EQ(statics(d)["dronebulletmanage.dronebulletkilled"], true);
+
+  fs::remove(dir / "prefs.sqlite");
+  Registry::get().resetStatics();  // a new program run
+  d = play("Level3", shootAt("Civilian Reader", 8), 16);
+  EXPECT_EQ(statics(d)["UserInterface.levelFailBool"], true) << d.dump(1);
+  EXPECT_EQ(statics(d)["dronebulletmanage.dronebulletkilled"], false);
+}
+
+}  // namespace
+}  // namespace sniper
