@@ -123,8 +123,9 @@ def character(name, look, head_tag, body_tag, head_receiver, body_receiver, root
     if look.get("hair_long"):
         head_children.append(mesh("Ponytail", "capsule", [0, 0.05, -0.12], [0.1, 0.12, 0.08], hair))
     if look.get("hat"):
-        head_children.append(mesh("Cap", "cylinder", [0, 0.26, 0], [0.25, 0.04, 0.25], lit(look["hat"])))
-        head_children.append(mesh("Visor", "box", [0, 0.235, 0.13], [0.2, 0.015, 0.1], lit(look["hat"])))
+        k = look.get("hat_scale", 1)
+        head_children.append(mesh("Cap", "cylinder", [0, 0.26, 0], [0.25 * k, 0.04 * k, 0.25 * k], lit(look["hat"])))
+        head_children.append(mesh("Visor", "box", [0, 0.235, 0.13 * k], [0.2 * k, 0.015, 0.1 * k], lit(look["hat"])))
     if look.get("glasses"):
         head_children.append(mesh("Glasses", "box", [0, 0.15, 0.11], [0.2, 0.045, 0.03], lit(BLACK, 0.8)))
     head = node("Head", [0, 0.52, 0], head_children, tag=head_tag,
@@ -299,7 +300,7 @@ Head shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun.""" + RIG_
 
 # Mission targets dressed as the briefings describe them, and a dock worker for the harbour.
 AGENT_LOOK = {"shirt": [0.42, 0.44, 0.36, 1], "trousers": [0.22, 0.24, 0.3, 1], "hat": [0.98, 0.82, 0.08, 1],
-              "shoes": [0.3, 0.2, 0.12, 1]}
+              "hat_scale": 1.4, "shoes": [0.3, 0.2, 0.12, 1]}
 write("agent_yellow_cap", character("Agent", AGENT_LOOK, "Head", "Enemy", ("AS_BulletHiter", None), "AS_BulletHiter",
                                     states=ENEMY_STATES),
       """The double agent of mission 1: an olive jacket, dark jeans and a bright yellow cap, unarmed, so he passes for a
