@@ -158,11 +158,11 @@ class CampaignRunTest : public ::testing::Test {
 TEST_F(CampaignRunTest, FromAFreshInstallThroughLevelOneAndNextToLevelTwo) {
   std::ofstream(dir / "script.txt") << "4 press \"Menu/Main Menu/Play Button\"\n"
                                        "4.5 press \"Menu/Level Selection/Pages/Viewport/Content/Level 1\"\n"
-                                       "30 press \"User Interface/Overlay/Level Complete/Window/Next Button\"\n"
-                                       "31.5 press \"Menu/Level Selection/Pages/Viewport/Content/Level 2\"\n";
+                                       "40 press \"User Interface/Overlay/Level Complete/Window/Next Button\"\n"
+                                       "41.5 press \"Menu/Level Selection/Pages/Viewport/Content/Level 2\"\n";
   std::vector<std::string> args{"--headless", "--scene",
                                 "0",          "--seconds",
-                                "35",         "--autoplay",
+                                "45",         "--autoplay",
                                 "--prefs",    (dir / "prefs.sqlite").string(),
                                 "--script",   (dir / "script.txt").string(),
                                 "--dump",     (dir / "dump.json").string(),

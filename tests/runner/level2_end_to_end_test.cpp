@@ -29,13 +29,14 @@ class Level2Test : public ::testing::Test {
     fs::remove_all(dir);
     Registry::get().resetStatics();
   }
-  nlohmann::json play(const std::string& script, std::vector<std::string> extra = {}, std::string scene = "Level2") {
+  nlohmann::json play(const std::string& script, std::vector<std::string> extra = {}, std::string scene = "Level2",
+                      const std::string& seconds = "40") {
     std::ofstream(dir / "script.txt") << script;
     std::vector<std::string> args{"--headless",
                                   "--scene",
                                   scene,
                                   "--seconds",
-                                  "40",
+                                  seconds,
                                   "--prefs",
                                   (dir / "prefs.sqlite").string(),
                                   "--script",
@@ -88,16 +89,18 @@ TEST_F(Level2Test, AFreshInstallPlaysLevelOneFromTheSplashThroughTheMenu) {
 }
 
 TEST_F(Level2Test, HoldingTheFirePadEmptiesTheMagazineAndFrankCanStillBeKilled) {
-  // Six seconds on the fire pad empty the first rifle's thirty-round magazine into the street; it reloads by
-  // itself (the reload starts while the last shot's clip still plays) and takes Frank afterwards.
+  // Once the intro is over and the rifles are live, six seconds on the fire pad empty the first rifle's
+  // thirty-round magazine into the street; it reloads by itself (the reload starts while the last shot's clip still
+  // plays) and takes Frank afterwards, before he shoots his hostage.
   const auto d = play(
       "0 set-int NewLevels 1\n"
       "0.3 press \"User Interface/Overlay/Objective Panel/Window/OK Button\"\n"
-      "1 touch 1 began 1130 150\n"
-      "7 touch 1 ended 1130 150\n"
-      "8 aim Frank\n"
-      "8.5 call Player FPSInputController ShootbtnClick\n"
-      "9 call Player FPSInputController ShootbtnClick\n");
+      "10 touch 1 began 1130 150\n"
+      "16 touch 1 ended 1130 150\n"
+      "17 aim Frank\n"
+      "17.5 call Player FPSInputController ShootbtnClick\n"
+      "18 call Player FPSInputController ShootbtnClick\n",
+      {}, "Level2", "60");  // the action camera's bullet time after the kill runs long in real time
   EXPECT_EQ(d["statics"]["UserInterface.levelCompBool"], true) << d.dump(1);
   EXPECT_EQ(d["statics"]["UserInterface.levelFailBool"], false);
   EXPECT_EQ(d["prefs"]["coins"], 500);

@@ -1,6 +1,7 @@
-// Missions 1 and 3 ("Level1", campaign level 2; "Level3", campaign level 5) end to end, headless, through the real
-// program: the autoplay bot wins each, and each of their failures can be brought about: the target's escape, the
-// drone's fire (its desktop test shot, key A, speeds it up) and a shot civilian.
+// Missions 1 to 3 ("Level1", campaign level 2; "Level2", campaign level 1; "Level3", campaign level 5) end to end,
+// headless, through the real program: the autoplay bot wins each, and their failures can be brought about: the
+// target's escape, the hostage's execution, the drone's fire (its desktop test shot, key A, speeds it up) and a shot
+// civilian. Campaign level 1's own wins and civilian failure are in level2_end_to_end_test.cpp.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -56,12 +57,13 @@ class MissionRunTest : public ::testing::Test {
     const auto& log = d["log"];
     return std::find(log.begin(), log.end(), line) != log.end();
   }
-  // Desktop test shots of every drone, ten a second from `from` on.
-  static std::string droneShots(float from, int count) {
+  // Desktop test shots of every drone, `every` seconds apart from `from` on.
+  static std::string droneShots(float from, int count, float every = 0.1f) {
     std::string s;
     char line[64];
     for (int i = 0; i < count; ++i) {
-      std::snprintf(line, sizeof line, "%.2f key a down\n%.2f key a up\n", from + 0.1 * i, from + 0.1 * i + 0.05);
+      std::snprintf(line, sizeof line, "%.3f key a down\n%.3f key a up\n", from + every * i,
+                    from + every * i + every / 2);
       s += line;
     }
     return s;
@@ -142,6 +144,26 @@ TEST_F(MissionRunTest, MissionThreeFailsUnderDroneFireAndForAShotCivilian) {
   d = play("Level3", shootAt("Civilian Reader", 8), 16);
   EXPECT_EQ(statics(d)["UserInterface.levelFailBool"], true) << d.dump(1);
   EXPECT_EQ(statics(d)["dronebulletmanage.dronebulletkilled"], false);
+}
+
+// Mission 2 holds the rig off for its 8 s intro; Frank shoots his hostage 21 s in unless he is dead by then.
+TEST_F(MissionRunTest, MissionTwoFailsWhenFrankShootsHisHostage) {
+  const auto d = play("Level2", "0 set-int NewLevels 1\n", 30);
+  EXPECT_EQ(statics(d)["UserInterface.levelFailBool"], true) << d.dump(1);
+  EXPECT_EQ(statics(d)["UserInterface.CautionBool"], true);  // the shot raised the alarm
+  EXPECT_EQ(statics(d)["dronebulletmanage.dronebulletkilled"], false);
+  EXPECT_TRUE(logged(d, "ghjfthj"));          // the red car hit the hydrant during the intro
+  EXPECT_TRUE(logged(d, "Car should stop"));  // and the blue one pulled in
+}
+
+TEST_F(MissionRunTest, MissionTwoFailsUnderDroneFire) {
+  const auto d = play("Level2",
+                      "0 set-int NewLevels 1\n"
+                      "0.3 press \"User Interface/Overlay/Objective Panel/Window/OK Button\"\n" +
+                          droneShots(9.5f, 330, 0.034f),
+                      24);
+  EXPECT_EQ(statics(d)["UserInterface.levelFailBool"], true) << d.dump(1);
+  EXPECT_EQ(statics(d)["dronebulletmanage.dronebulletkilled"], true);
 }
 
 }  // namespace

@@ -292,8 +292,28 @@ def green_car():
           {"root": car("Green Car", 0, 0, 0, (0.08, 0.5, 0.18, 1))})
 
 
+def street_props():
+    write("prefabs/sedan_red.json", ["A red saloon for the street; a scene adds what drives it."],
+          {"root": car("Red Sedan", 0, 0, 0, (0.72, 0.08, 0.08, 1))})
+    write("prefabs/sedan_blue.json", ["A blue saloon for the street; a scene adds what drives it."],
+          {"root": car("Blue Sedan", 0, 0, 0, (0.1, 0.22, 0.6, 1))})
+    red = mat(color=(0.8, 0.1, 0.08, 1), specular=0.6)
+    write("prefabs/hydrant.json", ["A fire hydrant on the kerb; its collider is a trigger, so a car drives into it."],
+          {"root": node("Hydrant", components=[{"type": "BoxCollider", "isTrigger": True, "size": [0.6, 1, 0.6],
+                                                 "center": [0, 0.5, 0]}], children=[
+              prim("Barrel", "cylinder", (0, 0.4, 0), (0.32, 0.4, 0.32), red),
+              prim("Cap", "sphere", (0, 0.82, 0), (0.34, 0.22, 0.34), red),
+              prim("Nozzle", "cylinder", (0, 0.55, 0.18), (0.14, 0.08, 0.14), red, rot=[90, 0, 0])])})
+    steam = mat(shader="additive", color=(0.55, 0.58, 0.6, 1))
+    puffs = [prim("Puff%d" % k, "sphere", (0.1 * (k % 2), 0.9 + 0.9 * k, 0.05 * k), (0.5 + 0.35 * k,) * 3, steam)
+             for k in range(5)]
+    write("prefabs/steam_spray.json", ["Steam and water shooting up from a broken hydrant."],
+          {"root": node("Steam", layer=2, children=puffs)})
+
+
 parse_args(__doc__)
 green_car()
+street_props()
 harbour()
 park()
 drone()

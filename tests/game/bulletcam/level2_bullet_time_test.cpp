@@ -123,26 +123,27 @@ class Level2BulletTimeTest : public ::testing::Test {
 };
 
 TEST_F(Level2BulletTimeTest, TheDecisiveManualShotRidesTheBulletCameraToFrankAndTheLevelCompletes) {
-  runTo(2);
+  // The intro camera has the view for 8 s of game time (slowed at first by the briefing), the rifles come 1 s later.
+  runTo(15);
   call("Player", "FPSInputController", "Auto_fire");
   ASSERT_EQ(world->prefs().getInt(saved::kAutoFire), saved::kManualFireMode);
   // Frank walks on; the rig follows him until the view has settled on him.
-  for (double t = 8; t <= 8.4; t += 0.2) {
+  for (double t = 17; t <= 17.4; t += 0.2) {
     runTo(t);
     aimAtFrank();
   }
-  runTo(8.45);
+  runTo(17.45);
   ASSERT_FALSE(riding);
   ASSERT_TRUE(platform->screenshot(*world, (dir / "rooftop.png").string()));
   call("Player", "FPSInputController", "ShootbtnClick");
   const size_t shot = scales.size();
-  runTo(8.5);
+  runTo(17.5);
   ASSERT_TRUE(riding) << "the decisive shot put the bullet camera in the scene";
   EXPECT_FALSE(aimCamera()->enabled()) << "the bullet camera has the view";
 
-  runTo(10);
+  runTo(19);
   ASSERT_TRUE(platform->screenshot(*world, (dir / "flight.png").string()));
-  runTo(40);
+  runTo(49);
 
   const long deep = firstAt(0.01f, shot);
   ASSERT_GE(deep, 0) << "slow motion at 0.01";

@@ -61,23 +61,24 @@ class ScopeViewTest : public ::testing::TestWithParam<int> {
 TEST_P(ScopeViewTest, ControlsStayOverTheScopeAndItsLensStaysClear) {
   const int width = GetParam();
   // The read-outs are shown before and after the scope is up (a harmless call finds them) and gone while it is.
+  // The level's intro camera has the view for its first 8 s, the rifles come a second later.
   const std::string cashPath = "\"User Interface/HUD/Gameplay/Cash\"";
   const std::string cash = cashPath + " Image setFillAmount 1";
   const std::string script =
       "0 set-int NewLevels 1\n"
       "0.3 press \"User Interface/Overlay/Objective Panel/Window/OK Button\"\n"
-      "1 call " +
+      "10 call " +
       cash +
       "\n"
-      "1.2 call Player FPSInputController ZoombtnClick\n"
-      "2 screenshot " +
+      "10.2 call Player FPSInputController ZoombtnClick\n"
+      "11 screenshot " +
       (dir / "scoped.png").string() +
       "\n"
-      "2.1 absent " +
+      "11.1 absent " +
       cashPath +
       "\n"
-      "2.2 call Player FPSInputController ZoombtnClick\n"
-      "2.5 call " +
+      "11.2 call Player FPSInputController ZoombtnClick\n"
+      "11.5 call " +
       cash + "\n";
   std::ofstream(dir / "scope.txt") << script;
   std::set<std::string> diags;
@@ -85,7 +86,7 @@ TEST_P(ScopeViewTest, ControlsStayOverTheScopeAndItsLensStaysClear) {
     if (tag == "SCRIPT") diags.insert(std::string(m));
   });
   std::ostringstream out, err;
-  ASSERT_EQ(runSniper({"--headless", "--scene", "Level2", "--seconds", "2.6", "--width", std::to_string(width),
+  ASSERT_EQ(runSniper({"--headless", "--scene", "Level2", "--seconds", "11.6", "--width", std::to_string(width),
                        "--height", "720", "--prefs", (dir / "prefs.sqlite").string(), "--script",
                        (dir / "scope.txt").string(), "--log", (dir / "log.txt").string()},
                       out, err),
