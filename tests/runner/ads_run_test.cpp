@@ -21,16 +21,16 @@ TEST(AdsRunTest, FromTheSplashThroughTheLoadingScreenToAFailedLevelEachPlacement
   fs::create_directories(dir);
   std::ofstream(dir / "script.txt") << "4 press \"Menu/Main Menu/Play Button\"\n"
                                        "4.5 press \"Menu/Level Selection/Pages/Viewport/Content/Level 1\"\n"
-                                       "14 call Player FPSInputController Auto_fire\n"
-                                       "20 aim \"Civilian Shopper\"\n"
-                                       "20.2 aim \"Civilian Shopper\"\n"
-                                       "20.4 aim \"Civilian Shopper\"\n"
-                                       "20.5 call Player FPSInputController ShootbtnClick\n";
+                                       "24 call Player FPSInputController Auto_fire\n"
+                                       "28 aim \"Civilian Shopper\"\n"
+                                       "28.2 aim \"Civilian Shopper\"\n"
+                                       "28.4 aim \"Civilian Shopper\"\n"
+                                       "28.5 call Player FPSInputController ShootbtnClick\n";
   std::vector<std::string> args{"--headless",
                                 "--scene",
                                 "0",
                                 "--seconds",
-                                "26",
+                                "34",
                                 "--prefs",
                                 (dir / "p.sqlite").string(),
                                 "--script",

@@ -73,17 +73,17 @@ std::pair<int, int> pngSize(const fs::path& file) {
 
 TEST_F(CertifyTest, CampaignLevelOneWinsAndFailsAndAPlaceholderIsNeverAPass) {
   const fs::path sheet = dir / "sheet.png";
-  ASSERT_EQ(certify({"campaign-1", "campaign-2", "--sheet", sheet.string()}), kExitOk) << out.str() << err.str();
+  ASSERT_EQ(certify({"campaign-1", "campaign-3", "--sheet", sheet.string()}), kExitOk) << out.str() << err.str();
   // One picture on the sheet: the playable run's, labelled underneath.
   EXPECT_EQ(pngSize(sheet), std::make_pair(8 + 480 + 8, 8 + 270 + 30 + 8));
   const json& one = run("campaign-1");
   EXPECT_EQ(one["status"], "pass") << one.dump(1);
-  ASSERT_EQ(one["cases"].size(), 2u);
+  ASSERT_EQ(one["cases"].size(), 3u);  // the win, a civilian hit, the hostage
   for (const auto& c : one["cases"]) EXPECT_EQ(c["status"], "pass") << c.dump(1);
-  EXPECT_EQ(run("campaign-2")["status"], "placeholder");
+  EXPECT_EQ(run("campaign-3")["status"], "placeholder");
   EXPECT_EQ(report["summary"]["passed"], 1);
   EXPECT_EQ(report["summary"]["placeholders"], 1);
-  EXPECT_NE(out.str().find("PLACEHOLDER  campaign-2"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("PLACEHOLDER  campaign-3"), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("PASS         campaign-1"), std::string::npos) << out.str();
 }
 

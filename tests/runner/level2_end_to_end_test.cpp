@@ -137,10 +137,10 @@ TEST_F(Level2Test, PullingTheGamepadOutMidLevelPausesIt) {
 TEST_F(Level2Test, ShootingACivilianFailsTheLevelAndPaysNothing) {
   const auto d = play(
       "0 set-int NewLevels 1\n"
-      "8 aim \"Civilian Walker\"\n"
-      "9 call Player FPSInputController ShootbtnClick\n"
-      "9.5 call Player FPSInputController ShootbtnClick\n"
-      "10 call Player FPSInputController ShootbtnClick\n");
+      "17 aim \"Civilian Walker\"\n"
+      "18 call Player FPSInputController ShootbtnClick\n"
+      "18.5 call Player FPSInputController ShootbtnClick\n"
+      "19 call Player FPSInputController ShootbtnClick\n");
   EXPECT_EQ(d["statics"]["UserInterface.levelFailBool"], true) << d.dump(1);
   EXPECT_EQ(d["statics"]["UserInterface.levelCompBool"], false);
   EXPECT_FALSE(d["prefs"].contains("coins"));

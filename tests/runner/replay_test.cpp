@@ -69,12 +69,12 @@ class ReplayTest : public ::testing::Test {
 TEST_F(ReplayTest, AScriptedRunReplaysToTheSameDump) {
   std::ofstream(dir / "s.txt") << "0 set-int NewLevels 1\n"
                                   "0 set-float music 0.3\n"
-                                  "8 aim \"Civilian Walker\"\n"
-                                  "8.5 key e down\n8.6 key e up\n"
-                                  "9 touch 1 began 1200 100\n9.2 touch 1 ended 1200 100\n"
-                                  "9.5 call Player FPSInputController ShootbtnClick\n"
-                                  "10 call Player FPSInputController ShootbtnClick\n";
-  const auto [recorded, replayed] = recordAndReplay({"--seconds", "13", "--script", (dir / "s.txt").string()});
+                                  "17 aim \"Civilian Walker\"\n"
+                                  "17.5 key e down\n17.6 key e up\n"
+                                  "18 touch 1 began 1200 100\n18.2 touch 1 ended 1200 100\n"
+                                  "18.5 call Player FPSInputController ShootbtnClick\n"
+                                  "19 call Player FPSInputController ShootbtnClick\n";
+  const auto [recorded, replayed] = recordAndReplay({"--seconds", "22", "--script", (dir / "s.txt").string()});
   EXPECT_EQ(recorded["statics"]["UserInterface.levelFailBool"], true) << recorded.dump(1);
   EXPECT_EQ(recorded, replayed);
 }
