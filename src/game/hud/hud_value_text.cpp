@@ -1,5 +1,7 @@
 #include "game/hud/hud_value_text.hpp"
 
+#include <algorithm>
+
 #include "game/hud/campaign_level_played.hpp"
 #include "game/hud/user_interface.hpp"
 #include "game/state/saved_keys.hpp"
@@ -22,7 +24,8 @@ int HudValueText::currentValue() const {
   switch (value) {
     case Source::Score: return UserInterface::score;
     case Source::TotalScore: return UserInterface::totalscore;
-    case Source::Health: return UserInterface::healthOfPlayer;
+    // Drone bullets go on landing after the health is spent; the read-out stops at 0 like the bar.
+    case Source::Health: return std::max(0, UserInterface::healthOfPlayer);
     case Source::CampaignLevel: return campaignLevelPlayed(world());
     case Source::Coins: return world().prefs().getInt(saved::kCoins);
   }

@@ -54,6 +54,7 @@ TEST_F(HudTest, TheHealthBarDrainsAndWarnsWhenLow) {
   UserInterface::healthOfPlayer = -20;
   step();
   EXPECT_FLOAT_EQ(fill.fillAmount(), 0.0f);
+  EXPECT_EQ(text("HUD/Gameplay/Health/Value"), "0");
 }
 
 }  // namespace
