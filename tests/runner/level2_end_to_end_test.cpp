@@ -107,17 +107,16 @@ TEST_F(Level2Test, HoldingTheFirePadEmptiesTheMagazineAndFrankCanStillBeKilled) 
 }
 
 TEST_F(Level2Test, TheGamepadsStickAimsOntoFrankAndAutoFireTakesHim) {
-  // Down onto the street (a quick push, then a fine one), then a slow turn right that crosses Frank's head as he
-  // walks away; the rifle in auto-fire mode fires as the crosshair passes.
+  // Once the intro is over: down onto the street, then a slow turn right that crosses Frank's head as he walks
+  // away; the rifle in auto-fire mode fires as the crosshair passes.
   const auto d = play(
       "0 set-int NewLevels 1\n"
       "0 gamepad connect\n"
       "0.3 press \"User Interface/Overlay/Objective Panel/Window/OK Button\"\n"
-      "1 gamepad righty -0.4\n"
-      "1.5 gamepad righty -0.25\n"
-      "1.85 gamepad righty 0\n"
-      "2.6 gamepad rightx 0.25\n"
-      "8 gamepad rightx 0\n");
+      "10 gamepad righty -0.4\n"
+      "10.4 gamepad righty 0\n"
+      "11.6 gamepad rightx 0.25\n"
+      "17 gamepad rightx 0\n");
   EXPECT_EQ(d["statics"]["UserInterface.levelCompBool"], true) << d.dump(1);
   EXPECT_EQ(d["statics"]["UserInterface.levelFailBool"], false);
   EXPECT_EQ(d["prefs"]["coins"], 500);

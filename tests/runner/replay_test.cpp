@@ -83,10 +83,10 @@ TEST_F(ReplayTest, AGamepadRunReplaysToTheSameDump) {
   std::ofstream(dir / "s.txt") << "0 set-int NewLevels 1\n"
                                   "0 gamepad connect\n"
                                   "0.3 call \"User Interface\" UserInterface OkBtn\n"
-                                  "1 gamepad righty -0.4\n1.5 gamepad righty -0.25\n1.85 gamepad righty 0\n"
-                                  "2.6 gamepad rightx 0.25\n8 gamepad rightx 0\n"
-                                  "8.5 key \"gamepad start\" down\n";
-  const auto [recorded, replayed] = recordAndReplay({"--seconds", "9", "--script", (dir / "s.txt").string()});
+                                  "10 gamepad righty -0.4\n10.4 gamepad righty 0\n"
+                                  "11.6 gamepad rightx 0.25\n17 gamepad rightx 0\n"
+                                  "17.5 key \"gamepad start\" down\n";
+  const auto [recorded, replayed] = recordAndReplay({"--seconds", "18", "--script", (dir / "s.txt").string()});
   EXPECT_EQ(recorded["statics"]["UserInterface.levelCompBool"], true) << recorded.dump(1);
   EXPECT_EQ(recorded, replayed);
 }
