@@ -25,12 +25,14 @@ void FirstTime::start() {
     if (GameObject* o = h.get()) o->setActive(false);
   }
   waiting_ = true;
+  if (GameObject* b = tapButton.get()) b->setActive(true);
 }
 
 void FirstTime::tapto() { release(); }
 
 void FirstTime::release() {
   waiting_ = false;
+  if (GameObject* b = tapButton.get()) b->setActive(false);
   if (StartManagerLevelone* manager = obj1.get()) manager->setEnabled(true);
   for (const auto& h : humans) {
     if (GameObject* o = h.get()) o->setActive(true);
@@ -41,6 +43,7 @@ SNIPER_BIND(FirstTime) {
   bind<FirstTime>("FirstTime")
       .field("obj1", &FirstTime::obj1)
       .field("humans", &FirstTime::humans)
+      .field("tapButton", &FirstTime::tapButton)
       .op("tapto", &FirstTime::tapto);
 }
 

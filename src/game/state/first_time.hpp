@@ -13,8 +13,9 @@ class StartManagerLevelone;
 
 class FirstTime : public Component {
  public:
-  Ref<StartManagerLevelone> obj1;       // the scene's start manager, disabled in the scene
-  std::vector<Ref<GameObject>> humans;  // the people of the scene
+  Ref<StartManagerLevelone> obj1;  // the scene's start manager, disabled in the scene
+  std::vector<Ref<GameObject>> humans;
+  Ref<GameObject> tapButton;  // the start button: shown only while the gate waits for it  // the people of the scene
 
   void start() override;
 

@@ -60,8 +60,8 @@ class FadeTest : public StartManagerTest {
                                                      {"type": "Image", "color": [0, 0, 0, )" +
              a + R"(]}]}]},
       {"name": "Gate", "components": [{"type": "FirstTime", "obj1": {"ref": "Manager"},
-                                        "humans": [{"ref": "Walker"}]}]},
-      {"name": "Walker"})",
+                                        "humans": [{"ref": "Walker"}], "tapButton": {"ref": "Tap"}}]},
+      {"name": "Walker"}, {"name": "Tap", "active": false})",
          2);
   }
 };
@@ -97,11 +97,13 @@ TEST_F(FadeTest, TheFirstPlayWaitsForTheTapAndTheSecondStartsAtOnce) {
   loadFade(1, true);
   EXPECT_FLOAT_EQ(world->prefs().getFloat(saved::kOn), 0.5f);
   EXPECT_FALSE(active("Walker"));
+  EXPECT_TRUE(active("Tap"));
   EXPECT_TRUE(component<FirstTime>("Gate").waiting());
   runFor(10);
   EXPECT_FALSE(playing());  // the manager is still off
   component<FirstTime>("Gate").tapto();
   EXPECT_TRUE(active("Walker"));
+  EXPECT_FALSE(active("Tap"));
   runFor(5.4f);
   EXPECT_TRUE(playing());
 
@@ -113,6 +115,7 @@ TEST_F(FadeTest, TheFirstPlayWaitsForTheTapAndTheSecondStartsAtOnce) {
   step();
   EXPECT_FALSE(component<FirstTime>("Gate").waiting());
   EXPECT_TRUE(active("Walker"));
+  EXPECT_FALSE(active("Tap"));  // no button to press
   EXPECT_FLOAT_EQ(world->time().timeScale, 1);
   runFor(5.4f);
   EXPECT_TRUE(playing());
