@@ -70,11 +70,14 @@ TEST_F(ReplayTest, AScriptedRunReplaysToTheSameDump) {
   std::ofstream(dir / "s.txt") << "0 set-int NewLevels 1\n"
                                   "0 set-float music 0.3\n"
                                   "17 aim \"Civilian Walker\"\n"
-                                  "17.5 key e down\n17.6 key e up\n"
-                                  "18 touch 1 began 1200 100\n18.2 touch 1 ended 1200 100\n"
-                                  "18.5 call Player FPSInputController ShootbtnClick\n"
-                                  "19 call Player FPSInputController ShootbtnClick\n";
-  const auto [recorded, replayed] = recordAndReplay({"--seconds", "22", "--script", (dir / "s.txt").string()});
+                                  "18 call Player FPSInputController ShootbtnClick\n"
+                                  "18.5 aim \"Civilian Walker\"\n"
+                                  "18.7 call Player FPSInputController ShootbtnClick\n"
+                                  "19.2 aim \"Civilian Walker\"\n"
+                                  "19.4 call Player FPSInputController ShootbtnClick\n"
+                                  "19.6 key e down\n19.7 key e up\n"
+                                  "20 touch 1 began 1200 100\n20.2 touch 1 ended 1200 100\n";
+  const auto [recorded, replayed] = recordAndReplay({"--seconds", "23", "--script", (dir / "s.txt").string()});
   EXPECT_EQ(recorded["statics"]["UserInterface.levelFailBool"], true) << recorded.dump(1);
   EXPECT_EQ(recorded, replayed);
 }

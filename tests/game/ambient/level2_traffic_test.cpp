@@ -75,7 +75,7 @@ TEST_F(Level2TrafficTest, CarsLapTheStreetWithRollingWheelsAndNeverShieldAWalker
     cars.push_back(world->find(name));
     ASSERT_NE(cars.back(), nullptr) << name;
   }
-  run(9);  // past the intro: the player is on the roof
+  run(16);  // past the intro (8 s of game time, the first ones slowed by the briefing): the player is on the roof
   const GameObject* eye = world->find("Player Spawn/Player/Main Camera");
   ASSERT_NE(eye, nullptr);
   const Vec3 from = eye->transform().position();

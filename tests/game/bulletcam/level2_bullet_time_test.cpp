@@ -191,7 +191,7 @@ TEST_F(Level2BulletTimeTest, AutoFireStopsAtFranksBodyAndTheLevelCompletesOnTime
   const Gun* rifle = world->findWithTag("gun")->getComponent<Gun>();
   double killed = 0;
   int clipAtKill = 0;
-  for (double t = 8; t < 40 && world->prefs().getInt(saved::kCoins) == 0; t += 0.1) {
+  for (double t = 16; t < 48 && world->prefs().getInt(saved::kCoins) == 0; t += 0.1) {  // after the intro
     aimAtFrank();
     runTo(t);
     if (frank->isEnemyDead && killed == 0) {

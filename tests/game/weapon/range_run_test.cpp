@@ -253,13 +253,14 @@ TEST_F(RangeRunTest, HudButtonsAndPadsAreWiredToThePlayer) {
 // lifts; the button lowers and raises it again.
 TEST_F(RangeRunTest, TheZoomPadAndTheScopeButtonRaiseTheScopeInCampaignLevelOne) {
   RangeScript s;
-  s.absent(1.0, "\"Player Spawn/Player/HUD/Zoom Slider\"");
-  s.at(8.0, std::string("touch 2 began ") + kZoomPadPoint);
-  s.at(8.1, std::string("touch 2 ended ") + kZoomPadPoint);
-  s.at(8.3, "press \"Player Spawn/Player/HUD/ScopeButton\"");
-  s.at(8.5, "press \"Player Spawn/Player/HUD/ScopeButton\"");
+  // After the level's intro (the rig comes on 8 s of game time in, the rifles a second later).
+  s.absent(16.0, "\"Player Spawn/Player/HUD/Zoom Slider\"");
+  s.at(17.0, std::string("touch 2 began ") + kZoomPadPoint);
+  s.at(17.1, std::string("touch 2 ended ") + kZoomPadPoint);
+  s.at(17.3, "press \"Player Spawn/Player/HUD/ScopeButton\"");
+  s.at(17.5, "press \"Player Spawn/Player/HUD/ScopeButton\"");
 
-  ASSERT_EQ(run(s, 8.7, "Level2"), kExitOk) << err.str();
+  ASSERT_EQ(run(s, 17.7, "Level2"), kExitOk) << err.str();
   EXPECT_EQ(diags, s.expectedDiags()) << diagText();
   EXPECT_EQ(dump()["statics"]["Gun.Zooming"], true);
 }
