@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class MissionRunTest : public ::testing::Test {
+class MissionSceneRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = fs::temp_directory_path() / ("sniper-missions-" + std::to_string(::getpid()) + "-" +
@@ -85,7 +85,7 @@ class MissionRunTest : public ::testing::Test {
   fs::path dir;
 };
 
-TEST_F(MissionRunTest, TheBotWinsMissionOneOnTheFirstPlayAndAgainOnTheNext) {
+TEST_F(MissionSceneRunTest, TheBotWinsMissionOneOnTheFirstPlayAndAgainOnTheNext) {
   for (const char* script : {"", "0 set-float on 0.5\n0 set-int NewLevels 2\n"}) {
     SCOPED_TRACE(script);
     const auto d = play("Level1", script, 60, {"--autoplay"});
@@ -99,14 +99,14 @@ TEST_F(MissionRunTest, TheBotWinsMissionOneOnTheFirstPlayAndAgainOnTheNext) {
   }
 }
 
-TEST_F(MissionRunTest, MissionOneFailsWhenTheAgentReachesTheGate) {
+TEST_F(MissionSceneRunTest, MissionOneFailsWhenTheAgentReachesTheGate) {
   const auto d = play("Level1", kTap, 70);
   EXPECT_EQ(statics(d)["UserInterface.levelFailBool"], true) << d.dump(1);
   EXPECT_TRUE(logged(d, "enemyescape"));
   EXPECT_EQ(statics(d)["dronebulletmanage.dronebulletkilled"], false);
 }
 
-TEST_F(MissionRunTest, MissionOneFailsUnderDroneFireAndForAShotCivilian) {
+TEST_F(MissionSceneRunTest, MissionOneFailsUnderDroneFireAndForAShotCivilian) {
   auto d = play("Level1", kTap + droneShots(14, 130), 30);
   EXPECT_EQ(statics(d)["UserInterface.levelFailBool"], true) << d.dump(1);
   EXPECT_EQ(statics(d)["dronebulletmanage.dronebulletkilled"], true);
@@ -120,21 +120,21 @@ TEST_F(MissionRunTest, MissionOneFailsUnderDroneFireAndForAShotCivilian) {
   EXPECT_FALSE(d["prefs"].contains("coins"));
 }
 
-TEST_F(MissionRunTest, TheBotWinsMissionThreeAsCampaignLevelFive) {
+TEST_F(MissionSceneRunTest, TheBotWinsMissionThreeAsCampaignLevelFive) {
   const auto d = play("Level3", "0 set-int NewLevels 5\n", 50, {"--autoplay"});
   EXPECT_EQ(statics(d)["UserInterface.levelCompBool"], true) << d.dump(1);
   EXPECT_EQ(d["prefs"]["Level4Lock"], 1);  // mission 4 opens
   EXPECT_EQ(d["prefs"]["NewLevels"], 6);
 }
 
-TEST_F(MissionRunTest, MissionThreeFailsWhenTheGreenCarGetsAway) {
+TEST_F(MissionSceneRunTest, MissionThreeFailsWhenTheGreenCarGetsAway) {
   const auto d = play("Level3", "", 52);
   EXPECT_EQ(statics(d)["UserInterface.levelFailBool"], true) << d.dump(1);
   EXPECT_GT(statics(d)["UserInterface.healthOfPlayer"].get<int>(), 0);  // not the drone
   EXPECT_EQ(statics(d)["dronebulletmanage.dronebulletkilled"], false);
 }
 
-TEST_F(MissionRunTest, MissionThreeFailsUnderDroneFireAndForAShotCivilian) {
+TEST_F(MissionSceneRunTest, MissionThreeFailsUnderDroneFireAndForAShotCivilian) {
   auto d = play("Level3", droneShots(3, 130), 22);
   EXPECT_EQ(statics(d)["UserInterface.levelFailBool"], true) << d.dump(1);
   EXPECT_EQ(statics(d)["dronebulletmanage.dronebulletkilled"], true);
@@ -147,7 +147,7 @@ TEST_F(MissionRunTest, MissionThreeFailsUnderDroneFireAndForAShotCivilian) {
 }
 
 // Mission 2 holds the rig off for its 8 s intro; Frank shoots his hostage 21 s in unless he is dead by then.
-TEST_F(MissionRunTest, MissionTwoFailsWhenFrankShootsHisHostage) {
+TEST_F(MissionSceneRunTest, MissionTwoFailsWhenFrankShootsHisHostage) {
   const auto d = play("Level2", "0 set-int NewLevels 1\n", 30);
   EXPECT_EQ(statics(d)["UserInterface.levelFailBool"], true) << d.dump(1);
   EXPECT_EQ(statics(d)["UserInterface.CautionBool"], true);  // the shot raised the alarm
@@ -156,7 +156,7 @@ TEST_F(MissionRunTest, MissionTwoFailsWhenFrankShootsHisHostage) {
   EXPECT_TRUE(logged(d, "Car should stop"));  // and the blue one pulled in
 }
 
-TEST_F(MissionRunTest, MissionTwoFailsUnderDroneFire) {
+TEST_F(MissionSceneRunTest, MissionTwoFailsUnderDroneFire) {
   const auto d = play("Level2",
                       "0 set-int NewLevels 1\n"
                       "0.3 press \"User Interface/Overlay/Objective Panel/Window/OK Button\"\n" +

@@ -122,12 +122,13 @@ TEST_F(MissionRunTest, AMissionWonByTheBotComesBackToTheNextMissionsBriefingWith
   buyTheSecondRifle(true);
   at(1.2, "press \"UI/Map/Mission 2/Button\"");
   at(8.5, "press \"UI/Map/Play\"");
-  // Mission 2 plays the street of campaign level 1, with the rifle bought live and the first one put away.
-  present(10, std::string(kRig) + "AssaultRifle01\"", "Gun Vol");
-  absent(10, std::string(kRig) + "AssaultRifle08\"");
-  at(10.1, "autoplay on");
-  at(30, "press \"User Interface/Overlay/Level Complete/Window/Next Button\"");
-  ASSERT_EQ(run(36), kExitOk) << err.str();
+  // Mission 2 plays the street of campaign level 1, with the rifle bought live and the first one put away once the
+  // street's intro is over (8 s of game time, slowed at first by the briefing).
+  present(24, std::string(kRig) + "AssaultRifle01\"", "Gun Vol");
+  absent(24, std::string(kRig) + "AssaultRifle08\"");
+  at(24.1, "autoplay on");
+  at(44, "press \"User Interface/Overlay/Level Complete/Window/Next Button\"");
+  ASSERT_EQ(run(50), kExitOk) << err.str();
   EXPECT_EQ(diags, std::set<std::string>{});
   const auto d = dump();
   EXPECT_EQ(d["scene"], "MissionMenu");
@@ -160,12 +161,12 @@ TEST_F(MissionRunTest, EachRifleChosenInTheShopIsTheLiveOneInTheMission) {
     for (int r = 1; r <= 6; ++r) {
       const std::string rifle = std::string(kRig) + rifles[static_cast<size_t>(r - 1)] + "\"";
       if (r == chosen) {
-        present(10, rifle, "Gun Vol");
+        present(24, rifle, "Gun Vol");  // after the street's intro
       } else {
-        absent(10, rifle);
+        absent(24, rifle);
       }
     }
-    ASSERT_EQ(run(10.2), kExitOk) << err.str();
+    ASSERT_EQ(run(24.2), kExitOk) << err.str();
     EXPECT_EQ(diags, std::set<std::string>{});
     EXPECT_EQ(dump()["scene"], "Level2");
   }
