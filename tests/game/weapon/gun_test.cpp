@@ -6,8 +6,10 @@
 #include <functional>
 
 #include "game/ballistics/hit_body.hpp"
+#include "game/hud/rifle_readout.hpp"
 #include "game/hud/user_interface.hpp"
 #include "platform/anim/animator.hpp"
+#include "platform/gui/text.hpp"
 #include "platform/motion/path_mover.hpp"
 #include "rig_fixture.hpp"
 
@@ -454,6 +456,44 @@ TEST_F(GunTest, YawStopsAtItsLimitsSoTheWayBackIsImmediate) {
   fps->mouseDirection = Vec2(0, 100);
   run(5);
   EXPECT_FLOAT_EQ(fps->rotationY, 60);
+}
+
+}  // namespace
+}  // namespace sniper::test
+
+namespace sniper::test {
+namespace {
+
+// The HUD's rifle read-out follows the live rifle: its name (the object's name where the HUD names none), the
+// magazine's rounds once the bolt has chambered the next one, and the zoom step only while the scope is up.
+TEST_F(GunTest, RifleReadoutShowsNameRoundsAndZoomStep) {
+  build();
+  GameObject& hud = world->createObject("Readout");
+  auto& readout = hud.addComponent<RifleReadout>();
+  Text& name = world->createObject("Name", &hud).addComponent<Text>();
+  Text& rounds = world->createObject("Rounds", &hud).addComponent<Text>();
+  Text& zoom = world->createObject("Zoom", &hud).addComponent<Text>();
+  readout.nameLabel = &name;
+  readout.roundsLabel = &rounds;
+  readout.zoomLabel = &zoom;
+  run(1);
+  EXPECT_EQ(name.text, "Rifle");
+  EXPECT_EQ(rounds.text, "30 / 30");
+  EXPECT_EQ(zoom.text, "ZOOM OFF");
+
+  readout.names = {"CARBINE"};
+  manual();
+  gun->Shoot();
+  holder->Zoom();
+  holder->ZoomAdjust(1);
+  run(90);  // past the cooldown and into the bolt
+  EXPECT_EQ(name.text, "CARBINE");
+  EXPECT_EQ(rounds.text, "29 / 30");
+  EXPECT_EQ(zoom.text, "ZOOM 2/3");
+  holder->ZoomAdjust(1);
+  holder->ZoomAdjust(1);  // past the last step it stays there
+  run(1);
+  EXPECT_EQ(zoom.text, "ZOOM 3/3");
 }
 
 }  // namespace
