@@ -154,6 +154,7 @@ std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>&
   }
   if (o.seconds && o.frames) return OptionsError{"sniper: --seconds and --frames cannot be used together"};
   if (widthGiven != heightGiven) return OptionsError{"sniper: --width and --height go together"};
+  o.sizeGiven = widthGiven;
   if (o.dtGiven && !o.headless) return OptionsError{"sniper: --dt needs --headless (a window runs in real time)"};
   return o;
 }

@@ -29,6 +29,7 @@ struct Options {
   std::string logFile;   // "-" for stdout
   int width = 1280;
   int height = 720;
+  bool sizeGiven = false;  // --width and --height were given: they win over the saved window size
   bool fullscreen = false;
   std::string recordFile;   // replay file to write (replay.hpp)
   std::string replayFile;   // replay file to play back

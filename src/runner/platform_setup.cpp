@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "game/state/saved_keys.hpp"
 #include "platform/anim/animation_system.hpp"
 #include "platform/audio/audio_components.hpp"
 #include "platform/core/world.hpp"
@@ -81,8 +82,18 @@ class HeadlessPlatform final : public Platform {
 
 std::unique_ptr<Platform> makePlatform(World& world, const Options& options, std::ostream& err) {
   if (options.headless) return std::make_unique<HeadlessPlatform>(addCommonServices(world, true));
-  // The window comes first, so that a machine without a display fails before any device is opened.
-  std::unique_ptr<WindowPlatform> window = WindowPlatform::open(options, err);
+  // The window comes first, so that a machine without a display fails before any device is opened. It opens as the
+  // player saved it (fullscreen, a chosen size) unless the command line chose for this run.
+  Options windowed = options;
+  const KeyValueStore& prefs = world.prefs();
+  const int size = prefs.getInt(saved::kWindowSize);
+  if (!options.sizeGiven && prefs.hasKey(saved::kWindowSize) && size >= 0 &&
+      size < static_cast<int>(saved::kWindowSizes.size())) {
+    windowed.width = saved::kWindowSizes[static_cast<size_t>(size)].width;
+    windowed.height = saved::kWindowSizes[static_cast<size_t>(size)].height;
+  }
+  if (prefs.getInt(saved::kWindowMode) == saved::kFullscreen) windowed.fullscreen = true;
+  std::unique_ptr<WindowPlatform> window = WindowPlatform::open(windowed, err);
   if (!window) return nullptr;
   Input& input = addCommonServices(world, false);
   window->attach(world, input, *RenderSystem::of(world));

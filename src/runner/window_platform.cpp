@@ -7,6 +7,7 @@
 #include <ostream>
 #include <thread>
 
+#include "game/state/saved_keys.hpp"
 #include "platform/app/os_services.hpp"
 #include "platform/core/diag.hpp"
 #include "platform/core/world.hpp"
@@ -76,6 +77,10 @@ WindowPlatform::~WindowPlatform() {
 
 void WindowPlatform::attach(World& world, Input& input, RenderSystem& render) {
   input_ = &input;
+  // The saved window keys as the window opened with them (makePlatform): only later changes are applied.
+  const KeyValueStore& prefs = world.prefs();
+  appliedMode_ = prefs.getInt(saved::kWindowMode);
+  appliedSize_ = prefs.hasKey(saved::kWindowSize) ? prefs.getInt(saved::kWindowSize) : -1;
   followWindowSize(world);
   render.setRenderer(renderer_);
   render.setDrawEveryFrame(true);
@@ -89,14 +94,36 @@ void WindowPlatform::followWindowSize(World& world) {
   }
 }
 
+void WindowPlatform::followWindowSettings(World& world) {
+  const KeyValueStore& prefs = world.prefs();
+  const int mode = prefs.getInt(saved::kWindowMode);
+  if (mode != appliedMode_) {
+    appliedMode_ = mode;
+    window_->setFullscreen(mode == saved::kFullscreen);
+  }
+  const int size = prefs.hasKey(saved::kWindowSize) ? prefs.getInt(saved::kWindowSize) : appliedSize_;
+  if (size != appliedSize_) {
+    appliedSize_ = size;
+    if (size >= 0 && size < static_cast<int>(saved::kWindowSizes.size())) {
+      const auto& choice = saved::kWindowSizes[static_cast<size_t>(size)];
+      window_->setWindowedSize(choice.width, choice.height);
+    }
+  }
+}
+
 bool WindowPlatform::pumpEvents(World& world) {
   bool open = true;
   // The keys of the frame that just ran (so a script's keys work too): Alt+Enter or F11 toggle fullscreen.
   if (input_) {
     const bool alt = input_->getKey("left alt") || input_->getKey("right alt");
     const bool enter = input_->getKeyDown("return") || input_->getKeyDown("enter");
-    if (input_->getKeyDown("f11") || (alt && enter)) window_->setFullscreen(!window_->fullscreen());
+    if (input_->getKeyDown("f11") || (alt && enter)) {
+      window_->setFullscreen(!window_->fullscreen());
+      appliedMode_ = window_->fullscreen() ? saved::kFullscreen : saved::kWindowed;
+      world.prefs().setInt(saved::kWindowMode, appliedMode_);
+    }
   }
+  followWindowSettings(world);
   // The capture the frame that just ran asked for (a level being played with mouse look on).
   const bool capture = input_ && input_->pointerCaptureRequested();
   if (capture != static_cast<bool>(SDL_GetRelativeMouseMode()))

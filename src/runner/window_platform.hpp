@@ -1,7 +1,9 @@
 // The platform of a normal run: an SDL2 window with an OpenGL renderer, real input events, every frame drawn and
 // shown with vsync, and the frame rate held to the world's target frame rate. The window resizes freely and goes
 // fullscreen and back with Alt+Enter or F11; gamepads are opened as they are plugged in; the mouse is captured
-// for looking while the game asks for it.
+// for looking while the game asks for it. The window follows the saved "WindowMode" and "WindowSize" (the options
+// panel's window settings): as it starts, unless --fullscreen or --width/--height say otherwise for this run, and
+// in the frame after either changes. F11 and Alt+Enter save the mode they switch to.
 #pragma once
 
 #include <chrono>
@@ -49,6 +51,8 @@ class WindowPlatform final : public Platform {
  private:
   WindowPlatform() = default;
   void followWindowSize(World& world);
+  // Applies the saved window keys that changed since they were last applied.
+  void followWindowSettings(World& world);
   void keepFrame();
   void releaseKeptFrame();
 
@@ -57,6 +61,8 @@ class WindowPlatform final : public Platform {
   Input* input_ = nullptr;
   bool sdlStarted_ = false;
   bool gamepadsStarted_ = false;
+  int appliedMode_ = -1;  // the saved window keys as last applied; -1 before the first look
+  int appliedSize_ = -1;
   std::map<int, _SDL_GameController*> gamepads_;  // open game controllers by joystick instance id
   // A copy of the last presented picture: the back buffer is undefined after a swap.
   unsigned keptFbo_ = 0, keptColour_ = 0;

@@ -17,8 +17,7 @@ class BulletCamOption : public Component {
 
   // Full -> short -> off -> full, saved at once.
   void NextMode();
-
- private:
+  // Shows the saved setting again (after something else changed it).
   void refresh();
 };
 

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "game/bulletcam/bullet_cam_option.hpp"
+#include "game/bulletcam/bullet_cam_setting.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/weapon/look_settings.hpp"
 #include "platform/gui/text.hpp"
@@ -26,6 +28,11 @@ float speedOf(const LookSettings& s, int speed) {
 }
 
 bool validSpeed(int speed) { return speed >= 0 && speed < OptionsPanel::kSpeedCount; }
+
+// A stored size number out of range (a damaged store) reads as the first size.
+int windowSizeIndex(int stored) {
+  return stored >= 0 && stored < static_cast<int>(saved::kWindowSizes.size()) ? stored : 0;
+}
 
 }  // namespace
 
@@ -80,8 +87,35 @@ void OptionsPanel::ToggleInvert() {
   refresh();
 }
 
+void OptionsPanel::ToggleFireMode() {
+  KeyValueStore& prefs = world().prefs();
+  const bool manual = prefs.getInt(saved::kFireModeDefault) == saved::kManualFireMode;
+  prefs.setInt(saved::kFireModeDefault, manual ? saved::kAutoFireMode : saved::kManualFireMode);
+  refresh();
+}
+
+void OptionsPanel::ToggleWindowMode() {
+  KeyValueStore& prefs = world().prefs();
+  const bool full = prefs.getInt(saved::kWindowMode) == saved::kFullscreen;
+  prefs.setInt(saved::kWindowMode, full ? saved::kWindowed : saved::kFullscreen);
+  refresh();
+}
+
+void OptionsPanel::NextWindowSize() {
+  KeyValueStore& prefs = world().prefs();
+  const int count = static_cast<int>(saved::kWindowSizes.size());
+  prefs.setInt(saved::kWindowSize, (windowSizeIndex(prefs.getInt(saved::kWindowSize)) + 1) % count);
+  refresh();
+}
+
 void OptionsPanel::ResetAll() {
-  LookSettings::reset(world().prefs());
+  KeyValueStore& prefs = world().prefs();
+  LookSettings::reset(prefs);
+  setBulletCamMode(world(), BulletCamMode::Full);
+  prefs.setInt(saved::kFireModeDefault, saved::kAutoFireMode);
+  prefs.setInt(saved::kWindowMode, saved::kWindowed);
+  prefs.setInt(saved::kWindowSize, 0);
+  if (BulletCamOption* option = bulletCam.get()) option->refresh();
   refresh();
 }
 
@@ -95,6 +129,18 @@ void OptionsPanel::refresh() {
     label->setText(std::string(kSpeedNames[i]) + "  " + value);
   }
   if (Text* label = invertLabel.get()) label->setText(s.invert ? "INVERT LOOK: ON" : "INVERT LOOK: OFF");
+  const KeyValueStore& prefs = world().prefs();
+  if (Text* label = fireModeLabel.get()) {
+    label->setText(prefs.getInt(saved::kFireModeDefault) == saved::kManualFireMode ? "START IN: MANUAL"
+                                                                                   : "START IN: AUTO");
+  }
+  if (Text* label = windowLabel.get()) {
+    label->setText(prefs.getInt(saved::kWindowMode) == saved::kFullscreen ? "FULLSCREEN" : "WINDOW");
+  }
+  if (Text* label = sizeLabel.get()) {
+    const auto& size = saved::kWindowSizes[static_cast<size_t>(windowSizeIndex(prefs.getInt(saved::kWindowSize)))];
+    label->setText("SIZE: " + std::to_string(size.width) + " x " + std::to_string(size.height));
+  }
 }
 
 SNIPER_BIND(OptionsPanel) {
@@ -102,11 +148,18 @@ SNIPER_BIND(OptionsPanel) {
       .field("panel", &OptionsPanel::panel)
       .field("speedLabels", &OptionsPanel::speedLabels)
       .field("invertLabel", &OptionsPanel::invertLabel)
+      .field("fireModeLabel", &OptionsPanel::fireModeLabel)
+      .field("windowLabel", &OptionsPanel::windowLabel)
+      .field("sizeLabel", &OptionsPanel::sizeLabel)
+      .field("bulletCam", &OptionsPanel::bulletCam)
       .op("Open", &OptionsPanel::Open)
       .op("Close", &OptionsPanel::Close)
       .op("Faster", &OptionsPanel::Faster)
       .op("Slower", &OptionsPanel::Slower)
       .op("ToggleInvert", &OptionsPanel::ToggleInvert)
+      .op("ToggleFireMode", &OptionsPanel::ToggleFireMode)
+      .op("ToggleWindowMode", &OptionsPanel::ToggleWindowMode)
+      .op("NextWindowSize", &OptionsPanel::NextWindowSize)
       .op("ResetAll", &OptionsPanel::ResetAll);
 }
 

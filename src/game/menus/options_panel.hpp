@@ -1,7 +1,9 @@
 // The options panel, opened from the campaign menu's settings and from the pause panel: the player's look settings
-// (look_settings.hpp) with a slower and a faster button for each speed, the vertical invert, and a reset. Every
-// change is saved at once and the aim uses it from the next frame. The back key (or a gamepad's B) closes the panel
-// before anything under it sees the press.
+// (look_settings.hpp) with a slower and a faster button for each speed, the vertical invert, the bullet camera (its
+// own BulletCamOption button), the fire mode levels start in, the window mode and the window size, and a reset of
+// them all. Every change is saved at once: the aim uses it from the next frame, the window (which follows the saved
+// window keys) changes in the next frame, and the fire mode holds from the next level start. The back key (or a
+// gamepad's B) closes the panel before anything under it sees the press.
 //
 // The component sits on an object that stays active; `panel` is the part that shows and hides.
 #pragma once
@@ -13,6 +15,7 @@
 
 namespace sniper {
 
+class BulletCamOption;
 class Text;
 
 class OptionsPanel : public Component {
@@ -26,6 +29,10 @@ class OptionsPanel : public Component {
   Ref<GameObject> panel;
   std::vector<Ref<Text>> speedLabels;  // by Speed: "LOOK SPEED  x1.00" and the like
   Ref<Text> invertLabel;               // "INVERT LOOK: OFF" / "ON"
+  Ref<Text> fireModeLabel;             // "START IN: AUTO" / "MANUAL"
+  Ref<Text> windowLabel;               // "WINDOW" / "FULLSCREEN"
+  Ref<Text> sizeLabel;                 // "SIZE: 1280 x 720"
+  Ref<BulletCamOption> bulletCam;      // refreshed after a reset
 
   void update() override;
 
@@ -34,6 +41,10 @@ class OptionsPanel : public Component {
   void Faster(int speed);
   void Slower(int speed);
   void ToggleInvert();
+  void ToggleFireMode();
+  void ToggleWindowMode();
+  // The next of the fixed window sizes (saved::kWindowSizes), round to the first.
+  void NextWindowSize();
   void ResetAll();
 
   // The next step above (or below) `current`; the end of the list stays where it is.

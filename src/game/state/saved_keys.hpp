@@ -56,6 +56,13 @@ inline constexpr std::string_view kLookSensitivityScoped = "LookSensitivityScope
 inline constexpr std::string_view kInvertLook = "InvertLook";
 inline constexpr std::string_view kMouseLookSensitivity = "MouseLookSensitivity";  // captured mouse, on top
 inline constexpr std::string_view kGamepadSensitivity = "GamepadSensitivity";      // right stick, on top
+// The fire mode every level starts in, with the values of "AutoFire" (absent: auto-fire). "AutoFire" itself is the
+// mode of the level being played, which the fire-mode button changes.
+inline constexpr std::string_view kFireModeDefault = "FireModeDefault";
+// The window: 1 fullscreen, 0 (or absent) a window; and the window's size, a number into kWindowSizes (absent: the
+// size the program was started with).
+inline constexpr std::string_view kWindowMode = "WindowMode";
+inline constexpr std::string_view kWindowSize = "WindowSize";
 
 // The two values of "AutoFire". Every level starts in auto-fire mode (0): the live rifle fires by itself while its
 // aim ray rests on an enemy. Manual mode (1) fires only on request, and is the only mode in which the decisive shot
@@ -69,8 +76,18 @@ inline constexpr int kBulletCameraFull = 0;
 inline constexpr int kBulletCameraShort = 1;
 inline constexpr int kBulletCameraOff = 2;
 
+// The values of "WindowMode", and the sizes "WindowSize" chooses from, in pixels (16:9 first, then 4:3 and 21:9).
+inline constexpr int kWindowed = 0;
+inline constexpr int kFullscreen = 1;
+struct WindowSizeChoice {
+  int width;
+  int height;
+};
+inline constexpr std::array<WindowSizeChoice, 5> kWindowSizes = {
+    {{1280, 720}, {1600, 900}, {1920, 1080}, {1024, 768}, {2560, 1080}}};
+
 // The whole vocabulary, for tools and tests.
-inline constexpr std::array<KeyInfo, 32> kAllKeys = {{
+inline constexpr std::array<KeyInfo, 35> kAllKeys = {{
     {kNewLevels, KeyType::Int, 0},
     {kRedCircle, KeyType::Int, 0},
     {kCoins, KeyType::Int, 0},
@@ -103,6 +120,9 @@ inline constexpr std::array<KeyInfo, 32> kAllKeys = {{
     {kInvertLook, KeyType::Int, 0},
     {kMouseLookSensitivity, KeyType::Float, 0},
     {kGamepadSensitivity, KeyType::Float, 0},
+    {kFireModeDefault, KeyType::Int, 0},
+    {kWindowMode, KeyType::Int, 0},
+    {kWindowSize, KeyType::Int, 0},
 }};
 
 // Volume bars move in steps of 0.071: up while the value is at most 0.929, down while it is at least 0.071.

@@ -22,8 +22,11 @@ void FPSInputController::awake() {
 
 void FPSInputController::start() {
   world().setTargetFrameRate(60);
-  world().prefs().setInt(saved::kAutoFire, saved::kAutoFireMode);
-  showFace(1);
+  // Every level starts in the player's default fire mode (auto-fire unless the options panel chose manual).
+  KeyValueStore& prefs = world().prefs();
+  const bool manual = prefs.getInt(saved::kFireModeDefault) == saved::kManualFireMode;
+  prefs.setInt(saved::kAutoFire, manual ? saved::kManualFireMode : saved::kAutoFireMode);
+  showFace(manual ? 0 : 1);
 }
 
 void FPSInputController::update() {

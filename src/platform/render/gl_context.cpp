@@ -113,6 +113,12 @@ void GlWindow::setFullscreen(bool on) {
   if (!on && windowedSize_.x > 0 && windowedSize_.y > 0) SDL_SetWindowSize(window_, windowedSize_.x, windowedSize_.y);
 }
 
+void GlWindow::setWindowedSize(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  windowedSize_ = {width, height};
+  if (!fullscreen_) SDL_SetWindowSize(window_, width, height);
+}
+
 void GlWindow::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
 // ---- OffscreenGl ----

@@ -33,6 +33,8 @@ class GlWindow {
   void swap();
   void setVsync(bool on);
   void setFullscreen(bool on);
+  // The size of the window when not fullscreen, in window units: now when windowed, on leaving fullscreen otherwise.
+  void setWindowedSize(int width, int height);
   bool fullscreen() const { return fullscreen_; }
   void setTitle(const std::string& title);
   SDL_Window* sdlWindow() const { return window_; }  // for the input service's event handling

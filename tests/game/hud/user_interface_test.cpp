@@ -629,6 +629,42 @@ TEST_F(LevelTest, TheOptionsPanelStepsSavesResetsAndClosesOnTheBackKeyBeforeTheP
   EXPECT_FALSE(UI::pauseBool);
 }
 
+TEST_F(LevelTest, TheOptionsPanelsGameAndWindowSettingsSaveAtOnceAndReset) {
+  play(1);
+  ui().PauseFun();
+  ASSERT_TRUE(press("Overlay/Pause Panel/Window/Options Button"));
+  KeyValueStore& prefs = world->prefs();
+  const std::string window = "Overlay/Options/Panel/Window/";
+  auto label = [&](const std::string& button) { return part(window + button + "/Label").getComponent<Text>()->text; };
+  EXPECT_EQ(label("Size Button"), "SIZE: 1280 x 720");
+  ASSERT_TRUE(press(window + "Bullet Cam Button"));
+  ASSERT_TRUE(press(window + "Fire Mode Button"));
+  ASSERT_TRUE(press(window + "Window Button"));
+  ASSERT_TRUE(press(window + "Size Button"));
+  EXPECT_EQ(prefs.getInt(saved::kBulletCamera), saved::kBulletCameraShort);
+  EXPECT_EQ(prefs.getInt(saved::kFireModeDefault), saved::kManualFireMode);
+  EXPECT_EQ(prefs.getInt(saved::kWindowMode), saved::kFullscreen);
+  EXPECT_EQ(prefs.getInt(saved::kWindowSize), 1);
+  EXPECT_EQ(label("Bullet Cam Button"), "BULLET CAM: SHORT");
+  EXPECT_EQ(label("Fire Mode Button"), "START IN: MANUAL");
+  EXPECT_EQ(label("Window Button"), "FULLSCREEN");
+  EXPECT_EQ(label("Size Button"), "SIZE: 1600 x 900");
+  // The sizes go round, and a damaged size number reads as the first size.
+  for (size_t i = 1; i < saved::kWindowSizes.size(); ++i) ASSERT_TRUE(press(window + "Size Button"));
+  EXPECT_EQ(prefs.getInt(saved::kWindowSize), 0);
+  prefs.setInt(saved::kWindowSize, 99);
+  ASSERT_TRUE(press(window + "Size Button"));
+  EXPECT_EQ(prefs.getInt(saved::kWindowSize), 1);
+
+  ASSERT_TRUE(press(window + "Reset Button"));
+  EXPECT_EQ(prefs.getInt(saved::kBulletCamera), saved::kBulletCameraFull);
+  EXPECT_EQ(prefs.getInt(saved::kFireModeDefault), saved::kAutoFireMode);
+  EXPECT_EQ(prefs.getInt(saved::kWindowMode), saved::kWindowed);
+  EXPECT_EQ(prefs.getInt(saved::kWindowSize), 0);
+  EXPECT_EQ(label("Bullet Cam Button"), "BULLET CAM: FULL");
+  EXPECT_EQ(label("Window Button"), "WINDOW");
+}
+
 // Result buttons ----------------------------------------------------------------------------------------------------
 
 TEST_F(LevelTest, RestartReloadsTheLevelIntoANewBriefing) {

@@ -139,6 +139,24 @@ TEST_F(TouchTest, FireModeToggleTwiceReturnsToAutoFire) {
   EXPECT_EQ(log.back(), "setvalue0");
 }
 
+// A level starts in the fire mode the options panel chose, whatever mode the last level ended in.
+TEST_F(TouchTest, EveryLevelStartsInTheDefaultFireMode) {
+  struct Case {
+    int defaultMode;  // -1: never chosen
+    int lastMode;
+    int expected;
+  };
+  for (const Case& c : {Case{-1, saved::kManualFireMode, saved::kAutoFireMode},
+                        Case{saved::kManualFireMode, saved::kAutoFireMode, saved::kManualFireMode},
+                        Case{saved::kAutoFireMode, saved::kManualFireMode, saved::kAutoFireMode}}) {
+    fresh();
+    if (c.defaultMode >= 0) world->prefs().setInt(saved::kFireModeDefault, c.defaultMode);
+    world->prefs().setInt(saved::kAutoFire, c.lastMode);
+    build();
+    EXPECT_EQ(world->prefs().getInt(saved::kAutoFire), c.expected) << "default " << c.defaultMode;
+  }
+}
+
 TEST_F(TouchTest, FirePadFiresWheneverTheRifleIsReady) {
   build();
   manual();

@@ -168,6 +168,38 @@ TEST_F(ProgramScreenshotTest, WindowScreenshotsAreTheShownFrames) {
   expectCratePicture(dir / "early.png");
 }
 
+// The window opens at the saved window size unless --width/--height choose, and a changed size applies at once.
+TEST_F(ProgramScreenshotTest, TheWindowFollowsTheSavedWindowSize) {
+  std::ofstream(dir / "save.txt") << "0 set-int WindowSize 3\n";  // 1024 x 768
+  ASSERT_EQ(run({"--headless", "--frames", "1", "--script", (dir / "save.txt").string()}), kExitOk) << err.str();
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const std::vector<std::string> common{"--content", (dir / "content").string(),
+                                        "--prefs",   (dir / "prefs.sqlite").string(),
+                                        "--log",     (dir / "log.txt").string()};
+  auto windowRun = [&](std::vector<std::string> extra) {
+    extra.insert(extra.begin(), common.begin(), common.end());
+    std::ostringstream out;
+    return runSniper(extra, out, err);
+  };
+  const int code = windowRun({"--frames", "2", "--screenshot", (dir / "saved.png").string()});
+  if (code != kExitOk && err.str().find("cannot open a window") != std::string::npos) {
+    GTEST_SKIP() << "SDL's offscreen video driver has no OpenGL here: " << err.str();
+  }
+  ASSERT_EQ(code, kExitOk) << err.str();
+  EXPECT_EQ(readPng(dir / "saved.png").width, 1024);
+  EXPECT_EQ(readPng(dir / "saved.png").height, 768);
+
+  std::ofstream(dir / "change.txt") << "0 set-int WindowSize 0\n";  // 1280 x 720, from the next frame
+  ASSERT_EQ(windowRun({"--frames", "4", "--script", (dir / "change.txt").string(), "--screenshot",
+                       (dir / "changed.png").string()}),
+            kExitOk)
+      << err.str();
+  EXPECT_EQ(readPng(dir / "changed.png").width, 1280);
+
+  ASSERT_EQ(run({"--frames", "2", "--screenshot", (dir / "flag.png").string()}), kExitOk) << err.str();
+  EXPECT_EQ(readPng(dir / "flag.png").width, 240);  // the command line wins for its run
+}
+
 TEST_F(ProgramScreenshotTest, NoWindowIsOneMessageAndExitTwo) {
   ::setenv("SDL_VIDEODRIVER", "dummy", 1);  // a video driver without OpenGL
   EXPECT_EQ(run({"--frames", "1"}), kExitBadInput);
