@@ -1,7 +1,7 @@
 // The campaign loop on the shipped Menu scene and level panels: a fresh install's level select, the locks that
 // answer with the error sound, the newest level's marker after a completion, every level button loading its scene
-// through the loading panel once the campaign is finished; and the program headless from the splash through level
-// 1 and back to the level select.
+// through the loading panel once the campaign is finished; the program headless from the splash through level 1 and
+// back to the level select; and the same way driven by a gamepad alone.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -177,6 +177,55 @@ TEST_F(CampaignRunTest, FromAFreshInstallThroughLevelOneAndNextToLevelTwo) {
   EXPECT_EQ(d["prefs"]["coins"], 500);
   const auto& log = d["log"];
   EXPECT_NE(std::find(log.begin(), log.end(), "player pref value is 2"), log.end());
+}
+
+// Every screen on the way from the splash into level 1 and through its pause and options panels, with a gamepad
+// only: the d-pad moves the focus ring over the buttons on top, A presses, B steps back. While the level is played
+// the d-pad is the rifle's again (up switches the fire mode).
+TEST_F(CampaignRunTest, TheGamepadAloneGoesFromTheSplashIntoLevelOneAndThroughItsPanels) {
+  std::ofstream script(dir / "script.txt");
+  auto tap = [&](double at, const std::string& button) {
+    script << at << " key \"gamepad " << button << "\" down\n" << at + 0.1 << " key \"gamepad " << button << "\" up\n";
+  };
+  script << "0 gamepad connect\n";
+  tap(6, "dpad down");  // the ring shows, on PLAY
+  tap(6.5, "a");        // the level select; the ring moves to level 1
+  tap(7.5, "a");        // level 1 loads into its briefing
+  tap(12, "dpad down");
+  tap(12.5, "a");  // ACCEPT
+  script << "13 absent \"User Interface/Overlay/Objective Panel\"\n";
+  tap(14, "start");                                                       // pause; the ring goes to RESUME
+  for (double at : {14.5, 15.0, 15.2, 15.4, 15.6}) tap(at, "dpad down");  // to OPTIONS
+  tap(16, "a");
+  tap(16.5, "dpad right");  // from LOOK SPEED's "-" to its "+"
+  tap(17, "a");
+  tap(17.5, "b");  // closes the options; the ring goes back to RESUME
+  script << "17.8 absent \"User Interface/Overlay/Options/Panel\"\n";
+  tap(18, "a");
+  script << "18.5 absent \"User Interface/Overlay/Pause Panel\"\n";
+  tap(19, "dpad up");  // playing: the fire mode
+  script.close();
+  std::vector<std::string> args{"--headless",
+                                "--scene",
+                                "0",
+                                "--seconds",
+                                "20",
+                                "--prefs",
+                                (dir / "prefs.sqlite").string(),
+                                "--script",
+                                (dir / "script.txt").string(),
+                                "--dump",
+                                (dir / "dump.json").string(),
+                                "--log",
+                                (dir / "log.txt").string()};
+  std::ostringstream out, err;
+  ASSERT_EQ(runSniper(args, out, err), kExitOk) << err.str();
+  std::ifstream in(dir / "dump.json");
+  const auto d = nlohmann::json::parse(in);
+  EXPECT_EQ(d["scene"], "Level2");
+  EXPECT_EQ(d["statics"]["UserInterface.pauseBool"], false);
+  EXPECT_FLOAT_EQ(d["prefs"]["LookSensitivity"].get<float>(), 1.2f);
+  EXPECT_EQ(d["prefs"]["AutoFire"], saved::kManualFireMode);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/weapon/gun.hpp"
 #include "game/weapon/gun_handdle.hpp"
 #include "game/weapon/gun_zoom.hpp"
+#include "platform/gui/gui_system.hpp"
 #include "platform/gui/slider.hpp"
 #include "platform/input/input.hpp"
 
@@ -32,6 +33,13 @@ void DesktopControls::update() {
   if (in->getKeyDown("l")) mouseLook = !mouseLook;
   const bool playing = !UserInterface::pauseBool && !UserInterface::levelFailBool && !UserInterface::levelCompBool;
   if (mouseLook && playing) in->requestPointerCapture();
+  // While the level is played the d-pad and A are the rifle's, not the buttons' (the briefing panel and the pause
+  // and result panels leave them to the focus ring).
+  const UserInterface* ui = UserInterface::instance.get();
+  const GameObject* briefing = ui ? ui->ObjPnl.get() : nullptr;
+  if (playing && !(briefing && briefing->activeSelf())) {
+    if (GuiSystem* gui = GuiSystem::of(world())) gui->focusRing().hold();
+  }
 
   if (in->getKey("space") || (in->pointerCaptured() && in->getMouseButton(0))) controls->ShootbtnClick();
   if (in->getKeyDown("e") || in->getMouseButtonDown(1)) toggleScope(*controls);

@@ -58,6 +58,7 @@ void GuiSystem::guiEnd(World& world, GuiPass pass) {
     recording_.setTransform(glm::mat3(1.0f));
     UiTree::canvases(world, drawOrder_);
     for (const Canvas* c : drawOrder_.overImmediate) UiTree::paint(*c, screenOf(world), recording_);
+    focusRing_.paint(recording_);
     std::swap(recording_, completed_);
   }
   inPass_ = false;
@@ -67,6 +68,7 @@ void GuiSystem::guiEnd(World& world, GuiPass pass) {
 
 void GuiSystem::sceneWillUnload(World&) {
   dispatcher_.clear();
+  focusRing_.clear();
   landedAt_.clear();
   touches_.clear();
 }
@@ -77,6 +79,7 @@ void GuiSystem::takeInput(World& world) {
   const std::vector<Touch>& touches = input ? input->touches() : kNoTouches;
   trackTouches(world, touches);
   dispatcher_.process(world, touches);
+  focusRing_.takeInput(world, input);
   const float dt = world.time().unscaledDeltaTime;
   world.findObjectsOfType(scrollRects_);
   for (ScrollRect* s : scrollRects_) {

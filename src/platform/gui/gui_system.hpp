@@ -17,6 +17,9 @@
 //
 // Touches are never consumed: the Input service lists every touch to everyone, whether or not it hit a widget.
 //
+// A gamepad's d-pad and A drive the buttons through the focus ring (ui_focus_ring.hpp), after the touches in the
+// layout pass; the ring is painted over everything at the end of the paint pass.
+//
 // The program adds it once: GuiSystem::install(world) (after or before the Input service; either works).
 #pragma once
 
@@ -25,6 +28,7 @@
 #include <vector>
 
 #include "platform/core/world.hpp"
+#include "platform/gui/ui_focus_ring.hpp"
 #include "platform/gui/ui_pointer_dispatcher.hpp"
 #include "platform/gui/ui_tree.hpp"
 #include "platform/render/gui_batch.hpp"
@@ -73,6 +77,8 @@ class GuiSystem : public System {
   GameObject* widgetAt(Vec2 guiPoint) const;
   // The finger's current touch landed on a widget (for game code that wants to leave such touches alone).
   bool touchLandedOnWidget(int fingerId) const { return dispatcher_.landedOnWidget(fingerId); }
+  // The gamepad's focus ring over the buttons on top.
+  UiFocusRing& focusRing() { return focusRing_; }
 
   void guiBegin(World& world, GuiPass pass) override;
   void guiEnd(World& world, GuiPass pass) override;
@@ -90,6 +96,7 @@ class GuiSystem : public System {
   render::GuiBatch recording_;
   render::GuiBatch completed_;
   UiPointerDispatcher dispatcher_;
+  UiFocusRing focusRing_;
   std::vector<ImmediateTouch> touches_;
   std::unordered_map<int, Vec2> landedAt_;
   bool reportedOutside_ = false;
