@@ -194,8 +194,9 @@ TEST_F(CampaignRunTest, TheGamepadAloneGoesFromTheSplashIntoLevelOneAndThroughIt
   tap(12, "dpad down");
   tap(12.5, "a");  // ACCEPT
   script << "13 absent \"User Interface/Overlay/Objective Panel\"\n";
-  tap(14, "start");                                                       // pause; the ring goes to RESUME
-  for (double at : {14.5, 15.0, 15.2, 15.4, 15.6}) tap(at, "dpad down");  // to OPTIONS
+  tap(14, "start");      // pause
+  tap(14.3, "dpad up");  // the ring shows on RESUME; on a panel the d-pad leaves the fire mode alone
+  for (double at : {14.5, 15.0, 15.2, 15.4}) tap(at, "dpad down");  // to OPTIONS
   tap(16, "a");
   tap(16.5, "dpad right");  // from LOOK SPEED's "-" to its "+"
   tap(17, "a");
@@ -203,7 +204,7 @@ TEST_F(CampaignRunTest, TheGamepadAloneGoesFromTheSplashIntoLevelOneAndThroughIt
   script << "17.8 absent \"User Interface/Overlay/Options/Panel\"\n";
   tap(18, "a");
   script << "18.5 absent \"User Interface/Overlay/Pause Panel\"\n";
-  tap(19, "dpad up");  // playing: the fire mode
+  tap(19, "dpad up");  // playing: the fire mode, once
   script.close();
   std::vector<std::string> args{"--headless",
                                 "--scene",

@@ -37,7 +37,8 @@ void DesktopControls::update() {
   // and result panels leave them to the focus ring).
   const UserInterface* ui = UserInterface::instance.get();
   const GameObject* briefing = ui ? ui->ObjPnl.get() : nullptr;
-  if (playing && !(briefing && briefing->activeSelf())) {
+  const bool padPlays = playing && !(briefing && briefing->activeSelf());
+  if (padPlays) {
     if (GuiSystem* gui = GuiSystem::of(world())) gui->focusRing().hold();
   }
 
@@ -63,7 +64,7 @@ void DesktopControls::update() {
   if (in->getKeyDown("gamepad left shoulder")) zoomStep(*holder, -1);
   if (in->getKeyDown("gamepad y")) controls->GunSwitchbtnClick();
   if (in->getKeyDown("gamepad x")) holder->Reload();
-  if (in->getKeyDown("gamepad dpad up")) controls->Auto_fire();
+  if (padPlays && in->getKeyDown("gamepad dpad up")) controls->Auto_fire();  // on a panel it moves the ring
 }
 
 Slider* DesktopControls::zoomSlider() const {
