@@ -194,23 +194,23 @@ TEST_F(CampaignRunTest, TheGamepadAloneGoesFromTheSplashIntoLevelOneAndThroughIt
   tap(12, "dpad down");
   tap(12.5, "a");  // ACCEPT
   script << "13 absent \"User Interface/Overlay/Objective Panel\"\n";
-  tap(14, "start");      // pause
-  tap(14.3, "dpad up");  // the ring shows on RESUME; on a panel the d-pad leaves the fire mode alone
-  for (double at : {14.5, 15.0, 15.2, 15.4}) tap(at, "dpad down");  // to OPTIONS
-  tap(16, "a");
-  tap(16.5, "dpad right");  // from LOOK SPEED's "-" to its "+"
-  tap(17, "a");
-  tap(17.5, "b");  // closes the options; the ring goes back to RESUME
-  script << "17.8 absent \"User Interface/Overlay/Options/Panel\"\n";
-  tap(18, "a");
-  script << "18.5 absent \"User Interface/Overlay/Pause Panel\"\n";
-  tap(19, "dpad up");  // playing: the fire mode, once
+  tap(24, "start");      // pause, once the intro is over and the rig is on
+  tap(24.3, "dpad up");  // the ring shows on RESUME; on a panel the d-pad leaves the fire mode alone
+  for (double at : {24.5, 25.0, 25.2, 25.4}) tap(at, "dpad down");  // to OPTIONS
+  tap(26, "a");
+  tap(26.5, "dpad right");  // from LOOK SPEED's "-" to its "+"
+  tap(27, "a");
+  tap(27.5, "b");  // closes the options; the ring goes back to RESUME
+  script << "27.8 absent \"User Interface/Overlay/Options/Panel\"\n";
+  tap(28, "a");
+  script << "28.5 absent \"User Interface/Overlay/Pause Panel\"\n";
+  tap(29, "dpad up");  // playing: the fire mode, once
   script.close();
   std::vector<std::string> args{"--headless",
                                 "--scene",
                                 "0",
                                 "--seconds",
-                                "20",
+                                "31",
                                 "--prefs",
                                 (dir / "prefs.sqlite").string(),
                                 "--script",
@@ -225,6 +225,7 @@ TEST_F(CampaignRunTest, TheGamepadAloneGoesFromTheSplashIntoLevelOneAndThroughIt
   const auto d = nlohmann::json::parse(in);
   EXPECT_EQ(d["scene"], "Level2");
   EXPECT_EQ(d["statics"]["UserInterface.pauseBool"], false);
+  EXPECT_EQ(d["statics"]["UserInterface.levelFailBool"], false);
   EXPECT_FLOAT_EQ(d["prefs"]["LookSensitivity"].get<float>(), 1.2f);
   EXPECT_EQ(d["prefs"]["AutoFire"], saved::kManualFireMode);
 }
