@@ -1,7 +1,10 @@
 #include "game/bulletcam/as_action_camera.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
+#include "game/ballistics/as_bullet_hiter.hpp"
 #include "game/bulletcam/as_action_preset.hpp"
 #include "game/bulletcam/bullet_cam_setting.hpp"
 #include "game/hud/user_interface.hpp"
@@ -201,20 +204,44 @@ void AS_ActionCamera::setTarget() {
 // Places the wanted position behind what is followed, then pulls it in front of the first wall between it and the
 // look-at point, so the camera never looks at the back of a wall.
 void AS_ActionCamera::cameraCollision() {
+  GameObject* followed = ObjectFollowing.get();
   if (GameObject* look = ObjectLookAt.get()) {
     lookAtPosition = look->transform().position();
-    if (Follow) ObjectFollowing = look;
+    if (Follow) ObjectFollowing = followed = look;
+  } else if (ObjectLookAt.identity() && followed) {
+    // What was watched is gone, as a bullet is at its hit: the camera turns to what it follows, the body that was
+    // hit, instead of staring at the point in the air where the bullet last was while that body falls away.
+    lookAtPosition = followed->transform().position();
   }
-  if (GameObject* followed = ObjectFollowing.get()) {
+  if (followed) {
     cameraPosition = followed->transform().position() + normalizedOrZero(CameraOffset) * (Length + LengthOffset);
   }
   const Vec3 from = lookAtPosition + LookAtOffset;
   float reach = glm::distance(from, cameraPosition);
   if (reach <= kShortestViewRay) reach = kViewRayFallback;
-  const std::optional<RaycastHit> hit = Physics::raycast(world(), from, -transform().forward(), reach);
-  if (!hit || !hit->collider) return;
-  const GameObject& struck = hit->collider->gameObject();
-  if (&struck != &gameObject() && struck.layer() != IgnoreCameraLayer) cameraPosition = hit->point;
+  // Only a wall between the two counts: not the camera itself, not the ignored layer, no trigger volume, and not the
+  // body the camera is there to show. The look-at point of a hit sits inside that body (a part's origin, or the
+  // bullet's last place in the wound), and its own limbs would otherwise pull the camera into the wound.
+  std::vector<RaycastHit> hits =
+      Physics::raycastAll(world(), from, -transform().forward(), reach, kDefaultRaycastLayers, TriggerQuery::Ignore);
+  std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  for (const RaycastHit& hit : hits) {
+    if (!hit.collider || hit.collider->isTrigger) continue;
+    const GameObject& struck = hit.collider->gameObject();
+    if (&struck == &gameObject() || struck.layer() == IgnoreCameraLayer) continue;
+    if (partOfShownBody(struck, followed) || partOfShownBody(struck, ObjectLookAt.get())) continue;
+    cameraPosition = hit.point;
+    return;
+  }
+}
+
+// `struck` is `shown` or hangs under it, or it is another hit receiver of the same character (a limb of the body
+// whose head is followed).
+bool AS_ActionCamera::partOfShownBody(const GameObject& struck, const GameObject* shown) {
+  if (!shown) return false;
+  const Transform& t = struck.transform();
+  if (&t == &shown->transform() || t.isChildOf(shown->transform())) return true;
+  return struck.getComponent<AS_BulletHiter>() && &t.root() == &shown->transform().root();
 }
 
 Vec3 AS_ActionCamera::Direction(Vec3 point1, Vec3 point2) { return normalizedOrZero(point1 - point2); }

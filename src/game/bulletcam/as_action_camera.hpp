@@ -5,8 +5,10 @@
 // Two mechanisms live here:
 //   - the rig: a takeover saves the enabled state of every camera and its audio listener, switches them off and the
 //     own camera on; every physics step the camera eases towards its wanted position behind what it follows, looks
-//     at the look-at point, and steps in front of any wall between the two. The takeover ends when its timer runs
-//     out (or ClearTarget is called), and the saved states come back if the number of cameras is unchanged.
+//     at the look-at point, and steps in front of any wall between the two (the body it shows is no wall). Once
+//     a watched object is gone, as a bullet is at its hit, it looks at what it follows, the body that was hit. The
+//     takeover ends when its timer runs out (or ClearTarget is called), and the saved states come back if the number
+//     of cameras is unchanged.
 //   - the time-scale controller: from a takeover or a slow motion until time is back at 1, and while the game is not
 //     paused, it owns the global time scale, pulling it halfway to its target every frame (the target is 1 once the
 //     slow motion has run out) and scaling the physics step with it. Between shots it leaves the time scale to other
@@ -93,6 +95,7 @@ class AS_ActionCamera : public Component {
   void setTarget();
   void cameraCollision();
   static Vec3 Direction(Vec3 point1, Vec3 point2);
+  static bool partOfShownBody(const GameObject& struck, const GameObject* shown);
   Camera* ownCamera() const;
   // The cameras a takeover saves and switches: those of active objects, but never the scripted bullet camera's.
   std::vector<Camera*> sceneCameras() const;

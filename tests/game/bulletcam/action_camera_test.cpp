@@ -2,6 +2,8 @@
 // front of walls, what each preset does with a bullet's flight, and the scenes that set the camera up late.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -164,6 +166,55 @@ TEST_F(BulletCamTest, AWallBetweenTheLookAtPointAndTheCameraPullsTheCameraOntoIt
     EXPECT_NEAR(t.position().z, c.z, 1e-3f) << "wall on layer " << c.wallLayer;
     EXPECT_NEAR(glm::dot(t.forward(), Vec3(0, 0, 1)), 1, 1e-4f) << "still facing the look-at point";
   }
+}
+
+// A man 30 m down the line of fire: a torso and a head, each a hit receiver with its own collider.
+const char* kManJson = R"({"name": "Man", "position": [0, 0, 30], "children": [
+    {"name": "Torso", "position": [0, 1.2, 0], "components": [
+      {"type": "BoxCollider", "size": [0.45, 0.6, 0.25]}, {"type": "AS_BulletHiter"}]},
+    {"name": "Head", "position": [0, 1.62, 0], "components": [
+      {"type": "SphereCollider", "radius": 0.14, "center": [0, 0.1, 0]}, {"type": "AS_BulletHiter"}]}]})";
+
+// The point lies in the action camera's view cone, and far enough out that the view is not from inside the wound.
+::testing::AssertionResult inView(const AS_ActionCamera& cam, Vec3 point) {
+  const Transform& t = cam.transform();
+  const Vec3 to = point - t.position();
+  const float distance = glm::length(to);
+  const float halfFov = cam.getComponent<Camera>()->fieldOfView * 0.5f;
+  const float angle = glm::degrees(std::acos(std::clamp(glm::dot(to / distance, t.forward()), -1.0f, 1.0f)));
+  if (distance > 0.4f && angle < halfFov) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "point " << distance << " m away, " << angle << " deg off the view's axis";
+}
+
+TEST_F(BulletCamTest, AfterTheHitTheCameraKeepsTheFallingBodyInView) {
+  fresh("AP_BulletFollowPreset");
+  load(kManJson);
+  Transform& man = world->find("Man")->transform();
+  const Transform& torso = world->find("Man/Torso")->transform();
+  fire(Vec3(0, 1.2f, 0));
+  ASSERT_TRUE(stepUntil([&] { return cam->HitTarget; }, 20)) << "the bullet reaches the man";
+  ASSERT_EQ(cam->ObjectFollowing.get(), &torso.gameObject());
+  // The bullet is gone; the man folds down and forwards over a second of game time.
+  for (int frame = 1; frame <= 40; ++frame) {
+    man.setPosition(man.position() + Vec3(0, -0.03f, 0.01f));
+    step(1);
+    if (frame % 10 == 0) EXPECT_TRUE(inView(*cam, torso.position())) << "frame " << frame << " after the hit";
+  }
+}
+
+TEST_F(BulletCamTest, TheBodyShownIsNoWallBetweenItAndTheCamera) {
+  // The camera looks at the head from below and behind, through the man's own torso.
+  fresh("NewActionCamera");
+  load(kManJson);
+  GameObject* head = world->find("Man/Head");
+  cam->CameraOffset = Vec3(0, -1, -0.4f);
+  cam->Length = 2;
+  cam->ObjectLookAt = head;
+  cam->ObjectFollowing = head;
+  cam->ActionBullet(10);
+  step(3);
+  EXPECT_NEAR(glm::distance(cam->transform().position(), head->transform().position()), 2, 1e-3f);
+  EXPECT_TRUE(inView(*cam, head->transform().position()));
 }
 
 TEST_F(BulletCamTest, DampingIsAFractionOfTheWayPerPhysicsStep) {
