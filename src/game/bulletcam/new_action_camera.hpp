@@ -2,16 +2,13 @@
 // ahead, then follows the struck target while time eases down to 0.01 for 5.2 s.
 #pragma once
 
-#include "game/bulletcam/as_action_preset.hpp"
+#include "game/bulletcam/bullet_ride_preset.hpp"
 
 namespace sniper {
 
-class NewActionCamera : public AS_ActionPreset {
+class NewActionCamera : public BulletRidePreset {
  public:
-  void Shoot(GameObject& bullet) override;
-  void FirstDetected(AS_Bullet& bullet, AS_BulletHiter& target, Vec3 point) override;
-  void TargetDetected(AS_Bullet& bullet, AS_BulletHiter& target, Vec3 point) override;
-  void TargetHited(AS_Bullet& bullet, AS_BulletHiter& target, Vec3 point) override;
+  NewActionCamera();
 };
 
 }  // namespace sniper
