@@ -180,12 +180,12 @@ void loadCertifyCases(const std::string& label, const std::string& text, std::ve
     if (key != "format" && key != "runs") reader.fail(key, "unknown key");
   }
   if (!doc.contains("runs") || !doc["runs"].is_object()) reader.fail("runs", "must map run ids to their cases");
-  for (const auto& [id, spec] : doc["runs"].items()) {
+  for (const auto& [id, entry] : doc["runs"].items()) {
     const std::string where = "runs/" + id;
     auto run = std::find_if(runs.begin(), runs.end(), [&](const CertifyRun& r) { return r.id == id; });
     if (run == runs.end()) reader.fail(where, "no such level run (campaign-1..20, mission-1..6)");
-    if (!spec.is_object()) reader.fail(where, "must be an object");
-    for (const auto& [key, v] : spec.items()) {
+    if (!entry.is_object()) reader.fail(where, "must be an object");
+    for (const auto& [key, v] : entry.items()) {
       if (key == "cases") {
         if (!v.is_array()) reader.fail(where + "/cases", "must be an array");
         for (size_t i = 0; i < v.size(); ++i) {

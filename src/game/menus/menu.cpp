@@ -660,81 +660,72 @@ void menu::campaignbtnclick() {
 // Sound settings ----------------------------------------------------------------------------------------------------
 
 void menu::MusicIncrease() {
-  KeyValueStore& prefs = world().prefs();
-  playAtCam(click, prefs.getFloat(saved::kSound));
-  setFill(musicBar, saved::volumeStepUp(fillOf(musicBar)));
-  const float music = fillOf(musicBar);
-  prefs.setFloat(saved::kMusic, music);
-  setVolume(cam, music);
-  setVolume(cam3, music);
+  clickForMusic();
+  setMusic(saved::volumeStepUp(fillOf(musicBar)));
   showMusicIcons();
 }
 
 void menu::MusicDecrease() {
-  KeyValueStore& prefs = world().prefs();
-  playAtCam(click, prefs.getFloat(saved::kSound));
-  setFill(musicBar, saved::volumeStepDown(fillOf(musicBar)));
-  const float music = fillOf(musicBar);
-  prefs.setFloat(saved::kMusic, music);
-  setVolume(cam, music);
-  setVolume(cam3, music);
+  clickForMusic();
+  setMusic(saved::volumeStepDown(fillOf(musicBar)));
 }
 
 void menu::music_on_btn_click() {
-  KeyValueStore& prefs = world().prefs();
-  playAtCam(click, prefs.getFloat(saved::kSound));
-  setFill(musicBar, 0);
-  prefs.setFloat(saved::kMusic, 0);
-  setVolume(cam, 0);
-  setVolume(cam3, 0);
+  clickForMusic();
+  setMusic(0);
   show(musicon, false);
   show(musicoff, true);
 }
 
 void menu::music_off_btn_click() {
-  KeyValueStore& prefs = world().prefs();
-  playAtCam(click, prefs.getFloat(saved::kSound));
-  setFill(musicBar, 1);
-  prefs.setFloat(saved::kMusic, 1);
-  setVolume(cam, 1);
-  setVolume(cam3, 1);
+  clickForMusic();
+  setMusic(1);
   show(musicon, true);
   show(musicoff, false);
 }
 
 void menu::soundIncrease() {
-  KeyValueStore& prefs = world().prefs();
-  playAtCam2(click, prefs.getFloat(saved::kSound));
-  setFill(soundBar, saved::volumeStepUp(fillOf(soundBar)));
-  prefs.setFloat(saved::kSound, fillOf(soundBar));
+  playAtCam2(click, world().prefs().getFloat(saved::kSound));
+  setSound(saved::volumeStepUp(fillOf(soundBar)));
   show(soundon, true);
   show(soundoff, false);
 }
 
 void menu::soundDecrease() {
-  KeyValueStore& prefs = world().prefs();
-  playAtCam2(click, prefs.getFloat(saved::kSound));
-  setFill(soundBar, saved::volumeStepDown(fillOf(soundBar)));
-  prefs.setFloat(saved::kSound, fillOf(soundBar));
+  playAtCam2(click, world().prefs().getFloat(saved::kSound));
+  setSound(saved::volumeStepDown(fillOf(soundBar)));
 }
 
 void menu::sound_on_btn_click() {
-  KeyValueStore& prefs = world().prefs();
-  playAtCam(click, prefs.getFloat(saved::kSound));
-  setFill(soundBar, 0);
-  prefs.setFloat(saved::kSound, 0);
+  playAtCam(click, world().prefs().getFloat(saved::kSound));
+  setSound(0);
   show(soundon, false);
   show(soundoff, true);
 }
 
 void menu::sound_off_btn_click() {
-  KeyValueStore& prefs = world().prefs();
-  playAtCam(click, prefs.getFloat(saved::kSound));
-  setFill(soundBar, 1);
-  prefs.setFloat(saved::kSound, 1);
+  playAtCam(click, world().prefs().getFloat(saved::kSound));
+  setSound(1);
   setVolume(cam2, 1);
   show(soundon, true);
   show(soundoff, false);
+}
+
+void menu::clickForMusic() { playAtCam(click, world().prefs().getFloat(saved::kSound)); }
+
+// The bar, the saved key and the menu's two music sources follow one value, clamped to 0..1 as the bar is.
+void menu::setMusic(float volume) {
+  volume = std::clamp(volume, 0.0f, 1.0f);
+  setFill(musicBar, volume);
+  world().prefs().setFloat(saved::kMusic, volume);
+  setVolume(cam, volume);
+  setVolume(cam3, volume);
+}
+
+void menu::setSound(float volume) {
+  volume = std::clamp(volume, 0.0f, 1.0f);
+  setFill(soundBar, volume);
+  world().prefs().setFloat(saved::kSound, volume);
 }
 
 // Helpers -----------------------------------------------------------------------------------------------------------

@@ -194,6 +194,9 @@ class menu : public Component {
   void clickSound();
   void restartTyping();
   void showMusicIcons();
+  void clickForMusic();
+  void setMusic(float volume);
+  void setSound(float volume);
   void showSoundIcons();
   Sequence typeBriefing();
   Camera* mapCamera() const;
