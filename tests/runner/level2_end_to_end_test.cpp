@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "headless_scene_run.hpp"
 #include "platform/core/engine.hpp"
 #include "runner/game_runner.hpp"
 
@@ -18,40 +19,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Level2Test : public ::testing::Test {
+class Level2Test : public HeadlessSceneRun {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("sniper-level2-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    fs::remove_all(dir);
-    Registry::get().resetStatics();
-  }
+  Level2Test() : HeadlessSceneRun("sniper-level2") {}
   nlohmann::json play(const std::string& script, std::vector<std::string> extra = {}, std::string scene = "Level2",
                       const std::string& seconds = "40") {
-    std::ofstream(dir / "script.txt") << script;
-    std::vector<std::string> args{"--headless",
-                                  "--scene",
-                                  scene,
-                                  "--seconds",
-                                  seconds,
-                                  "--prefs",
-                                  (dir / "prefs.sqlite").string(),
-                                  "--script",
-                                  (dir / "script.txt").string(),
-                                  "--dump",
-                                  (dir / "dump.json").string(),
-                                  "--log",
-                                  (dir / "log.txt").string()};
-    args.insert(args.end(), extra.begin(), extra.end());
-    std::ostringstream out, err;
-    EXPECT_EQ(runSniper(args, out, err), kExitOk) << err.str();
-    std::ifstream in(dir / "dump.json");
-    return nlohmann::json::parse(in);
+    return runScene(scene, script, seconds, extra);
   }
-  fs::path dir;
 };
 
 TEST_F(Level2Test, AutoplayCompletesTheFirstCampaignLevel) {

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "headless_scene_run.hpp"
 #include "platform/core/engine.hpp"
 #include "runner/game_runner.hpp"
 
@@ -20,38 +21,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class MissionSceneRunTest : public ::testing::Test {
+class MissionSceneRunTest : public HeadlessSceneRun {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("sniper-missions-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    fs::remove_all(dir);
-    Registry::get().resetStatics();
-  }
+  MissionSceneRunTest() : HeadlessSceneRun("sniper-missions") {}
   nlohmann::json play(const std::string& scene, const std::string& script, float seconds,
                       std::vector<std::string> extra = {}) {
-    std::ofstream(dir / "script.txt") << script;
-    std::vector<std::string> args{"--headless",
-                                  "--scene",
-                                  scene,
-                                  "--seconds",
-                                  std::to_string(seconds),
-                                  "--prefs",
-                                  (dir / "prefs.sqlite").string(),
-                                  "--script",
-                                  (dir / "script.txt").string(),
-                                  "--dump",
-                                  (dir / "dump.json").string(),
-                                  "--log",
-                                  (dir / "log.txt").string()};
-    args.insert(args.end(), extra.begin(), extra.end());
-    std::ostringstream out, err;
-    EXPECT_EQ(runSniper(args, out, err), kExitOk) << err.str();
-    std::ifstream in(dir / "dump.json");
-    return nlohmann::json::parse(in);
+    return runScene(scene, script, std::to_string(seconds), extra);
   }
   static bool logged(const nlohmann::json& d, const std::string& line) {
     const auto& log = d["log"];
@@ -82,7 +57,6 @@ class MissionSceneRunTest : public ::testing::Test {
   static const nlohmann::json& statics(const nlohmann::json& d) { return d["statics"]; }
 
   static constexpr const char* kTap = "8 press \"Start Manager/Fade Canvas/Tap Button\"\n";
-  fs::path dir;
 };
 
 TEST_F(MissionSceneRunTest, TheBotWinsMissionOneOnTheFirstPlayAndAgainOnTheNext) {
