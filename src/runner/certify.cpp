@@ -15,10 +15,10 @@
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "game/hud/user_interface.hpp"
-#include "game/state/level_table.hpp"
 #include "game/state/saved_keys.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_loader.hpp"
@@ -60,15 +60,6 @@ std::string folderName(const std::string& s) {
   return out;
 }
 
-void copyStore(const KeyValueStore& from, KeyValueStore& to) {
-  for (const auto& [key, v] : from.entries()) {
-    if (const auto* i = std::get_if<std::int32_t>(&v))
-      to.setInt(key, *i);
-    else
-      to.setFloat(key, std::get<float>(v));
-  }
-}
-
 // Writes the start state into a fresh saved-settings file, as the game itself would have written it.
 bool writeStore(const KeyValueStore& state, const fs::path& file) {
   auto prefs = Prefs::open(file);
@@ -96,42 +87,57 @@ struct Expected {
   json prefs = json::object();
   json statics = json::object();
   std::vector<std::string> log;
+  std::optional<std::vector<std::string>> screens;  // every screen showing at the end, when the case says
+  std::vector<std::string> showing, hidden;         // screens that must (not) show at the end
+  std::vector<std::string> seen, unseen;            // screens that must (not) have shown during the run
 };
 
-Expected expectedDump(const CertifyRun& run, const CertifyCase& c, const KeyValueStore& before) {
+const char* outcomeName(CaseOutcome o) {
+  return o == CaseOutcome::Win ? "win" : o == CaseOutcome::Fail ? "fail" : "playing";
+}
+
+std::vector<std::string> strings(const json& list) {
+  std::vector<std::string> out;
+  for (const auto& l : list) out.push_back(l.get<std::string>());
+  return out;
+}
+
+// What the dump must show: the outcome's flags and panels; the run's written-down win, or for a failure or a level
+// still in play every key and flag of that win as the run started; every other saved key of the start state as it
+// started; then the case's own entries.
+Expected expectedDump(const CertifyRun& run, const CertifyCase& c, const KeyValueStore& start) {
   Expected e;
   const bool win = c.outcome == CaseOutcome::Win;
   e.statics["UserInterface.levelCompBool"] = win;
-  e.statics["UserInterface.levelFailBool"] = !win;
-  // Scoring, rewards, the lock and the completion flag follow the stored campaign level in a campaign run; a mission
-  // plays the campaign level of its scene and leaves the stored progress as it was.
-  const CampaignLevel* level = campaignLevel(before.getInt(saved::kNewLevels));
-  if (run.mission) {
-    level = nullptr;
-    for (int n = 1; n <= kCampaignLevelCount && !level; ++n) {
-      if (campaignLevel(n)->sceneName == run.scene) level = campaignLevel(n);
-    }
+  e.statics["UserInterface.levelFailBool"] = c.outcome == CaseOutcome::Fail;
+  for (const auto& [key, v] : start.entries()) e.prefs[key] = storedValue(start, key);
+  for (const auto& [key, v] : run.win["prefs"].items()) e.prefs[key] = win ? v : storedValue(start, key);
+  for (const auto& [name, v] : run.win["statics"].items()) {
+    if (win)
+      e.statics[name] = v;
+    else if (v == true)
+      e.statics[name] = false;
   }
-  if (level) e.statics["UserInterface.level" + std::to_string(level->completionFlag) + "complete"] = win;
-  MemoryStore after;
-  copyStore(before, after);
-  if (win) {
-    after.setInt(saved::kCoins, before.getInt(saved::kCoins) + 500);
-    after.setInt(saved::kTotalCash, before.getInt(saved::kTotalCash) + (level ? level->targetScore : 0));
-    if (level && !level->lockKey.empty()) after.setInt(level->lockKey, 1);
-    if (!run.mission) applyCampaignProgression(after);
+  switch (c.outcome) {
+    case CaseOutcome::Win:
+      e.showing = {"complete"};
+      e.hidden = {"failure"};
+      break;
+    case CaseOutcome::Fail:
+      e.showing = {"failure"};
+      e.hidden = {"complete"};
+      break;
+    case CaseOutcome::Playing: e.hidden = {"complete", "failure", "pause"}; break;
   }
-  std::vector<std::string_view> keys = {saved::kCoins, saved::kTotalCash, saved::kNewLevels, saved::kRedCircle};
-  if (level && !level->lockKey.empty()) keys.push_back(level->lockKey);
-  for (std::string_view k : keys) e.prefs[std::string(k)] = storedValue(after, k);
 
   for (const char* section : {"prefs", "statics"}) {
     if (!c.expect.contains(section)) continue;
     for (const auto& [k, v] : c.expect[section].items()) (section[0] == 'p' ? e.prefs : e.statics)[k] = v;
   }
-  if (c.expect.contains("log")) {
-    for (const auto& l : c.expect["log"]) e.log.push_back(l.get<std::string>());
-  }
+  if (c.expect.contains("log")) e.log = strings(c.expect["log"]);
+  if (c.expect.contains("screens")) e.screens = strings(c.expect["screens"]);
+  if (c.expect.contains("seen")) e.seen = strings(c.expect["seen"]);
+  if (c.expect.contains("unseen")) e.unseen = strings(c.expect["unseen"]);
   return e;
 }
 
@@ -146,9 +152,28 @@ bool sameValue(const json& got, const json& want) {
   return got == want;
 }
 
+std::string listed(const std::vector<std::string>& names) {
+  if (names.empty()) return "none";
+  std::string out;
+  for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+  return out;
+}
+
+bool has(const std::vector<std::string>& names, const std::string& n) {
+  return std::find(names.begin(), names.end(), n) != names.end();
+}
+
 void judge(const json& dump, const Expected& e, const std::string& scene, std::vector<std::string>& problems) {
   if (dump.value("scene", std::string()) != scene) {
     problems.push_back("the run ended in scene '" + dump.value("scene", std::string()) + "', not " + scene);
+  }
+  // However a level ends, the game is back at normal speed: a bullet-time or slow-motion step left behind is a fault.
+  const double timeScale =
+      dump.contains("timeScale") && dump["timeScale"].is_number() ? dump["timeScale"].get<double>() : -1;
+  if (std::abs(timeScale - 1) > 1e-6) {
+    std::ostringstream t;
+    t << "the run ended at time scale " << timeScale << ", not 1";
+    problems.push_back(t.str());
   }
   for (const char* section : {"prefs", "statics"}) {
     const json& want = section[0] == 'p' ? e.prefs : e.statics;
@@ -163,12 +188,36 @@ void judge(const json& dump, const Expected& e, const std::string& scene, std::v
   for (const std::string& line : e.log) {
     if (std::find(log.begin(), log.end(), line) == log.end()) problems.push_back("no log line \"" + line + "\"");
   }
+  const std::vector<std::string> screens =
+      dump.contains("screens") && dump["screens"].is_array() ? strings(dump["screens"]) : std::vector<std::string>();
+  const std::vector<std::string> seen = dump.contains("screensSeen") && dump["screensSeen"].is_array()
+                                            ? strings(dump["screensSeen"])
+                                            : std::vector<std::string>();
+  for (const std::string& s : e.showing) {
+    if (!has(screens, s)) problems.push_back("the " + s + " screen is not showing (showing: " + listed(screens) + ")");
+  }
+  for (const std::string& s : e.hidden) {
+    if (has(screens, s)) problems.push_back("the " + s + " screen is showing");
+  }
+  if (e.screens) {
+    std::vector<std::string> want = *e.screens, got = screens;
+    std::sort(want.begin(), want.end());
+    std::sort(got.begin(), got.end());
+    if (want != got) problems.push_back("screens showing: " + listed(screens) + "; expected " + listed(*e.screens));
+  }
+  for (const std::string& s : e.seen) {
+    if (!has(seen, s)) problems.push_back("the " + s + " screen never showed (seen: " + listed(seen) + ")");
+  }
+  for (const std::string& s : e.unseen) {
+    if (has(seen, s)) problems.push_back("the " + s + " screen showed during the run");
+  }
 }
 
 // Running a case -------------------------------------------------------------------------------------------------
 
 struct CaseResult {
   std::string name;
+  CaseOutcome outcome = CaseOutcome::Win;
   std::string status;  // "pass" or "fail"
   double seconds = 0;
   std::vector<std::string> problems;
@@ -249,6 +298,7 @@ PlayOutcome play(const CertifyRun& run, const std::string& contentDir, const fs:
 CaseResult runCase(const CertifyRun& run, const CertifyCase& c, const std::string& contentDir, const fs::path& folder) {
   CaseResult r;
   r.name = c.name;
+  r.outcome = c.outcome;
   const auto t0 = std::chrono::steady_clock::now();
   MemoryStore start;
   storeStartState(run, &c, start);
@@ -258,8 +308,16 @@ CaseResult runCase(const CertifyRun& run, const CertifyCase& c, const std::strin
     r.problems.push_back("the run ended with exit code " + std::to_string(p.exitCode) +
                          (why.empty() ? "" : ": " + why));
   }
+  // Every engine diagnostic is a problem of the case: a warning printed every frame is as wrong as a missing
+  // object. The one exception is the line a headless run writes where a phone would vibrate on a kill.
   for (const std::string& d : p.diags) {
-    if (d.starts_with("SCENE:") || d.starts_with("SCRIPT:")) r.problems.push_back(d);
+    if (d != "APP: vibrate" && !has(r.problems, d)) r.problems.push_back(d);
+  }
+  if (p.exitCode == kExitOk) {
+    std::istringstream lines(p.errors);
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.empty()) r.problems.push_back(line);
+    }
   }
   r.diagnostics = p.diags;
   if (p.dump.is_object()) {
@@ -338,7 +396,11 @@ json reportJson(const std::vector<RunResult>& results, double total) {
   for (const RunResult& r : results) {
     json cases = json::array();
     for (const CaseResult& c : r.cases) {
-      json cj = {{"case", c.name}, {"status", c.status}, {"seconds", c.seconds}, {"problems", c.problems}};
+      json cj = {{"case", c.name},
+                 {"outcome", outcomeName(c.outcome)},
+                 {"status", c.status},
+                 {"seconds", c.seconds},
+                 {"problems", c.problems}};
       if (c.status == "fail") {
         cj["logTail"] = c.logTail;
         cj["diagnostics"] = c.diagnostics;
@@ -370,7 +432,9 @@ int runCertify(const CertifyOptions& options, std::ostream& out, std::ostream& e
       options.casesFile.empty() ? fs::path(contentDir) / "certify.json" : fs::path(options.casesFile);
   std::vector<CertifyRun> runs = levelRuns();
   try {
-    loadCertifyCases(casesFile.filename().string(), readContentFile(casesFile), runs);
+    const ContentLibrary content(contentDir);
+    loadCertifyCases(casesFile.filename().string(), readContentFile(casesFile), runs,
+                     [&](const std::string& arg) { return scriptScene(arg, content); });
     runs = selectRuns(runs, options.runs);
   } catch (const ContentError& e) {
     err << "sniper certify: cannot read the cases: " << e.what() << "\n";

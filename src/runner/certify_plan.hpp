@@ -5,20 +5,30 @@
 //   {"format": 1,
 //    "runs": {
 //      "campaign-1": {
+//        "win": {"prefs": {"coins": 500, "totalcash": 1000, "Level3Lock": 1, "NewLevels": 2, "RedCircle": 1},
+//                "statics": {"UserInterface.level2complete": true}},
 //        "cases": [
 //          {"case": "win", "outcome": "win", "seconds": 24, "autoplay": true},
 //          {"case": "civilian hit", "outcome": "fail", "seconds": 16,
 //           "script": ["8 aim \"Civilian Walker\"", "9 call Player FPSInputController ShootbtnClick"],
-//           "expect": {"statics": {"Hit_Body.civiliankillsound": true}}}],
-//        "sheet": {"seconds": 11, "script": ["10 aim Frank"]}}}}
+//           "expect": {"screens": ["hud", "failure", "failure: Civilian Killed"]}}],
+//        "sheet": {"seconds": 11, "script": ["10 aim Frank"]}},
+//      "mission-2": {"casesOf": "campaign-1", "win": {...}}}}
 //
-// A case: "case" (its name), "outcome" ("win" or "fail"), "seconds" of run time, optional "autoplay" (the bot
-// plays from the start), "script" (lines of the automation script), "seed", "prefs" (saved keys to add to the
-// run's start state, a whole number or a number each) and "expect" (more checks on the dump at the end: "prefs"
-// and "statics" map names to values, null meaning absent; "log" lists lines that must appear). The outcome brings
-// its own checks (see certify.hpp). "sheet" is the moment of the run shown on the contact sheet.
+// "win" is what a won case leaves, written out: saved keys (null meaning absent) and class-wide fields; a case that
+// fails or is still in play leaves each of them as the run started. "casesOf" plays another run's cases (and sheet)
+// on this run's start state and judging.
+//
+// A case: "case" (its name), "outcome" ("win", "fail" or "playing": at the end neither flag set, nothing paid),
+// "seconds" of run time, optional "autoplay" (the bot plays from the start), "script" (lines of the automation
+// script, checked when the file is read), "seed", "prefs" (saved keys to add to the run's start state, a 32-bit whole
+// number or a float each) and "expect" (more checks on the dump at the end: "prefs" and "statics" map names to
+// values, null meaning absent; "log" lists lines that must appear; "screens" is every screen showing at the end,
+// "seen" screens that must have shown during the run, "unseen" screens that must not have). The outcome brings its
+// own checks (see certify.hpp). "sheet" is the moment of the run shown on the contact sheet.
 #pragma once
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -29,7 +39,7 @@ namespace sniper {
 
 class KeyValueStore;
 
-enum class CaseOutcome { Win, Fail };
+enum class CaseOutcome { Win, Fail, Playing };
 
 struct CertifyCase {
   std::string name;
@@ -39,7 +49,7 @@ struct CertifyCase {
   unsigned long long seed = 12345;
   std::vector<std::string> script;
   nlohmann::json prefs = nlohmann::json::object();   // saved keys added to the start state
-  nlohmann::json expect = nlohmann::json::object();  // {"prefs": {...}, "statics": {...}, "log": [...]}
+  nlohmann::json expect = nlohmann::json::object();  // {"prefs", "statics", "log", "screens", "seen", "unseen"}
 };
 
 struct SheetShot {
@@ -56,6 +66,9 @@ struct CertifyRun {
   std::string scene;  // the level scene it plays
   std::vector<CertifyCase> cases;
   std::optional<SheetShot> sheet;
+  std::string casesOf;  // the run whose cases and sheet this one plays, if any
+  // What a win leaves: {"prefs": {key: value or null}, "statics": {name: value}}.
+  nlohmann::json win = {{"prefs", nlohmann::json::object()}, {"statics", nlohmann::json::object()}};
 };
 
 class CertifyError : public std::runtime_error {
@@ -66,9 +79,12 @@ class CertifyError : public std::runtime_error {
 // Every level run of the game's tables, campaign levels first, with no cases yet.
 std::vector<CertifyRun> levelRuns();
 
-// Reads the cases file into `runs`. Throws CertifyError "[<file>] '<where>': <what>" for a bad file, a run the
-// tables do not have, or a bad case.
-void loadCertifyCases(const std::string& fileLabel, const std::string& text, std::vector<CertifyRun>& runs);
+// Reads the cases file into `runs`, each "casesOf" resolved. Throws CertifyError "[<file>] '<where>': <what>" (or
+// "[<file>:<line>] ..." where the line is known) for a bad file, a run the tables do not have, or a bad case, a
+// script line that is not well-formed among them. With `sceneOf` (a `load` argument to the scene it names, or empty),
+// a script line must load a scene of the content.
+void loadCertifyCases(const std::string& fileLabel, const std::string& text, std::vector<CertifyRun>& runs,
+                      const std::function<std::string(const std::string&)>& sceneOf = {});
 
 // The saved state a player has when starting the run from the menu: a campaign level after completing every level
 // before it in order (rewards, mission locks, progress, and the rifles the earnings bought, cheapest first); a

@@ -1,10 +1,67 @@
 #include "runner/dump.hpp"
 
+#include <algorithm>
+
+#include "game/hud/user_interface.hpp"
+#include "game/state/first_time.hpp"
+#include "game/state/tags.hpp"
 #include "platform/core/world.hpp"
 
 namespace sniper {
+namespace {
 
-nlohmann::json makeDump(World& world) {
+bool showing(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
+
+// The notice a failed level shows: the reasons are stacked cards, each drawn over the ones before it, so the last
+// active card of the group holding the controller's notices is the one on top.
+std::string failureNotice(const UserInterface& ui) {
+  for (const Ref<GameObject>* card : {&ui.civiliankilled, &ui.healthEmpty, &ui.attackoncarGO}) {
+    if (!*card) continue;
+    Transform* group = (*card)->transform().parent();
+    if (!group) continue;
+    const auto& cards = group->children();
+    for (auto it = cards.rbegin(); it != cards.rend(); ++it) {
+      if ((*it)->gameObject().activeInHierarchy()) return (*it)->gameObject().name();
+    }
+    return "";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::vector<std::string> shownScreens(World& world) {
+  std::vector<std::string> out;
+  const UserInterface* ui = UserInterface::instance.get();
+  if (ui && !ui->gameObject().activeInHierarchy()) ui = nullptr;
+  if (ui) {
+    if (showing(ui->ObjPnl)) out.push_back("briefing");
+    if (showing(ui->Gameplay)) out.push_back("hud");
+    if (showing(ui->pauseGM)) out.push_back("pause");
+    if (showing(ui->LevelCompleteGM)) out.push_back("complete");
+    if (showing(ui->LevelFailGM)) {
+      out.push_back("failure");
+      if (const std::string notice = failureNotice(*ui); !notice.empty()) out.push_back("failure: " + notice);
+    }
+    if (showing(ui->blood)) out.push_back("blood");
+  }
+  if (world.findWithTag(tags::kMyActionCam)) out.push_back("bullet camera");
+  for (const FirstTime* gate : world.findObjectsOfType<FirstTime>()) {
+    if (showing(gate->tapButton)) {
+      out.push_back("tap to start");
+      break;
+    }
+  }
+  return out;
+}
+
+void ScreenWatch::sample(World& world) {
+  for (std::string& s : shownScreens(world)) {
+    if (std::find(seen_.begin(), seen_.end(), s) == seen_.end()) seen_.push_back(std::move(s));
+  }
+}
+
+nlohmann::json makeDump(World& world, const ScreenWatch* watch) {
   nlohmann::json prefs = nlohmann::json::object();
   for (const auto& [key, value] : world.prefs().entries()) {
     if (const auto* i = std::get_if<std::int32_t>(&value))
@@ -14,13 +71,16 @@ nlohmann::json makeDump(World& world) {
   }
   nlohmann::json statics = nlohmann::json::object();
   for (const auto& s : Registry::get().statics()) statics[s.name] = s.save();
-  return {{"scene", world.activeSceneName()},
-          {"time", world.time().time},
-          {"realtime", world.time().realtimeSinceStartup},
-          {"timeScale", world.time().timeScale},
-          {"prefs", std::move(prefs)},
-          {"statics", std::move(statics)},
-          {"log", world.consoleLines()}};
+  nlohmann::json dump = {{"scene", world.activeSceneName()},
+                         {"time", world.time().time},
+                         {"realtime", world.time().realtimeSinceStartup},
+                         {"timeScale", world.time().timeScale},
+                         {"prefs", std::move(prefs)},
+                         {"statics", std::move(statics)},
+                         {"log", world.consoleLines()},
+                         {"screens", shownScreens(world)}};
+  if (watch) dump["screensSeen"] = watch->seen();
+  return dump;
 }
 
 }  // namespace sniper

@@ -86,14 +86,6 @@ std::string resolveScene(const std::string& arg, const ContentLibrary& content) 
   return content.hasScene(arg) ? arg : std::string();
 }
 
-// A script line names a scene by name or build index; the name it stands for, or empty.
-std::string scriptScene(const std::string& arg, const ContentLibrary& content) {
-  const bool index =
-      !arg.empty() && std::all_of(arg.begin(), arg.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
-  const std::string name = index ? (arg.size() < 10 ? sceneNameAt(std::stoi(arg)) : std::string()) : arg;
-  return !name.empty() && content.hasScene(name) ? name : std::string();
-}
-
 // The argument of a "call" line: a whole number, a number, or else the text itself.
 OpArg callArgument(const std::string& text) {
   std::int32_t i = 0;
@@ -241,6 +233,13 @@ std::string defaultContentDir() {
     if (fs::is_directory(installed, ec)) return installed.string();
   }
   return SNIPER_CONTENT_DIR;
+}
+
+std::string scriptScene(const std::string& arg, const ContentLibrary& content) {
+  const bool index =
+      !arg.empty() && std::all_of(arg.begin(), arg.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+  const std::string name = index ? (arg.size() < 10 ? sceneNameAt(std::stoi(arg)) : std::string()) : arg;
+  return !name.empty() && content.hasScene(name) ? name : std::string();
 }
 
 int runSniper(const Options& o, std::ostream& err) {
@@ -398,6 +397,7 @@ int runSniper(const Options& o, std::ostream& err) {
   }
 
   double runTime = 0;
+  ScreenWatch screens;
   int recordedWidth = world->screenWidth(), recordedHeight = world->screenHeight();
   auto last = std::chrono::steady_clock::now();
   for (;;) {
@@ -427,6 +427,7 @@ int runSniper(const Options& o, std::ostream& err) {
       recorder.size(frames, recordedWidth, recordedHeight);
     }
     world->step(dt);
+    screens.sample(*world);
     if (recording) recorder.frame(frames, dt);
     platform->present(*world);
     ++frames;
@@ -450,7 +451,7 @@ int runSniper(const Options& o, std::ostream& err) {
     outputFailed = true;
   }
   if (!o.dumpFile.empty()) {
-    const std::string text = makeDump(*world).dump(2);
+    const std::string text = makeDump(*world, &screens).dump(2);
     if (o.dumpFile == "-") {
       std::cout << text << '\n' << std::flush;
       if (!std::cout) {

@@ -11,6 +11,8 @@
 
 namespace sniper {
 
+class ContentLibrary;
+
 // Exit codes of the program.
 inline constexpr int kExitOk = 0;
 // Bad flags, script or content; a script line that could not be carried out when its time came; a screenshot,
@@ -24,5 +26,8 @@ int runSniper(const std::vector<std::string>& args, std::ostream& out, std::ostr
 
 // The content folder the program uses when --content is not given.
 std::string defaultContentDir();
+
+// The scene a script line's `load` argument names (a scene name or a build index) in `content`, or empty.
+std::string scriptScene(const std::string& arg, const ContentLibrary& content);
 
 }  // namespace sniper
