@@ -474,7 +474,7 @@ int runCertify(const CertifyOptions& options, std::ostream& out, std::ostream& e
       for (size_t i = 0; i < run.cases.size(); ++i) {
         const CertifyCase& c = run.cases[i];
         CaseResult cr = runCase(run, c, contentDir, temp.path() / folderName(run.id + "-" + std::to_string(i)));
-        out << padded(upper(cr.status), 13) << padded(run.id, 13) << padded(run.scene, 10) << padded(c.name, 18)
+        out << padded(upper(cr.status), 13) << padded(run.id, 13) << padded(run.scene, 10) << padded(c.name + " ", 22)
             << secondsText(cr.seconds);
         for (const std::string& p : cr.problems) out << "\n" << padded("", 13) << "- " << p;
         out << "\n" << std::flush;
@@ -532,9 +532,9 @@ int runCertifyCommand(const std::vector<std::string>& args, std::ostream& out, s
       out << "usage: sniper certify [RUN...] [--content DIR] [--cases FILE] [--report FILE.json] [--sheet FILE.png]\n"
              "\n"
              "  Plays every level run headless (or the runs named: campaign-1..20, mission-1..6, or a scene name):\n"
-             "  each run's win with the bot and each of its failures, from a fresh store holding the state a player\n"
-             "  would have then. One line per case, then a summary table. Exit 0: nothing failed; 1: a case failed;\n"
-             "  2: bad arguments or cases.\n";
+             "  each run's wins with the bot in both fire modes, a moment still in play and each of its failures,\n"
+             "  from a fresh store holding the state a player would have then. One line per case, then a summary\n"
+             "  table. Exit 0: nothing failed; 1: a case failed; 2: bad arguments or cases.\n";
       return kExitOk;
     }
     if (a == "--content" || a == "--cases" || a == "--report" || a == "--sheet") {

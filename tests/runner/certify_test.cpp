@@ -1,12 +1,13 @@
-// sniper certify: the shipped campaign level 1 is proven winnable and failable while placeholders stay placeholders;
-// and the runner itself reports as failed what should fail: a broken scene, a bot that cannot win in its time, a
-// failure path that does not fail, a playable scene without cases. The start state of a run is what a player who
-// got there has.
+// sniper certify: the shipped campaign level 1 (and mission 2, which shares its cases) is proven winnable and
+// failable while placeholders stay placeholders; the runner itself reports as failed what should fail, each fault
+// planted in a copy of the content or stated in a small cases file; a bad cases file stops with one message. The
+// start state of a run is what a player who got there has.
 #include "runner/certify.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -73,46 +74,151 @@ std::pair<int, int> pngSize(const fs::path& file) {
 
 TEST_F(CertifyTest, CampaignLevelOneWinsAndFailsAndAPlaceholderIsNeverAPass) {
   const fs::path sheet = dir / "sheet.png";
-  ASSERT_EQ(certify({"campaign-1", "campaign-3", "--sheet", sheet.string()}), kExitOk) << out.str() << err.str();
-  // One picture on the sheet: the playable run's, labelled underneath.
-  EXPECT_EQ(pngSize(sheet), std::make_pair(8 + 480 + 8, 8 + 270 + 30 + 8));
-  const json& one = run("campaign-1");
-  EXPECT_EQ(one["status"], "pass") << one.dump(1);
-  ASSERT_EQ(one["cases"].size(), 3u);  // the win, a civilian hit, the hostage
-  for (const auto& c : one["cases"]) EXPECT_EQ(c["status"], "pass") << c.dump(1);
+  ASSERT_EQ(certify({"campaign-1", "mission-2", "campaign-3", "--sheet", sheet.string()}), kExitOk)
+      << out.str() << err.str();
+  // Two pictures on the sheet, side by side: the playable runs', labelled underneath.
+  EXPECT_EQ(pngSize(sheet), std::make_pair(8 + 2 * (480 + 8), 8 + 270 + 30 + 8));
+  // Both fire modes' wins, a moment still in play, a civilian hit, the hostage; mission 2 plays the same cases.
+  for (const char* id : {"campaign-1", "mission-2"}) {
+    const json& r = run(id);
+    EXPECT_EQ(r["status"], "pass") << r.dump(1);
+    ASSERT_EQ(r["cases"].size(), 5u) << r.dump(1);
+    for (const auto& c : r["cases"]) EXPECT_EQ(c["status"], "pass") << c.dump(1);
+  }
   EXPECT_EQ(run("campaign-3")["status"], "placeholder");
-  EXPECT_EQ(report["summary"]["passed"], 1);
+  EXPECT_EQ(report["summary"]["passed"], 2);
   EXPECT_EQ(report["summary"]["placeholders"], 1);
   EXPECT_NE(out.str().find("PLACEHOLDER  campaign-3"), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("PASS         campaign-1"), std::string::npos) << out.str();
 }
 
+// A copy of the shipped content with each (file, text, replacement) edit made once.
+struct Edit {
+  const char* file;
+  const char* text;
+  const char* replacement;
+};
+
+// Campaign level 1's win as the level table has it.
+constexpr const char* kLevelOneWin =
+    R"("win": {"prefs": {"coins": 500, "totalcash": 1000, "Level3Lock": 1, "NewLevels": 2, "RedCircle": 1},
+               "statics": {"UserInterface.level2complete": true}})";
+
 struct ShouldFail {
   const char* what;
-  const char* cases;
-  const char* problem;  // part of the reported problem
+  std::vector<Edit> edits;  // made to a copy of the content; none: the shipped content
+  std::string cases;        // the run's entry for campaign-1, or for campaign-2 when `run` says so
+  const char* problem;      // part of the reported problem
+  const char* run = "campaign-1";
 };
 
 TEST_F(CertifyTest, ACaseThatShouldFailIsReportedFailed) {
+  const std::string win = kLevelOneWin;
   const ShouldFail table[] = {
       {"the bot has no time to win",
-       R"({"format": 1, "runs": {"campaign-1": {"cases": [
-           {"case": "win", "outcome": "win", "seconds": 0.5, "autoplay": true}]}}})",
+       {},
+       R"({"cases": [{"case": "win", "outcome": "win", "seconds": 0.5, "autoplay": true}], )" + win + "}",
        "UserInterface.levelCompBool is false, expected true"},
       {"a failure path that does not fail",
-       R"({"format": 1, "runs": {"campaign-1": {"cases": [
-           {"case": "civilian hit", "outcome": "fail", "seconds": 12, "script": ["9 aim \"Civilian Jogger\""]}]}}})",
+       {},
+       R"({"cases": [{"case": "civilian hit", "outcome": "fail", "seconds": 12, "script": ["9 aim \"Civilian Jogger\""]}],
+          )" +
+           win + "}",
        "UserInterface.levelFailBool is false, expected true"},
       {"a script line that cannot be carried out",
-       R"({"format": 1, "runs": {"campaign-1": {"cases": [
-           {"case": "civilian hit", "outcome": "fail", "seconds": 9, "script": ["8 aim Nobody"]}]}}})",
+       {},
+       R"({"cases": [{"case": "civilian hit", "outcome": "fail", "seconds": 9, "script": ["8 aim Nobody"]}], )" + win +
+           "}",
        "Nobody"},
-      {"a playable scene without cases", R"({"format": 1, "runs": {}})", ""},
+      // The level table writes "Level3Lock" for level 1: a row off by one is seen against the written-down win.
+      {"a wrong lock row",
+       {},
+       R"({"cases": [{"case": "win", "outcome": "win", "seconds": 40, "autoplay": true}],
+           "win": {"prefs": {"coins": 500, "totalcash": 1000, "Level2Lock": 1, "NewLevels": 2, "RedCircle": 1}}})",
+       "prefs Level2Lock is absent, expected 1"},
+      {"a progression that never moves \"NewLevels\"",
+       {},
+       R"({"cases": [{"case": "win", "outcome": "win", "seconds": 40, "autoplay": true}],
+           "win": {"prefs": {"NewLevels": 3}}})",
+       "prefs NewLevels is 2, expected 3"},
+      // The failure sets levelFailBool, but the panel it shows sits in a hidden one.
+      {"a hidden failure panel",
+       {{"Level2.json", R"("bgmusicCity": {"ref": "BG"}}}}}},)",
+         R"("bgmusicCity": {"ref": "BG"}, "LevelFailGM": {"ref": "User Interface/Overlay/Pause Panel/Window"}}}}}},)"}},
+       R"({"cases": [{"case": "civilian hit", "outcome": "fail", "seconds": 24,
+          "script": ["17 aim \"Civilian Walker\"", "18 call Player FPSInputController ShootbtnClick",
+                     "18.5 aim \"Civilian Walker\"", "18.7 call Player FPSInputController ShootbtnClick"]}], )" +
+           win + "}",
+       "the failure screen is not showing"},
+      {"a time scale left at 0.5",
+       {},
+       R"({"cases": [{"case": "in play", "outcome": "playing", "seconds": 20,
+          "script": ["20 call AS_ActionCamera AS_ActionCamera TimeSetNow 0.5"]}], )" +
+           win + "}",
+       "the run ended at time scale 0.5, not 1"},
+      {"a level left paused",
+       {},
+       R"({"cases": [{"case": "in play", "outcome": "playing", "seconds": 20,
+          "script": ["19 call \"User Interface\" UserInterface PauseFun"]}], )" +
+           win + "}",
+       "the pause screen is showing"},
+      {"an engine warning",
+       {{"Level2.json", R"(    {"name": "City", )",
+         R"(    {"name": "Bad Box", "components": [{"type": "BoxCollider", "size": [0, 1, 1]}]},
+    {"name": "City", )"}},
+       R"({"cases": [{"case": "in play", "outcome": "playing", "seconds": 20}], )" + win + "}",
+       "PHYSICS: bad collider"},
+      // Frank shoots his hostage 2 s in instead of 20: the bot would still win, but nobody else could.
+      {"a level that fails by itself before a human could act",
+       {{"Level2.json", R"("timeAttack": 20)", R"("timeAttack": 2)"}},
+       R"({"cases": [{"case": "in play", "outcome": "playing", "seconds": 24}], )" + win + "}",
+       "UserInterface.levelFailBool is true, expected false"},
+      {"a drone that never fires",
+       {{"Level2.json", R"("timeAttack": 7)", R"("timeAttack": 600)"}},
+       R"({"cases": [{"case": "in play", "outcome": "playing", "seconds": 24,
+                      "expect": {"statics": {"UserInterface.healthOfPlayer": 96}}}], )" +
+           win + "}",
+       "UserInterface.healthOfPlayer is 100, expected 96"},
+      {"an escape point off its route",
+       {{"Level1.json", R"({"name": "Escape Point", "position": [0, 0.1, 171])",
+         R"({"name": "Escape Point", "position": [20, 0.1, 171])"}},
+       R"({"cases": [{"case": "agent escapes", "outcome": "fail", "seconds": 72,
+                      "script": ["8 press \"Start Manager/Fade Canvas/Tap Button\""]}],
+           "win": {"prefs": {"Level2Lock": 1}}})",
+       "UserInterface.levelFailBool is false, expected true",
+       "campaign-2"},
+      {"a manual win that does not ride the bullet",
+       {},
+       R"({"cases": [{"case": "manual win", "outcome": "win", "seconds": 40, "autoplay": true,
+                      "expect": {"seen": ["bullet camera"]}}], )" +
+           win + "}",
+       "the bullet camera screen never showed"},
+      {"a playable scene without cases", {}, "", ""},
   };
   for (const ShouldFail& c : table) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(certify({"campaign-1"}, c.cases), kExitCertifyFailed) << out.str() << err.str();
-    const json& r = run("campaign-1");
+    std::vector<std::string> args = {c.run};
+    if (!c.edits.empty()) {
+      const fs::path content = dir / "content";
+      fs::remove_all(content);
+      fs::copy(SNIPER_CONTENT_DIR, content, fs::copy_options::recursive);
+      for (const Edit& e : c.edits) {
+        const fs::path file = content / "scenes" / e.file;
+        std::stringstream text;
+        text << std::ifstream(file).rdbuf();
+        std::string scene = text.str();
+        const size_t at = scene.find(e.text);
+        ASSERT_NE(at, std::string::npos) << e.text;
+        scene.replace(at, std::string_view(e.text).size(), e.replacement);
+        std::ofstream(file, std::ios::trunc) << scene;
+      }
+      args.insert(args.end(), {"--content", content.string()});
+    }
+    const std::string cases = c.cases.empty()
+                                  ? R"({"format": 1, "runs": {}})"
+                                  : R"({"format": 1, "runs": {")" + std::string(c.run) + "\": " + c.cases + "}}";
+    EXPECT_EQ(certify(args, cases), kExitCertifyFailed) << out.str() << err.str();
+    const json& r = run(c.run);
     EXPECT_EQ(r["status"], "fail") << r.dump(1);
     if (*c.problem) {
       ASSERT_EQ(r["cases"].size(), 1u);
@@ -137,13 +243,46 @@ TEST_F(CertifyTest, ABrokenSceneFailsItsRun) {
 TEST_F(CertifyTest, BadArgumentsAndCasesStopWithOneClearMessage) {
   EXPECT_EQ(certify({"campaign-99"}), kExitBadInput);
   EXPECT_NE(err.str().find("no level run 'campaign-99'"), std::string::npos) << err.str();
-  EXPECT_EQ(certify({}, R"({"format": 1, "runs": {"campaign-21": {}}})"), kExitBadInput);
-  EXPECT_NE(err.str().find("'runs/campaign-21': no such level run"), std::string::npos) << err.str();
+  const std::string win = kLevelOneWin;
+  struct Bad {
+    std::string runs;     // the "runs" object
+    const char* message;  // part of the one message
+  };
+  const Bad table[] = {
+      {R"({"campaign-21": {}})", "'runs/campaign-21': no such level run"},
+      {R"({"campaign-1": {"cases": [{"case": "win", "seconds": 5}], )" + win + "}}", "needs an \"outcome\""},
+      {R"({"campaign-1": {"cases": [{"case": "win", "outcome": "win"}]}})", "says what its win leaves"},
+      {R"({"mission-2": {"casesOf": "campaign-1", )" + win + "}}", "'campaign-1' is not a run with cases of its own"},
+      // A bad script line is a bad cases file, named by its case and its line in the file, not a failed level.
+      {R"({"campaign-1": {)" + win + R"(,
+          "cases": [{"case": "civilian hit", "outcome": "fail", "seconds": 9,
+                     "script": ["8 aim Frank",
+                                "9 bogus Frank"]}]}})",
+       "[cases.json:5] 'runs/campaign-1/cases/0/script/1': case 'civilian hit': "},
+      {R"({"campaign-1": {)" + win + R"(,
+          "cases": [{"case": "hit", "outcome": "fail", "seconds": 9, "script": ["8 key nosuchkey down"]}]}})",
+       "[cases.json:3] 'runs/campaign-1/cases/0/script/0': case 'hit': "},
+      {R"({"campaign-1": {)" + win + R"(,
+          "cases": [{"case": "hit", "outcome": "fail", "seconds": 9, "script": ["8 load NoSuchScene"]}]}})",
+       "case 'hit': no scene 'NoSuchScene'"},
+      {R"({"campaign-1": {)" + win + R"(,
+          "cases": [{"case": "hit", "outcome": "fail", "seconds": 9, "script": ["8 aim Frank\n9 aim Frank"]}]}})",
+       "case 'hit': a script line must be one line"},
+      // 2^64 - 1 would wrap to -1 in a 32-bit key.
+      {R"({"campaign-1": {)" + win + R"(,
+          "cases": [{"case": "win", "outcome": "win", "seconds": 9, "prefs": {"coins": 18446744073709551615}}]}})",
+       "'runs/campaign-1/cases/0/prefs/coins': must be a 32-bit whole number or a float"},
+  };
+  for (const Bad& b : table) {
+    SCOPED_TRACE(b.runs);
+    EXPECT_EQ(certify({}, R"({"format": 1, "runs": )" + b.runs + "}"), kExitBadInput) << out.str();
+    EXPECT_NE(err.str().find(b.message), std::string::npos) << err.str();
+    const std::string message = err.str();
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    EXPECT_EQ(out.str(), "");
+  }
   EXPECT_EQ(certify({}, R"({"format": 2, "runs": {}})"), kExitBadInput);
   EXPECT_NE(err.str().find("format"), std::string::npos) << err.str();
-  EXPECT_EQ(certify({}, R"({"format": 1, "runs": {"campaign-1": {"cases": [{"case": "win", "seconds": 5}]}}})"),
-            kExitBadInput);
-  EXPECT_NE(err.str().find("needs an \"outcome\""), std::string::npos) << err.str();
 }
 
 TEST(CertifyPlanTest, ARunStartsFromWhatAPlayerWhoGotThereHas) {

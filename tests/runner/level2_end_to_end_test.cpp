@@ -1,6 +1,6 @@
-// Campaign level 1 ("Level2") end to end, headless, through the real program: the autoplay bot wins it and the
-// reward and progression land in the saved settings; a gamepad's stick wins it too; shooting a civilian instead
-// fails it and pays nothing.
+// Campaign level 1 ("Level2") end to end, headless, through the real program: a fresh install started in the scene
+// or from the splash plays campaign level 1; the fire pad held down, a gamepad's stick and a gamepad pulled out
+// mid-level. The level's wins, reward, progression and failures are certify's cases (content/certify.json).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -27,18 +27,6 @@ class Level2Test : public HeadlessSceneRun {
     return runScene(scene, script, seconds, extra);
   }
 };
-
-TEST_F(Level2Test, AutoplayCompletesTheFirstCampaignLevel) {
-  const auto d = play("0 set-int NewLevels 1\n", {"--autoplay"});
-  const auto& prefs = d["prefs"];
-  EXPECT_EQ(prefs["coins"], 500) << d.dump(1);
-  EXPECT_EQ(prefs["totalcash"], 1000);
-  EXPECT_EQ(prefs["Level3Lock"], 1);
-  EXPECT_EQ(prefs["RedCircle"], 1);
-  EXPECT_EQ(prefs["NewLevels"], 2);
-  EXPECT_EQ(d["statics"]["UserInterface.levelCompBool"], true);
-  EXPECT_EQ(d["statics"]["UserInterface.levelFailBool"], false);
-}
 
 TEST_F(Level2Test, AFreshInstallStartedStraightInTheSceneIsCampaignLevelOne) {
   const auto d = play("", {"--autoplay"});
@@ -105,20 +93,6 @@ TEST_F(Level2Test, PullingTheGamepadOutMidLevelPausesIt) {
       {"--seconds", "4"});
   EXPECT_EQ(d["statics"]["UserInterface.pauseBool"], true) << d.dump(1);
   EXPECT_EQ(d["timeScale"], 0);
-}
-
-TEST_F(Level2Test, ShootingACivilianFailsTheLevelAndPaysNothing) {
-  const auto d = play(
-      "0 set-int NewLevels 1\n"
-      "17 aim \"Civilian Walker\"\n"
-      "18 call Player FPSInputController ShootbtnClick\n"
-      "18.5 call Player FPSInputController ShootbtnClick\n"
-      "19 call Player FPSInputController ShootbtnClick\n");
-  EXPECT_EQ(d["statics"]["UserInterface.levelFailBool"], true) << d.dump(1);
-  EXPECT_EQ(d["statics"]["UserInterface.levelCompBool"], false);
-  EXPECT_FALSE(d["prefs"].contains("coins"));
-  EXPECT_FALSE(d["prefs"].contains("totalcash"));
-  EXPECT_EQ(d["prefs"]["NewLevels"], 1);
 }
 
 }  // namespace
