@@ -334,6 +334,27 @@ CaseResult runCase(const CertifyRun& run, const CertifyCase& c, const std::strin
   return r;
 }
 
+// What every playable run must prove besides its failures: a win in each fire mode, and that the level is still in
+// play at a human pace. Empty when it has them all, else what it lacks.
+std::string missingCases(const CertifyRun& run) {
+  auto manual = [](const CertifyCase& c) {
+    return c.prefs.contains(std::string(saved::kFireModeDefault)) &&
+           c.prefs[std::string(saved::kFireModeDefault)] == saved::kManualFireMode;
+  };
+  auto any = [&](auto pred) { return std::any_of(run.cases.begin(), run.cases.end(), pred); };
+  std::vector<std::string> lacks;
+  if (!any([&](const CertifyCase& c) { return c.outcome == CaseOutcome::Win && !manual(c); })) {
+    lacks.push_back("an auto-fire win");
+  }
+  if (!any([&](const CertifyCase& c) { return c.outcome == CaseOutcome::Win && manual(c); })) {
+    lacks.push_back("a manual-fire win (\"prefs\": {\"FireModeDefault\": 1})");
+  }
+  if (!any([](const CertifyCase& c) { return c.outcome == CaseOutcome::Playing; })) {
+    lacks.push_back("a case still in play (\"outcome\": \"playing\")");
+  }
+  return lacks.empty() ? "" : "lacks " + listed(lacks);
+}
+
 // Placeholders ---------------------------------------------------------------------------------------------------
 
 // Whether the scene has its level controller; an error text when it does not load at all.
@@ -482,7 +503,11 @@ int runCertify(const CertifyOptions& options, std::ostream& out, std::ostream& e
       }
       const bool anyFailed =
           std::any_of(rr.cases.begin(), rr.cases.end(), [](const CaseResult& c) { return c.status == "fail"; });
-      rr.status = anyFailed ? "fail" : "pass";
+      rr.note = missingCases(run);
+      if (!rr.note.empty()) {
+        out << padded("FAIL", 13) << padded(run.id, 13) << padded(run.scene, 10) << rr.note << "\n";
+      }
+      rr.status = anyFailed || !rr.note.empty() ? "fail" : "pass";
     }
     if (!options.sheetFile.empty() && real && loadError.empty()) {
       const SheetShot shot = run.sheet.value_or(SheetShot{});

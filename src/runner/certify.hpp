@@ -12,8 +12,9 @@
 // plus, for every case, the other saved keys of the start state unchanged, the case's own "expect" entries, the
 // scene still being the run's scene, time scale 1, a clean exit and no engine diagnostic of any tag. A run whose
 // scene has no level controller yet is a placeholder: reported as such, never as a pass, and not a failure; a real
-// scene without cases fails. Prints one line per case and a summary table; exits 0 when nothing failed, 1 when a case
-// failed, 2 for bad arguments or a bad cases file (a script line that is not well-formed among them).
+// scene without cases fails, and so does a run without a win in each fire mode or a case still in play. Prints one
+// line per case and a summary table; exits 0 when nothing failed, 1 when a case failed, 2 for bad arguments or a bad
+// cases file (a script line that is not well-formed among them).
 #pragma once
 
 #include <iosfwd>

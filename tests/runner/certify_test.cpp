@@ -108,7 +108,7 @@ struct ShouldFail {
   const char* what;
   std::vector<Edit> edits;  // made to a copy of the content; none: the shipped content
   std::string cases;        // the run's entry for campaign-1, or for campaign-2 when `run` says so
-  const char* problem;      // part of the reported problem
+  const char* problem;      // part of the reported problem of its one case, or of the run's note
   const char* run = "campaign-1";
 };
 
@@ -193,7 +193,11 @@ TEST_F(CertifyTest, ACaseThatShouldFailIsReportedFailed) {
                       "expect": {"seen": ["bullet camera"]}}], )" +
            win + "}",
        "the bullet camera screen never showed"},
-      {"a playable scene without cases", {}, "", ""},
+      {"a run without a manual-fire win or a case still in play",
+       {},
+       R"({"cases": [{"case": "win", "outcome": "win", "seconds": 40, "autoplay": true}], )" + win + "}",
+       "lacks a manual-fire win (\"prefs\": {\"FireModeDefault\": 1}), a case still in play"},
+      {"a playable scene without cases", {}, "", "a playable scene with no cases"},
   };
   for (const ShouldFail& c : table) {
     SCOPED_TRACE(c.what);
@@ -220,12 +224,8 @@ TEST_F(CertifyTest, ACaseThatShouldFailIsReportedFailed) {
     EXPECT_EQ(certify(args, cases), kExitCertifyFailed) << out.str() << err.str();
     const json& r = run(c.run);
     EXPECT_EQ(r["status"], "fail") << r.dump(1);
-    if (*c.problem) {
-      ASSERT_EQ(r["cases"].size(), 1u);
-      EXPECT_NE(r["cases"][0]["problems"].dump().find(c.problem), std::string::npos) << r.dump(1);
-    } else {
-      EXPECT_EQ(r["note"], "a playable scene with no cases");
-    }
+    const std::string said = (r["cases"].size() == 1 ? r["cases"][0]["problems"].dump() : "") + r.value("note", "");
+    EXPECT_NE(said.find(c.problem), std::string::npos) << r.dump(1);
   }
 }
 
