@@ -1,7 +1,8 @@
-// The content checker. It builds each file's objects the way the scene loader does (the same field readers, the same
-// prefab templates, the same reference rules) but notes a problem and carries on where the loader stops, and never
-// brings anything to life. A prefab instance whose prefab does not load is reported once at the instance and its
-// insides are skipped; the prefab's own problems are reported when its file is checked.
+// The content checker. It builds each file's objects the way the scene loader does (the same reading of the file,
+// the same field readers, the same prefab templates, the same reference rules) but notes a problem and carries on
+// where the loader stops, and never brings anything to life. A prefab instance whose prefab does not load is
+// reported once at the instance and its insides are skipped; the prefab's own problems are reported when its file
+// is checked. Then every component of a scene reports its own set-up (Component::checkSetup).
 #include "runner/check_content.hpp"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_loader.hpp"
+#include "platform/core/setup_report.hpp"
 #include "runner/game_runner.hpp"
 
 namespace sniper {
@@ -40,6 +42,13 @@ class FileChecker final : public LoadContext {
       return problem("", "a scene needs an \"objects\" array");
     for (const Json& node : doc["objects"]) build(node, nullptr);
     resolve();
+  }
+
+  // What the scene's components say of their own set-up (setup_report.hpp).
+  std::vector<std::string> checkSetup(const std::string& sceneName) {
+    SetupReport report(label_, sceneName, roots_);
+    report.checkEveryComponent();
+    return report.problems();
   }
 
   void checkPrefab(const Json& doc) {
@@ -310,25 +319,33 @@ class FileChecker final : public LoadContext {
   std::vector<Deferred> deferred_;
 };
 
-// The JSON of a file, or one located problem.
-bool parse(const fs::path& file, const std::string& label, Json& doc, std::vector<std::string>& problems) {
-  std::string text;
+// The text of a file, read and parsed as the scene loader does, or one located problem.
+bool parse(const fs::path& file, const std::string& label, std::string& text, Json& doc,
+           std::vector<std::string>& problems) {
   try {
     text = readContentFile(file);
+    doc = parseContentDocument(label, text);
+    return true;
   } catch (const ContentError& e) {
     problems.push_back(e.what());
     return false;
   }
+}
+
+// The checker goes on past a problem and so builds differently from the loader; a file it finds sound is loaded
+// once more by the loader itself, so that what passes here is what the game accepts (the loader's limits on
+// nesting, for one, are only the loader's).
+void loadAsTheGameDoes(ContentLibrary& lib, const std::string& name, bool isPrefab, const std::string& label,
+                       const std::string& text, std::vector<std::string>& problems) {
+  World world;
   try {
-    doc = Json::parse(text, nullptr, true, true);
-    return true;
-  } catch (const Json::parse_error& e) {
-    const size_t upto = std::min<size_t>(e.byte, text.size());
-    const long line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(upto), '\n');
-    std::string what = e.what();
-    if (auto pos = what.find(": "); pos != std::string::npos) what = what.substr(pos + 2);
-    problems.push_back("[" + label + ":" + std::to_string(line) + "] bad JSON: " + what);
-    return false;
+    if (isPrefab) {
+      lib.prefab(world, name);
+    } else {
+      for (GameObject* r : lib.buildSceneText(world, label, text)) world.destroyImmediate(r);
+    }
+  } catch (const ContentError& e) {
+    problems.push_back(e.what());
   }
 }
 
@@ -343,14 +360,23 @@ std::vector<std::string> checkContent(const std::string& dir) {
   for (const bool prefabs : {true, false}) {
     for (const std::string& name : prefabs ? lib.prefabNames() : lib.sceneNames()) {
       const std::string label = name + ".json";
+      std::string text;
       Json doc;
-      if (!parse(fs::path(dir) / (prefabs ? "prefabs" : "scenes") / label, label, doc, problems)) continue;
-      World world;
-      FileChecker checker(lib, world, label, prefabs, problems);
-      if (prefabs)
-        checker.checkPrefab(doc);
-      else
-        checker.checkScene(doc);
+      if (!parse(fs::path(dir) / (prefabs ? "prefabs" : "scenes") / label, label, text, doc, problems)) continue;
+      const size_t before = problems.size();
+      std::vector<std::string> setup;
+      {
+        World world;
+        FileChecker checker(lib, world, label, prefabs, problems);
+        if (prefabs) {
+          checker.checkPrefab(doc);
+        } else {
+          checker.checkScene(doc);
+          setup = checker.checkSetup(name);
+        }
+      }
+      if (problems.size() == before) loadAsTheGameDoes(lib, name, prefabs, label, text, problems);
+      problems.insert(problems.end(), setup.begin(), setup.end());
     }
   }
   Registry::get().resetStatics();
@@ -363,9 +389,10 @@ int runCheckContentCommand(const std::vector<std::string>& args, std::ostream& o
     if (a == "--help" || a == "-h") {
       out << "usage: sniper check-content [DIR]\n"
              "\n"
-             "  Loads every scene and prefab of the content folder (default: the game's own), resolves every\n"
-             "  reference, prefab, asset name, component, field and operation binding, and prints every problem as\n"
-             "  one located line. Exit 0: sound; 2: any problem.\n";
+             "  Loads every scene and prefab of the content folder (default: the game's own) as the game does,\n"
+             "  resolves every reference, prefab, asset name, component, field and operation binding, asks every\n"
+             "  component of each scene whether its set-up is whole, and prints every problem as one located line.\n"
+             "  Exit 0: sound; 2: any problem.\n";
       return kExitOk;
     }
     if (a.starts_with("-") || !dir.empty()) {

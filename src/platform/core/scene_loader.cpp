@@ -103,7 +103,13 @@ std::size_t depthLimitOffset(std::string_view text, int limit) {
   return text.size();
 }
 
-Json parseDocument(std::string_view label, std::string_view text) {
+bool isOneOf(std::string_view key, std::initializer_list<std::string_view> keys) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+}  // namespace
+
+Json parseContentDocument(std::string_view label, std::string_view text) {
   DocumentCheck check;
   if (!Json::sax_parse(text.begin(), text.end(), &check, nlohmann::detail::input_format_t::json, true, true)) {
     const std::size_t byte =
@@ -113,12 +119,6 @@ Json parseDocument(std::string_view label, std::string_view text) {
   }
   return Json::parse(text.begin(), text.end(), nullptr, true, true);
 }
-
-bool isOneOf(std::string_view key, std::initializer_list<std::string_view> keys) {
-  return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
-
-}  // namespace
 
 class ContentLibrary::Builder final : public LoadContext {
  public:
@@ -442,7 +442,13 @@ bool ContentLibrary::hasScene(std::string_view name) const {
 }
 
 std::vector<GameObject*> ContentLibrary::loadSceneText(World& world, std::string_view label, std::string_view text) {
-  const Json doc = parseDocument(label, text);
+  std::vector<GameObject*> roots = buildSceneText(world, label, text);
+  for (GameObject* r : roots) world.bringToLife(*r);
+  return roots;
+}
+
+std::vector<GameObject*> ContentLibrary::buildSceneText(World& world, std::string_view label, std::string_view text) {
+  const Json doc = parseContentDocument(label, text);
   Builder b(*this, world, std::string(label), false);
   if (!doc.is_object()) throw LocatedContentError("[" + std::string(label) + "] a scene must be a JSON object");
   for (const auto& [key, v] : doc.items()) {
@@ -454,7 +460,6 @@ std::vector<GameObject*> ContentLibrary::loadSceneText(World& world, std::string
   for (const Json& node : doc["objects"]) b.buildRoot(node);
   b.resolve();
   b.commit();
-  for (GameObject* r : b.roots()) world.bringToLife(*r);
   return b.roots();
 }
 
@@ -487,7 +492,7 @@ GameObject& ContentLibrary::prefab(World& world, std::string_view name) {
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) throw LocatedContentError("[" + label + "] no such prefab");
   const std::string text = readContentFile(file);
-  const Json doc = parseDocument(label, text);
+  const Json doc = parseContentDocument(label, text);
   if (!doc.is_object() || !doc.contains("root") || doc.size() != 1) {
     throw LocatedContentError("[" + label + "] a prefab must be {\"root\": object}");
   }

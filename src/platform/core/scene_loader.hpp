@@ -47,6 +47,9 @@ class ContentLibrary {
   GameObject& prefab(World& world, std::string_view name);
   // Builds and brings to life the objects of a scene document given as text (tests, tools). Throws ContentError.
   std::vector<GameObject*> loadSceneText(World& world, std::string_view fileLabel, std::string_view text);
+  // The same objects, built and with every reference resolved, but not brought to life: no component has run.
+  // The caller owns the roots (World::destroyImmediate). Throws ContentError.
+  std::vector<GameObject*> buildSceneText(World& world, std::string_view fileLabel, std::string_view text);
 
   // Every scene and prefab file that ships (names without extension).
   std::vector<std::string> sceneNames() const;
@@ -64,5 +67,8 @@ class ContentLibrary {
 
 // Reads a whole text file; throws ContentError naming the file when it cannot.
 std::string readContentFile(const std::filesystem::path& path);
+// The JSON of a content file's text, as every content reader takes it: comments allowed, numbers a double cannot
+// hold and values nested past the loader's limit refused. Throws LocatedContentError "[<label>:<line>] bad JSON: ...".
+Json parseContentDocument(std::string_view label, std::string_view text);
 
 }  // namespace sniper
