@@ -173,6 +173,8 @@ TEST_F(PlantedContentTest, EveryPlantedSetUpMistakeIsReportedInOnePass) {
       // A start manager without its picture and one of its six rifles.
       {"Level1", "\"imgColor\": {\"ref\": \"Start Manager/Fade Canvas/Fade\"},", ""},
       {"Level1", ",\n                {\"ref\": \"Player Spawn/Player/Main Camera/AssaultRifle04\"}]", "]"},
+      // A first-play gate without its button.
+      {"Level1", "\"tapButton\": {\"ref\": \"Start Manager/Fade Canvas/Tap Button\"},", ""},
       // The escape point moved 21 m short of where the agent's route ends.
       {"Level1", "\"position\": [0, 0.1, 171], \"components\": [{\"type\": \"EndPoint\"}]",
        "\"position\": [0, 0.1, 150], \"components\": [{\"type\": \"EndPoint\"}]"},
@@ -190,6 +192,7 @@ TEST_F(PlantedContentTest, EveryPlantedSetUpMistakeIsReportedInOnePass) {
   const char* expected[] = {
       "[Level1.json] 'Start Manager': StartManagerLevelone: gun names 5 of the 6 rifles it enables",
       "[Level1.json] 'Start Manager': StartManagerLevelone: imgColor is not set",
+      "[Level1.json] 'First Time': FirstTime: tapButton is not set",
       "[Level1.json] 'Escape Point': EndPoint: the route of 'Soldier' ends 21.0 m from the escape point, not within "
       "2.0 m",
       "[Level2.json] 'Escape Point': EndPoint: the route of 'Driver' starts 5.0 m from the escape point, closer than "
