@@ -61,21 +61,11 @@ class FileChecker final : public LoadContext {
 
   // LoadContext.
   void deferObject(const Json& reference, std::function<void(GameObject&)> assign) override {
-    if (!reference.is_object() || !reference.contains("ref") || !reference["ref"].is_string()) {
-      throw ContentError("expected {\"ref\": path}, got " + describeJson(reference));
-    }
-    deferred_.push_back({reference["ref"].get<std::string>(), std::move(assign), context_, field_});
+    deferred_.push_back(pendingReference(reference, std::move(assign), context_, field_));
   }
   GameObject& templateObject(std::string_view name) override { return lib_.prefab(world_, name); }
 
  private:
-  struct Deferred {
-    std::string path;
-    std::function<void(GameObject&)> assign;
-    std::string context;
-    std::string field;
-  };
-
   void problem(const std::string& where, const std::string& what) {
     problems_.push_back("[" + label_ + "] '" + where + "': " + what);
   }
@@ -274,27 +264,9 @@ class FileChecker final : public LoadContext {
     context_ = instanceContext;
   }
 
-  GameObject* lookup(const std::string& path) const {
-    if (isPrefab_) {
-      if (roots_.empty()) return nullptr;
-      if (path == "." || path.empty()) return roots_.front();
-      Transform* t = roots_.front()->transform().find(path);
-      return t ? &t->gameObject() : nullptr;
-    }
-    std::string_view p = path;
-    if (!p.empty() && p.front() == '/') p.remove_prefix(1);
-    const size_t slash = p.find('/');
-    for (GameObject* r : roots_) {
-      if (r->name() != p.substr(0, slash)) continue;
-      if (slash == std::string_view::npos) return r;
-      if (Transform* t = r->transform().find(p.substr(slash + 1))) return &t->gameObject();
-    }
-    return nullptr;
-  }
-
   void resolve() {
     for (auto& d : deferred_) {
-      GameObject* target = lookup(d.path);
+      GameObject* target = findReferenced(roots_, isPrefab_, d.path);
       if (!target) {
         problem(d.context, (d.field.empty() ? "" : d.field + ": ") + "no object at path '" + d.path + "'");
         continue;
@@ -316,7 +288,7 @@ class FileChecker final : public LoadContext {
   std::string context_;
   std::string field_;
   std::vector<GameObject*> roots_;
-  std::vector<Deferred> deferred_;
+  std::vector<PendingReference> deferred_;
 };
 
 // The text of a file, read and parsed as the scene loader does, or one located problem.

@@ -109,6 +109,43 @@ bool isOneOf(std::string_view key, std::initializer_list<std::string_view> keys)
 
 }  // namespace
 
+PendingReference pendingReference(const Json& reference, std::function<void(GameObject&)> assign, std::string context,
+                                  std::string field) {
+  if (!reference.is_object() || !reference.contains("ref") || !reference["ref"].is_string()) {
+    throw ContentError("expected {\"ref\": path}, got " + describeJson(reference));
+  }
+  return {reference["ref"].get<std::string>(), std::move(assign), std::move(context), std::move(field)};
+}
+
+GameObject* findReferenced(const std::vector<GameObject*>& roots, bool inPrefab, std::string_view path,
+                           const World* survivors) {
+  if (inPrefab) {
+    if (roots.empty()) return nullptr;
+    GameObject* root = roots.front();
+    if (path == "." || path.empty()) return root;
+    Transform* t = root->transform().find(path);
+    return t ? &t->gameObject() : nullptr;
+  }
+  if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  const size_t slash = path.find('/');
+  const std::string_view rootName = path.substr(0, slash);
+  auto below = [&](GameObject* r) -> GameObject* {
+    if (slash == std::string_view::npos) return r;
+    Transform* t = r->transform().find(path.substr(slash + 1));
+    return t ? &t->gameObject() : nullptr;
+  };
+  for (GameObject* r : roots) {
+    if (r->name() != rootName) continue;
+    if (GameObject* o = below(r)) return o;
+  }
+  if (!survivors) return nullptr;
+  for (GameObject* r : survivors->rootObjects()) {
+    if (r->name() != rootName || !r->survivesSceneChange()) continue;
+    if (GameObject* o = below(r)) return o;
+  }
+  return nullptr;
+}
+
 Json parseContentDocument(std::string_view label, std::string_view text) {
   DocumentCheck check;
   if (!Json::sax_parse(text.begin(), text.end(), &check, nlohmann::detail::input_format_t::json, true, true)) {
@@ -141,7 +178,7 @@ class ContentLibrary::Builder final : public LoadContext {
   void resolve() {
     for (auto& d : deferred_) {
       context_ = d.context;
-      GameObject* target = lookup(d.path);
+      GameObject* target = findReferenced(roots_, isPrefab_, d.path, &world_);
       if (!target) fail("no object at path '" + d.path + "'");
       try {
         d.assign(*target);
@@ -161,48 +198,12 @@ class ContentLibrary::Builder final : public LoadContext {
 
   // LoadContext.
   void deferObject(const Json& reference, std::function<void(GameObject&)> assign) override {
-    if (!reference.is_object() || !reference.contains("ref") || !reference["ref"].is_string()) {
-      throw ContentError("expected {\"ref\": path}, got " + describeJson(reference));
-    }
-    deferred_.push_back({reference["ref"].get<std::string>(), std::move(assign), context_, field_});
+    deferred_.push_back(pendingReference(reference, std::move(assign), context_, field_));
   }
 
   GameObject& templateObject(std::string_view name) override { return lib_.prefab(world_, name); }
 
  private:
-  struct Deferred {
-    std::string path;
-    std::function<void(GameObject&)> assign;
-    std::string context;
-    std::string field;
-  };
-
-  GameObject* lookup(const std::string& path) const {
-    if (isPrefab_) {
-      if (roots_.empty()) return nullptr;
-      GameObject* root = roots_.front();
-      if (path == "." || path.empty()) return root;
-      Transform* t = root->transform().find(path);
-      return t ? &t->gameObject() : nullptr;
-    }
-    std::string_view p = path;
-    if (!p.empty() && p.front() == '/') p.remove_prefix(1);
-    const size_t slash = p.find('/');
-    const std::string_view rootName = p.substr(0, slash);
-    for (GameObject* r : roots_) {
-      if (r->name() != rootName) continue;
-      if (slash == std::string_view::npos) return r;
-      if (Transform* t = r->transform().find(p.substr(slash + 1))) return &t->gameObject();
-    }
-    // Objects that survived from an earlier scene.
-    for (GameObject* r : world_.rootObjects()) {
-      if (r->name() != rootName || !r->survivesSceneChange()) continue;
-      if (slash == std::string_view::npos) return r;
-      if (Transform* t = r->transform().find(p.substr(slash + 1))) return &t->gameObject();
-    }
-    return nullptr;
-  }
-
   std::string childContext(const std::string& parentContext, const std::string& name) const {
     return parentContext.empty() ? name : parentContext + "/" + name;
   }
@@ -430,7 +431,7 @@ class ContentLibrary::Builder final : public LoadContext {
   std::string field_;
   std::vector<GameObject*> roots_;
   std::vector<GameObject*> createdRoots_;  // everything to take back if the load fails
-  std::vector<Deferred> deferred_;
+  std::vector<PendingReference> deferred_;
 };
 
 ContentLibrary::ContentLibrary(fs::path root) : root_(std::move(root)) {}

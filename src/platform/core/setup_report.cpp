@@ -2,6 +2,7 @@
 
 #include "platform/core/component.hpp"
 #include "platform/core/registry.hpp"
+#include "platform/core/scene_loader.hpp"
 
 namespace sniper {
 
@@ -9,17 +10,7 @@ SetupReport::SetupReport(std::string fileLabel, std::string sceneName, std::vect
     : label_(std::move(fileLabel)), scene_(std::move(sceneName)), roots_(std::move(roots)) {}
 
 GameObject* SetupReport::find(std::string_view nameOrPath) const {
-  if (nameOrPath.find('/') != std::string_view::npos) {
-    std::string_view path = nameOrPath;
-    if (path.front() == '/') path.remove_prefix(1);
-    const size_t slash = path.find('/');
-    for (GameObject* r : roots_) {
-      if (r->name() != path.substr(0, slash)) continue;
-      if (slash == std::string_view::npos) return r;
-      if (Transform* t = r->transform().find(path.substr(slash + 1))) return &t->gameObject();
-    }
-    return nullptr;
-  }
+  if (nameOrPath.find('/') != std::string_view::npos) return findReferenced(roots_, false, nameOrPath);
   GameObject* found = nullptr;
   for (GameObject* r : roots_) {
     r->visit(true, [&](const GameObject& o) {
