@@ -72,6 +72,7 @@ void EndPoint::checkSetup(SetupReport& report) const {
   report.requireObject(*this, kUserInterfaceObject);
   const EscapeRule* rule = sceneRules::escape(report.scene());
   if (!rule) return;
+  if (!rule->companion.empty()) report.requireObject(*this, rule->companion);
   const Vec3 here = transform().position();
   for (std::string_view name : rule->targets) {
     if (name.empty()) continue;
