@@ -1,7 +1,8 @@
-// The content checker. It builds each file's objects the way the scene loader does (the same field readers, the same
-// prefab templates, the same reference rules) but notes a problem and carries on where the loader stops, and never
-// brings anything to life. A prefab instance whose prefab does not load is reported once at the instance and its
-// insides are skipped; the prefab's own problems are reported when its file is checked.
+// The content checker. It builds each file's objects the way the scene loader does (the same reading of the file,
+// the same field readers, the same prefab templates, the same reference rules) but notes a problem and carries on
+// where the loader stops, and never brings anything to life. A prefab instance whose prefab does not load is
+// reported once at the instance and its insides are skipped; the prefab's own problems are reported when its file
+// is checked. Then every component of a scene reports its own set-up (Component::checkSetup).
 #include "runner/check_content.hpp"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_loader.hpp"
+#include "platform/core/setup_report.hpp"
 #include "runner/game_runner.hpp"
 
 namespace sniper {
@@ -42,6 +44,13 @@ class FileChecker final : public LoadContext {
     resolve();
   }
 
+  // What the scene's components say of their own set-up (setup_report.hpp).
+  std::vector<std::string> checkSetup(const std::string& sceneName) {
+    SetupReport report(label_, sceneName, roots_);
+    report.checkEveryComponent();
+    return report.problems();
+  }
+
   void checkPrefab(const Json& doc) {
     if (!doc.is_object() || !doc.contains("root") || doc.size() != 1) {
       return problem("", "a prefab must be {\"root\": object}");
@@ -52,21 +61,11 @@ class FileChecker final : public LoadContext {
 
   // LoadContext.
   void deferObject(const Json& reference, std::function<void(GameObject&)> assign) override {
-    if (!reference.is_object() || !reference.contains("ref") || !reference["ref"].is_string()) {
-      throw ContentError("expected {\"ref\": path}, got " + describeJson(reference));
-    }
-    deferred_.push_back({reference["ref"].get<std::string>(), std::move(assign), context_, field_});
+    deferred_.push_back(pendingReference(reference, std::move(assign), context_, field_));
   }
   GameObject& templateObject(std::string_view name) override { return lib_.prefab(world_, name); }
 
  private:
-  struct Deferred {
-    std::string path;
-    std::function<void(GameObject&)> assign;
-    std::string context;
-    std::string field;
-  };
-
   void problem(const std::string& where, const std::string& what) {
     problems_.push_back("[" + label_ + "] '" + where + "': " + what);
   }
@@ -265,27 +264,9 @@ class FileChecker final : public LoadContext {
     context_ = instanceContext;
   }
 
-  GameObject* lookup(const std::string& path) const {
-    if (isPrefab_) {
-      if (roots_.empty()) return nullptr;
-      if (path == "." || path.empty()) return roots_.front();
-      Transform* t = roots_.front()->transform().find(path);
-      return t ? &t->gameObject() : nullptr;
-    }
-    std::string_view p = path;
-    if (!p.empty() && p.front() == '/') p.remove_prefix(1);
-    const size_t slash = p.find('/');
-    for (GameObject* r : roots_) {
-      if (r->name() != p.substr(0, slash)) continue;
-      if (slash == std::string_view::npos) return r;
-      if (Transform* t = r->transform().find(p.substr(slash + 1))) return &t->gameObject();
-    }
-    return nullptr;
-  }
-
   void resolve() {
     for (auto& d : deferred_) {
-      GameObject* target = lookup(d.path);
+      GameObject* target = findReferenced(roots_, isPrefab_, d.path);
       if (!target) {
         problem(d.context, (d.field.empty() ? "" : d.field + ": ") + "no object at path '" + d.path + "'");
         continue;
@@ -307,28 +288,36 @@ class FileChecker final : public LoadContext {
   std::string context_;
   std::string field_;
   std::vector<GameObject*> roots_;
-  std::vector<Deferred> deferred_;
+  std::vector<PendingReference> deferred_;
 };
 
-// The JSON of a file, or one located problem.
-bool parse(const fs::path& file, const std::string& label, Json& doc, std::vector<std::string>& problems) {
-  std::string text;
+// The text of a file, read and parsed as the scene loader does, or one located problem.
+bool parse(const fs::path& file, const std::string& label, std::string& text, Json& doc,
+           std::vector<std::string>& problems) {
   try {
     text = readContentFile(file);
+    doc = parseContentDocument(label, text);
+    return true;
   } catch (const ContentError& e) {
     problems.push_back(e.what());
     return false;
   }
+}
+
+// The checker goes on past a problem and so builds differently from the loader; a file it finds sound is loaded
+// once more by the loader itself, so that what passes here is what the game accepts (the loader's limits on
+// nesting, for one, are only the loader's).
+void loadAsTheGameDoes(ContentLibrary& lib, const std::string& name, bool isPrefab, const std::string& label,
+                       const std::string& text, std::vector<std::string>& problems) {
+  World world;
   try {
-    doc = Json::parse(text, nullptr, true, true);
-    return true;
-  } catch (const Json::parse_error& e) {
-    const size_t upto = std::min<size_t>(e.byte, text.size());
-    const long line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(upto), '\n');
-    std::string what = e.what();
-    if (auto pos = what.find(": "); pos != std::string::npos) what = what.substr(pos + 2);
-    problems.push_back("[" + label + ":" + std::to_string(line) + "] bad JSON: " + what);
-    return false;
+    if (isPrefab) {
+      lib.prefab(world, name);
+    } else {
+      for (GameObject* r : lib.buildSceneText(world, label, text)) world.destroyImmediate(r);
+    }
+  } catch (const ContentError& e) {
+    problems.push_back(e.what());
   }
 }
 
@@ -343,14 +332,23 @@ std::vector<std::string> checkContent(const std::string& dir) {
   for (const bool prefabs : {true, false}) {
     for (const std::string& name : prefabs ? lib.prefabNames() : lib.sceneNames()) {
       const std::string label = name + ".json";
+      std::string text;
       Json doc;
-      if (!parse(fs::path(dir) / (prefabs ? "prefabs" : "scenes") / label, label, doc, problems)) continue;
-      World world;
-      FileChecker checker(lib, world, label, prefabs, problems);
-      if (prefabs)
-        checker.checkPrefab(doc);
-      else
-        checker.checkScene(doc);
+      if (!parse(fs::path(dir) / (prefabs ? "prefabs" : "scenes") / label, label, text, doc, problems)) continue;
+      const size_t before = problems.size();
+      std::vector<std::string> setup;
+      {
+        World world;
+        FileChecker checker(lib, world, label, prefabs, problems);
+        if (prefabs) {
+          checker.checkPrefab(doc);
+        } else {
+          checker.checkScene(doc);
+          setup = checker.checkSetup(name);
+        }
+      }
+      if (problems.size() == before) loadAsTheGameDoes(lib, name, prefabs, label, text, problems);
+      problems.insert(problems.end(), setup.begin(), setup.end());
     }
   }
   Registry::get().resetStatics();
@@ -363,9 +361,10 @@ int runCheckContentCommand(const std::vector<std::string>& args, std::ostream& o
     if (a == "--help" || a == "-h") {
       out << "usage: sniper check-content [DIR]\n"
              "\n"
-             "  Loads every scene and prefab of the content folder (default: the game's own), resolves every\n"
-             "  reference, prefab, asset name, component, field and operation binding, and prints every problem as\n"
-             "  one located line. Exit 0: sound; 2: any problem.\n";
+             "  Loads every scene and prefab of the content folder (default: the game's own) as the game does,\n"
+             "  resolves every reference, prefab, asset name, component, field and operation binding, asks every\n"
+             "  component of each scene whether its set-up is whole, and prints every problem as one located line.\n"
+             "  Exit 0: sound; 2: any problem.\n";
       return kExitOk;
     }
     if (a.starts_with("-") || !dir.empty()) {

@@ -1,8 +1,10 @@
-// `sniper check-content [DIR]`: loads every scene and prefab of a content folder and resolves everything they name
-// (object references, prefabs, asset names, component types, fields and their values, operation bindings), and
-// reports every problem it finds, not only the first, as one located line in the content loader's own form:
+// `sniper check-content [DIR]`: loads every scene and prefab of a content folder as the game loads them and resolves
+// everything they name (object references, prefabs, asset names, component types, fields and their values,
+// operation bindings); then asks every component of each scene whether its set-up is whole (the objects the game
+// looks up by name, the references a start manager needs, the zoom controls, an escape target's route). It reports
+// every problem it finds, not only the first, as one located line in the content loader's own form:
 //   [Level2.json] 'User Interface/ObjPnl': unknown component 'Objectives'
-// Exit 0 when the content is sound, 2 when there is any problem.
+// Exit 0 when the content is sound (the game loads every file), 2 when there is any problem.
 #pragma once
 
 #include <iosfwd>

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/hud/user_interface.hpp"
-#include "game/state/first_time.hpp"
+#include "game/missions/first_time.hpp"
 #include "game/state/tags.hpp"
 #include "platform/core/world.hpp"
 

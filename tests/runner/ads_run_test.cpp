@@ -1,14 +1,14 @@
 // The ad moments of a headless run, read from its log: the splash's facade, the menu's bottom banners, the
 // loading screen's interstitial, and the failure panel's video-or-interstitial and banners.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/core/engine.hpp"
+#include "program_run.hpp"
 #include "runner/game_runner.hpp"
 
 namespace sniper {
@@ -17,30 +17,17 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(AdsRunTest, FromTheSplashThroughTheLoadingScreenToAFailedLevelEachPlacementFiresInOrder) {
-  const fs::path dir = fs::temp_directory_path() / ("sniper-ads-run-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  std::ofstream(dir / "script.txt") << "4 press \"Menu/Main Menu/Play Button\"\n"
-                                       "4.5 press \"Menu/Level Selection/Pages/Viewport/Content/Level 1\"\n"
-                                       "24 call Player FPSInputController Auto_fire\n"
-                                       "28 aim \"Civilian Shopper\"\n"
-                                       "28.2 aim \"Civilian Shopper\"\n"
-                                       "28.4 aim \"Civilian Shopper\"\n"
-                                       "28.5 call Player FPSInputController ShootbtnClick\n";
-  std::vector<std::string> args{"--headless",
-                                "--scene",
-                                "0",
-                                "--seconds",
-                                "34",
-                                "--prefs",
-                                (dir / "p.sqlite").string(),
-                                "--script",
-                                (dir / "script.txt").string(),
-                                "--dump",
-                                (dir / "dump.json").string()};
-  std::ostringstream out, err;
-  ASSERT_EQ(runSniper(args, out, err), kExitOk) << err.str();
-  std::ifstream in(dir / "dump.json");
-  const auto d = nlohmann::json::parse(in);
+  ProgramRun run(testFolder("sniper-ads-run"));
+  const std::string script =
+      "4 press \"Menu/Main Menu/Play Button\"\n"
+      "4.5 press \"Menu/Level Selection/Pages/Viewport/Content/Level 1\"\n"
+      "24 call Player FPSInputController Auto_fire\n"
+      "28 aim \"Civilian Shopper\"\n"
+      "28.2 aim \"Civilian Shopper\"\n"
+      "28.4 aim \"Civilian Shopper\"\n"
+      "28.5 call Player FPSInputController ShootbtnClick\n";
+  ASSERT_EQ(run.play("0", 34, script), kExitOk) << run.err.str();
+  const auto d = run.dump();
   std::vector<std::string> ads;
   for (const auto& line : d["log"]) {
     const std::string s = line.get<std::string>();
@@ -55,7 +42,7 @@ TEST(AdsRunTest, FromTheSplashThroughTheLoadingScreenToAFailedLevelEachPlacement
                                            "ShowBannerBottomLeftLarge"}))
       << d["log"].dump(1);
   EXPECT_TRUE(d["statics"]["UserInterface.levelFailBool"].get<bool>());
-  fs::remove_all(dir);
+  fs::remove_all(run.dir());
   Registry::get().resetStatics();
 }
 

@@ -3,11 +3,9 @@
 // through the loading panel once the campaign is finished; the program headless from the splash through level 1 and
 // back to the level select; and the same way driven by a gamepad alone.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -22,6 +20,7 @@
 #include "platform/gui/gui_system.hpp"
 #include "platform/gui/scroll_rect.hpp"
 #include "platform/input/input.hpp"
+#include "program_run.hpp"
 #include "runner/game_runner.hpp"
 
 namespace sniper {
@@ -144,10 +143,7 @@ TEST_F(MenuSceneTest, TheMusicToggleOfTheSettingsIsKeptAcrossVisits) {
 
 class CampaignRunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("sniper-campaign-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-  }
+  void SetUp() override { dir = testFolder("sniper-campaign"); }
   void TearDown() override {
     fs::remove_all(dir);
     Registry::get().resetStatics();
@@ -156,21 +152,16 @@ class CampaignRunTest : public ::testing::Test {
 };
 
 TEST_F(CampaignRunTest, FromAFreshInstallThroughLevelOneAndNextToLevelTwo) {
-  std::ofstream(dir / "script.txt") << "4 press \"Menu/Main Menu/Play Button\"\n"
-                                       "4.5 press \"Menu/Level Selection/Pages/Viewport/Content/Level 1\"\n"
-                                       "40 press \"User Interface/Overlay/Level Complete/Window/Next Button\"\n"
-                                       "41.5 press \"Menu/Level Selection/Pages/Viewport/Content/Level 2\"\n";
-  std::vector<std::string> args{"--headless", "--scene",
-                                "0",          "--seconds",
-                                "45",         "--autoplay",
-                                "--prefs",    (dir / "prefs.sqlite").string(),
-                                "--script",   (dir / "script.txt").string(),
-                                "--dump",     (dir / "dump.json").string(),
-                                "--log",      (dir / "log.txt").string()};
-  std::ostringstream out, err;
-  ASSERT_EQ(runSniper(args, out, err), kExitOk) << err.str();
-  std::ifstream in(dir / "dump.json");
-  const auto d = nlohmann::json::parse(in);
+  ProgramRun run(dir);
+  ASSERT_EQ(run.play("0", 45,
+                     "4 press \"Menu/Main Menu/Play Button\"\n"
+                     "4.5 press \"Menu/Level Selection/Pages/Viewport/Content/Level 1\"\n"
+                     "40 press \"User Interface/Overlay/Level Complete/Window/Next Button\"\n"
+                     "41.5 press \"Menu/Level Selection/Pages/Viewport/Content/Level 2\"\n",
+                     {"--autoplay"}),
+            kExitOk)
+      << run.err.str();
+  const auto d = run.dump();
   EXPECT_EQ(d["scene"], "Level1") << d.dump(1);  // build index 2, campaign level 2
   EXPECT_EQ(d["prefs"]["NewLevels"], 2);
   EXPECT_EQ(d["prefs"]["RedCircle"], 1);
@@ -183,7 +174,7 @@ TEST_F(CampaignRunTest, FromAFreshInstallThroughLevelOneAndNextToLevelTwo) {
 // only: the d-pad moves the focus ring over the buttons on top, A presses, B steps back. While the level is played
 // the d-pad is the rifle's again (up switches the fire mode).
 TEST_F(CampaignRunTest, TheGamepadAloneGoesFromTheSplashIntoLevelOneAndThroughItsPanels) {
-  std::ofstream script(dir / "script.txt");
+  std::ostringstream script;
   auto tap = [&](double at, const std::string& button) {
     script << at << " key \"gamepad " << button << "\" down\n" << at + 0.1 << " key \"gamepad " << button << "\" up\n";
   };
@@ -205,24 +196,9 @@ TEST_F(CampaignRunTest, TheGamepadAloneGoesFromTheSplashIntoLevelOneAndThroughIt
   tap(28, "a");
   script << "28.5 absent \"User Interface/Overlay/Pause Panel\"\n";
   tap(29, "dpad up");  // playing: the fire mode, once
-  script.close();
-  std::vector<std::string> args{"--headless",
-                                "--scene",
-                                "0",
-                                "--seconds",
-                                "31",
-                                "--prefs",
-                                (dir / "prefs.sqlite").string(),
-                                "--script",
-                                (dir / "script.txt").string(),
-                                "--dump",
-                                (dir / "dump.json").string(),
-                                "--log",
-                                (dir / "log.txt").string()};
-  std::ostringstream out, err;
-  ASSERT_EQ(runSniper(args, out, err), kExitOk) << err.str();
-  std::ifstream in(dir / "dump.json");
-  const auto d = nlohmann::json::parse(in);
+  ProgramRun run(dir);
+  ASSERT_EQ(run.play("0", 31, script.str()), kExitOk) << run.err.str();
+  const auto d = run.dump();
   EXPECT_EQ(d["scene"], "Level2");
   EXPECT_EQ(d["statics"]["UserInterface.pauseBool"], false);
   EXPECT_EQ(d["statics"]["UserInterface.levelFailBool"], false);

@@ -1,5 +1,7 @@
 // sniper check-content: one pass over a folder reports every problem as one located line (a missing reference, an
-// unknown component, a bad field type, bad bindings, a broken prefab and bad JSON), and the shipped content has none.
+// unknown component, a bad field type, bad bindings, a broken prefab and bad JSON); what the game's loader refuses,
+// it refuses with the loader's own line; every component reports its set-up (copies of the shipped level scenes
+// with mistakes planted in them); and the shipped content has none.
 #include "runner/check_content.hpp"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <sstream>
 
 #include "platform/core/engine.hpp"
+#include "platform/core/scene_loader.hpp"
 #include "runner/game_runner.hpp"
 
 namespace sniper {
@@ -29,7 +32,36 @@ class CheckContentTest : public ::testing::Test {
     Registry::get().resetStatics();
   }
   void write(const std::string& file, const std::string& text) { std::ofstream(dir / file) << text; }
+  std::string joined(const std::vector<std::string>& lines) const {
+    std::string all;
+    for (const auto& l : lines) all += l + "\n";
+    return all;
+  }
   fs::path dir;
+};
+
+// A copy of the shipped content in which scenes are edited by text: each edit replaces every `from` of its scene.
+class PlantedContentTest : public CheckContentTest {
+ protected:
+  struct Edit {
+    std::string scene, from, to;
+  };
+  void SetUp() override {
+    CheckContentTest::SetUp();
+    fs::remove_all(dir);
+    fs::copy(SNIPER_CONTENT_DIR, dir, fs::copy_options::recursive);
+  }
+  void plant(const std::vector<Edit>& edits) {
+    for (const Edit& e : edits) {
+      const fs::path file = dir / "scenes" / (e.scene + ".json");
+      std::ifstream in(file);
+      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      size_t at = text.find(e.from);
+      ASSERT_NE(at, std::string::npos) << e.scene << " has no " << e.from;
+      for (; at != std::string::npos; at = text.find(e.from, at + e.to.size())) text.replace(at, e.from.size(), e.to);
+      std::ofstream(file) << text;
+    }
+  }
 };
 
 TEST_F(CheckContentTest, EveryProblemOfAFolderIsFoundInOnePass) {
@@ -70,6 +102,120 @@ TEST_F(CheckContentTest, EveryProblemOfAFolderIsFoundInOnePass) {
   std::ostringstream out, err;
   EXPECT_EQ(runCheckContentCommand({dir.string()}, out, err), kExitBadInput);
   EXPECT_NE(out.str().find("10 problems"), std::string::npos) << out.str();
+}
+
+TEST_F(CheckContentTest, WhatTheGameRefusesToLoadIsAProblemInTheLoadersOwnWords) {
+  std::string deep = "{\"name\": \"Leaf\"}";
+  for (int i = 100; i >= 0; --i) deep = "{\"name\": \"N" + std::to_string(i) + "\", \"children\": [" + deep + "]}";
+  struct Case {
+    std::string scene, text, says;
+  };
+  const Case cases[] = {
+      {"Deep", "{\"objects\": [" + deep + "]}", "objects nest deeper than 100 levels"},
+      {"Huge", "{\"objects\": [\n  {\"name\": \"X\", \"position\": [1e999, 0, 0]}]}",
+       "[Huge.json:2] bad JSON: number overflow parsing '1e999'"},
+      {"Wide", "{\"objects\": [{\"name\": \"X\", \"components\": [{\"type\": \"Light\", \"intensity\": 1e39}]}]}",
+       "Light.intensity: number 1e+39 is out of range"},
+  };
+  for (const Case& c : cases) write("scenes/" + c.scene + ".json", c.text);
+  const std::string all = joined(checkContent(dir.string()));
+  ContentLibrary lib(dir);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    std::string refused;
+    try {
+      World world;
+      lib.loadScene(world, c.scene);
+    } catch (const ContentError& e) {
+      refused = e.what();
+    }
+    EXPECT_NE(refused.find(c.says), std::string::npos) << refused;
+    EXPECT_NE(all.find(c.says), std::string::npos) << all;
+  }
+  EXPECT_NE(all.find("[Deep.json] 'N0/N1/N2/"), std::string::npos) << all;
+  EXPECT_EQ(checkContent(dir.string()).size(), std::size(cases)) << all;
+}
+
+TEST_F(PlantedContentTest, ARenamedEscapeTargetOrAMissingObjectLookedUpByNameIsOneLocatedLine) {
+  struct Case {
+    const char* what;
+    std::vector<Edit> edits;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"the escaping agent renamed",
+       {{"Level1", "\"name\": \"Soldier\"", "\"name\": \"Agent\""},
+        {"Level1", "{\"ref\": \"Soldier\"}", "{\"ref\": \"Agent\"}"}},
+       "[Level1.json] 'Escape Point': EndPoint: the escape target 'Soldier' is not in the scene"},
+      {"no FirePosition1",
+       {{"Level3", "{\"name\": \"FirePosition1\", \"position\": [18, 23.3, -7.6]},", ""}},
+       "[Level3.json] 'GamePlay/Drone': DroneAttack: looks up the object \"FirePosition1\", which the scene does not "
+       "hold"},
+      {"no escape point",
+       {{"Level2",
+         "{\"name\": \"Escape Point\", \"position\": [10.2, 0.16, 140], \"components\": [{\"type\": \"EndPoint\"}]},",
+         ""}},
+       "[Level2.json] 'User Interface': UserInterface: the scene's escape rule has no escape point (an object with an "
+       "EndPoint)"},
+  };
+  const fs::path shipped = dir / "scenes";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(shipped);
+    fs::copy(fs::path(SNIPER_CONTENT_DIR) / "scenes", shipped);
+    plant(c.edits);
+    EXPECT_EQ(checkContent(dir.string()), std::vector<std::string>{c.line});
+  }
+}
+
+TEST_F(PlantedContentTest, EveryPlantedSetUpMistakeIsReportedInOnePass) {
+  plant({
+      // A start manager without its picture and one of its six rifles.
+      {"Level1", "\"imgColor\": {\"ref\": \"Start Manager/Fade Canvas/Fade\"},", ""},
+      {"Level1", ",\n                {\"ref\": \"Player Spawn/Player/Main Camera/AssaultRifle04\"}]", "]"},
+      // A first-play gate without its button.
+      {"Level1", "\"tapButton\": {\"ref\": \"Start Manager/Fade Canvas/Tap Button\"},", ""},
+      // The escape point moved 21 m short of where the agent's route ends.
+      {"Level1", "\"position\": [0, 0.1, 171], \"components\": [{\"type\": \"EndPoint\"}]",
+       "\"position\": [0, 0.1, 150], \"components\": [{\"type\": \"EndPoint\"}]"},
+      // A driver who starts 5 m from his escape point.
+      {"Level2", "[[8.6, 0.16, 116], [9.6, 0.16, 122],", "[[10.2, 0.16, 135], [9.6, 0.16, 137],"},
+      // No music source for the start manager, no second fire position for the drone's bullets.
+      {"Level3", "{\"name\": \"soundController\",", "{\"name\": \"Music\","},
+      {"Level3", "{\"name\": \"FirePosition2\",", "{\"name\": \"Fire Position 2\","},
+      // The range: the zoom dial without a mission start manager, the slider beside the scope button.
+      {"Range", "\"HUD/ScopeButton\": {\"active\": false}",
+       "\"HUD/ScopeButton\": {\"active\": true}, \"Zoom Dial\": {\"active\": true}"},
+  });
+  const std::vector<std::string> problems = checkContent(dir.string());
+  const std::string all = joined(problems);
+  const char* expected[] = {
+      "[Level1.json] 'Start Manager': StartManagerLevelone: gun names 5 of the 6 rifles it enables",
+      "[Level1.json] 'Start Manager': StartManagerLevelone: imgColor is not set",
+      "[Level1.json] 'First Time': FirstTime: tapButton is not set",
+      "[Level1.json] 'Escape Point': EndPoint: the route of 'Soldier' ends 21.0 m from the escape point, not within "
+      "2.0 m",
+      "[Level2.json] 'Escape Point': EndPoint: the route of 'Driver' starts 5.0 m from the escape point, closer than "
+      "20.0 m",
+      "[Level3.json] 'Start Manager': StartManagerLevelthree: looks up the object \"soundController\", which the scene "
+      "does not hold",
+      "[Level3.json] 'GamePlay/Drone': DroneAttack: looks up the object \"FirePosition2\", which the scene does not "
+      "hold",
+      "[Range.json] 'Player/Zoom Dial': zoomcontroller: the zoom dial is on in a scene without a mission start manager "
+      "to enable the rifles again",
+      "[Range.json] 'Player/HUD/Zoom Slider': GunZoom: the zoom slider is on beside the scope button "
+      "('Player/HUD/ScopeButton')",
+  };
+  for (const char* e : expected) EXPECT_NE(all.find(e), std::string::npos) << e << "\nin:\n" << all;
+  EXPECT_EQ(problems.size(), std::size(expected)) << all;
+}
+
+TEST_F(PlantedContentTest, TheZoomSliderNeverSharesASceneWithTheZoomPad) {
+  plant({{"Range", "\"touchZoom\": {\"Position\": \"MiddleRight\", \"ButtonArea\": [0, 0, 0, 0]}",
+          "\"touchZoom\": {\"Position\": \"MiddleRight\", \"ButtonArea\": [-48, -24, 130, 130]}"}});
+  EXPECT_EQ(checkContent(dir.string()),
+            std::vector<std::string>{"[Range.json] 'Player/HUD/Zoom Slider': GunZoom: the zoom slider is on beside the "
+                                     "zoom pad (touchZoom of 'Player')"});
 }
 
 TEST_F(CheckContentTest, TheShippedContentIsSound) {

@@ -23,7 +23,7 @@ class Level2Test : public HeadlessSceneRun {
  protected:
   Level2Test() : HeadlessSceneRun("sniper-level2") {}
   nlohmann::json play(const std::string& script, std::vector<std::string> extra = {}, std::string scene = "Level2",
-                      const std::string& seconds = "40") {
+                      double seconds = 40) {
     return runScene(scene, script, seconds, extra);
   }
 };
@@ -62,7 +62,7 @@ TEST_F(Level2Test, HoldingTheFirePadEmptiesTheMagazineAndFrankCanStillBeKilled) 
       "17 aim Frank\n"
       "17.5 call Player FPSInputController ShootbtnClick\n"
       "18 call Player FPSInputController ShootbtnClick\n",
-      {}, "Level2", "60");  // the action camera's bullet time after the kill runs long in real time
+      {}, "Level2", 60);  // the action camera's bullet time after the kill runs long in real time
   EXPECT_EQ(d["statics"]["UserInterface.levelCompBool"], true) << d.dump(1);
   EXPECT_EQ(d["statics"]["UserInterface.levelFailBool"], false);
   EXPECT_EQ(d["prefs"]["coins"], 500);

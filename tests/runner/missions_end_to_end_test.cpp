@@ -26,7 +26,7 @@ class MissionSceneRunTest : public HeadlessSceneRun {
   MissionSceneRunTest() : HeadlessSceneRun("sniper-missions") {}
   nlohmann::json play(const std::string& scene, const std::string& script, float seconds,
                       std::vector<std::string> extra = {}) {
-    return runScene(scene, script, std::to_string(seconds), extra);
+    return runScene(scene, script, seconds, extra);
   }
   static bool logged(const nlohmann::json& d, const std::string& line) {
     const auto& log = d["log"];

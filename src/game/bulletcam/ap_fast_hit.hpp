@@ -2,16 +2,13 @@
 // takes the view only on the hit, for 3 s at time scale 0.2.
 #pragma once
 
-#include "game/bulletcam/as_action_preset.hpp"
+#include "game/bulletcam/beside_bullet_preset.hpp"
 
 namespace sniper {
 
-class AP_FastHit : public AS_ActionPreset {
+class AP_FastHit : public BesideBulletPreset {
  public:
-  void Shoot(GameObject& bullet) override;
-  void FirstDetected(AS_Bullet& bullet, AS_BulletHiter& target, Vec3 point) override;
-  void TargetDetected(AS_Bullet& bullet, AS_BulletHiter& target, Vec3 point) override;
-  void TargetHited(AS_Bullet& bullet, AS_BulletHiter& target, Vec3 point) override;
+  AP_FastHit();
 };
 
 }  // namespace sniper

@@ -2,16 +2,13 @@
 // is ahead, and holds the hit at 0.1 for 3 s.
 #pragma once
 
-#include "game/bulletcam/as_action_preset.hpp"
+#include "game/bulletcam/beside_bullet_preset.hpp"
 
 namespace sniper {
 
-class AP_HitSlowPreset : public AS_ActionPreset {
+class AP_HitSlowPreset : public BesideBulletPreset {
  public:
-  void Shoot(GameObject& bullet) override;
-  void FirstDetected(AS_Bullet& bullet, AS_BulletHiter& target, Vec3 point) override;
-  void TargetDetected(AS_Bullet& bullet, AS_BulletHiter& target, Vec3 point) override;
-  void TargetHited(AS_Bullet& bullet, AS_BulletHiter& target, Vec3 point) override;
+  AP_HitSlowPreset();
 };
 
 }  // namespace sniper

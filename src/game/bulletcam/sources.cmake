@@ -5,6 +5,7 @@ target_sources(sniper_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ap_slow_hit_preset.cpp
   ${CMAKE_CURRENT_LIST_DIR}/as_action_camera.cpp
   ${CMAKE_CURRENT_LIST_DIR}/as_action_preset.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/beside_bullet_preset.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bullet_cam_option.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bullet_ride_preset.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bullet_cam_setting.cpp

@@ -14,10 +14,12 @@
 #include "game/state/saturating.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/state/scene_list.hpp"
+#include "game/state/scene_rules.hpp"
 #include "game/state/tags.hpp"
 #include "game/weapon/gun.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/scene_registry.hpp"
+#include "platform/core/setup_report.hpp"
 #include "platform/input/input.hpp"
 #include "platform/motion/path_mover.hpp"
 
@@ -130,6 +132,13 @@ void UserInterface::lateUpdate() {
 }
 
 // Operations ------------------------------------------------------------------------------------------------------
+
+void UserInterface::checkSetup(SetupReport& report) const {
+  report.requireObject(*this, "BG");
+  if (sceneRules::escape(report.scene()) && report.findAll<EndPoint>().empty()) {
+    report.problem(*this, "the scene's escape rule has no escape point (an object with an EndPoint)");
+  }
+}
 
 void UserInterface::scorefun() {
   score += kPointsPerKill;

@@ -82,6 +82,8 @@ class UserInterface : public Component {
   void start() override;
   void update() override;
   void lateUpdate() override;
+  // "BG" and, where the scene's rule watches an escape, the escape point.
+  void checkSetup(SetupReport& report) const override;
 
   // One scored kill: +1000, the alarm, and the level's target test.
   void scorefun();

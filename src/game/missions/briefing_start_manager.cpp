@@ -44,6 +44,11 @@ void BriefingStartManager::update() {
   world().loadScene("Menu");
 }
 
+void BriefingStartManager::checkSetup(SetupReport& report) const {
+  checkGameplaySwitch(report, *this, gamePlay, player, {gun1, gun2, gun3, gun4, gun5, gun6}, "gun1..gun6");
+  report.requireObject(*this, "soundController");
+}
+
 void BriefingStartManager::timecall() {
   if (opening_.hasPanel) showObject(panel, true);
   invoke("typingstart", kTypingAfter);

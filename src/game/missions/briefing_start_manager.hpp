@@ -40,6 +40,7 @@ class BriefingStartManager : public Component {
   void awake() override;
   void start() override;
   void update() override;
+  void checkSetup(SetupReport& report) const override;
 
   void timecall();
   void typingstart();

@@ -2,20 +2,18 @@
 // level to fail.
 #pragma once
 
-#include "platform/core/engine.hpp"
+#include "game/missions/end_marker.hpp"
 
 namespace sniper {
 
-class CheckEnd : public Component {
+class CheckEnd : public EndMarker {
  public:
   static bool touchbody;  // a civilian has touched a marker of this class in this level
 
-  void start() override;
-  void onCollisionEnter(const Collision& c) override;
-  void onTriggerEnter(Collider& other) override;
+  CheckEnd();
 
- private:
-  void touched(GameObject& other);
+ protected:
+  bool& touchGate() override { return touchbody; }
 };
 
 }  // namespace sniper

@@ -2,20 +2,18 @@
 // asked to fail.
 #pragma once
 
-#include "platform/core/engine.hpp"
+#include "game/missions/end_marker.hpp"
 
 namespace sniper {
 
-class Chk_Villianend : public Component {
+class Chk_Villianend : public EndMarker {
  public:
   static bool touchbody;  // the boss has touched a marker of this class in this level
 
-  void start() override;
-  void onCollisionEnter(const Collision& c) override;
-  void onTriggerEnter(Collider& other) override;
+  Chk_Villianend();
 
- private:
-  void touched(GameObject& other);
+ protected:
+  bool& touchGate() override { return touchbody; }
 };
 
 }  // namespace sniper

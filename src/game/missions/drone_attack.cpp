@@ -1,6 +1,8 @@
 #include "game/missions/drone_attack.hpp"
 
+#include "game/ballistics/hud_link.hpp"
 #include "game/state/saved_keys.hpp"
+#include "platform/core/setup_report.hpp"
 #include "platform/input/input.hpp"
 
 namespace sniper {
@@ -18,6 +20,14 @@ void DroneAttack::start() {
 
 void DroneAttack::update() {
   if (Input* in = Input::current(); in && in->getKeyDown("a")) FireFun();
+}
+
+void DroneAttack::checkSetup(SetupReport& report) const {
+  report.requireField(*this, static_cast<bool>(Bullets), "Bullets");
+  report.requireField(*this, static_cast<bool>(fireposition), "fireposition");
+  for (const char* name : {"FirePosition1", "FirePosition2", "Player", kUserInterfaceObject}) {
+    report.requireObject(*this, name);
+  }
 }
 
 void DroneAttack::fire() {

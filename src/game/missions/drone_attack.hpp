@@ -17,6 +17,9 @@ class DroneAttack : public Component {
 
   void start() override;
   void update() override;
+  // Its bullet and muzzle, and what its bullets look up by name: the two fire positions, "Player" and
+  // "User Interface".
+  void checkSetup(SetupReport& report) const override;
 
   void fire();
   void FireFun();

@@ -1,12 +1,29 @@
 #include "game/missions/end_point.hpp"
 
+#include <cstdio>
 #include <glm/geometric.hpp>
 
 #include "game/ballistics/hit_body.hpp"
+#include "game/ballistics/hud_link.hpp"
 #include "game/hud/user_interface.hpp"
 #include "game/state/scene_rules.hpp"
+#include "platform/core/setup_report.hpp"
+#include "platform/motion/path_mover.hpp"
 
 namespace sniper {
+
+namespace {
+
+// A target that starts closer than this to its escape point is gone before a player has had a look.
+constexpr float kStartsWellAway = 20;
+
+std::string metres(float m) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1f m", static_cast<double>(m));
+  return buf;
+}
+
+}  // namespace
 
 bool EndPoint::enemyescape = false;
 
@@ -48,6 +65,38 @@ void EndPoint::update() {
       }
     }
     return;  // the first target that escapes ends this frame's check
+  }
+}
+
+void EndPoint::checkSetup(SetupReport& report) const {
+  report.requireObject(*this, kUserInterfaceObject);
+  const EscapeRule* rule = sceneRules::escape(report.scene());
+  if (!rule) return;
+  if (!rule->companion.empty()) report.requireObject(*this, rule->companion);
+  const Vec3 here = transform().position();
+  for (std::string_view name : rule->targets) {
+    if (name.empty()) continue;
+    const std::string target(name);
+    const GameObject* o = report.find(name);
+    if (!o) {
+      report.problem(*this, "the escape target '" + target + "' is not in the scene");
+      continue;
+    }
+    const PathMover* mover = o->getComponentInParent<PathMover>();
+    const WaypointPath* route = mover ? mover->path.get() : nullptr;
+    const std::vector<Vec3> points = route ? route->waypoints() : std::vector<Vec3>{};
+    if (points.empty()) {
+      report.problem(*this, "the escape target '" + target + "' walks no route (a PathMover with a path)");
+      continue;
+    }
+    if (const float end = glm::length(points.back() - here); end >= rule->radius) {
+      report.problem(*this, "the route of '" + target + "' ends " + metres(end) +
+                                " from the escape point, not within " + metres(rule->radius));
+    }
+    if (const float start = glm::length(points.front() - here); start < kStartsWellAway) {
+      report.problem(*this, "the route of '" + target + "' starts " + metres(start) +
+                                " from the escape point, closer than " + metres(kStartsWellAway));
+    }
   }
 }
 

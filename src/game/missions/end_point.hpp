@@ -17,6 +17,9 @@ class EndPoint : public Component {
 
   void start() override;
   void update() override;
+  // "User Interface", the rule's companion and each escape target of the scene's rule, whose route must end within
+  // the rule's radius of this point and start well away from it.
+  void checkSetup(SetupReport& report) const override;
 
   void start1();
   void missionFail();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/engine.hpp"
+#include "platform/core/setup_report.hpp"
 
 namespace sniper {
 
@@ -12,5 +13,13 @@ namespace sniper {
 void showObject(const Ref<GameObject>& object, bool shown);
 // Enables the Gun component of each rifle object that has one.
 void enableRifles(const std::vector<Ref<GameObject>>& rifles);
+
+// The set-up every mission start manager needs (Component::checkSetup): the gameplay root, the player rig and six
+// rifles, each holding the Gun it enables; `rifleField` names the field(s) in a problem ("gun", "gun1..gun6").
+void checkGameplaySwitch(SetupReport& report, const Component& manager, const Ref<GameObject>& gamePlay,
+                         const Ref<GameObject>& player, const std::vector<Ref<GameObject>>& rifles,
+                         std::string_view rifleField);
+// True when the scene holds a mission start manager, which enables the rifles again when the level becomes playable.
+bool holdsMissionStartManager(const SetupReport& report);
 
 }  // namespace sniper

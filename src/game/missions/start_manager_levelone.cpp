@@ -23,6 +23,12 @@ void StartManagerLevelone::start() {
   }
 }
 
+void StartManagerLevelone::checkSetup(SetupReport& report) const {
+  checkGameplaySwitch(report, *this, gamePlay, player, gun, "gun");
+  report.requireField(*this, static_cast<bool>(imgColor), "imgColor");
+  report.requireObject(*this, "BG");
+}
+
 void StartManagerLevelone::qwee() {
   // A picture that has faded out completely (or started so) does nothing more: such a level never starts.
   if (clrww.a <= 0) return;

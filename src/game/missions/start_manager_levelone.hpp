@@ -22,6 +22,7 @@ class StartManagerLevelone : public Component {
   Ref<AudioSource> bgmusic;          // the audio source of the scene object "BG"
 
   void start() override;
+  void checkSetup(SetupReport& report) const override;
 
   // One fade step: 0.01 less opacity while above 0.35; at 0.35 or below gameplay starts.
   void qwee();

@@ -27,6 +27,12 @@ void StartManagerLeveltwo::start() {
   invoke("GamePlayActive", kIntro);
 }
 
+void StartManagerLeveltwo::checkSetup(SetupReport& report) const {
+  checkGameplaySwitch(report, *this, gamePlay, player, {gun1, gun2, gun3, gun4, gun5, gun6}, "gun1..gun6");
+  report.requireField(*this, static_cast<bool>(camerea), "camerea");
+  report.requireObject(*this, "soundController");
+}
+
 void StartManagerLeveltwo::carcome() {}
 
 void StartManagerLeveltwo::GamePlayActive() {

@@ -27,6 +27,7 @@ class StartManagerLeveltwo : public Component {
 
   void awake() override;
   void start() override;
+  void checkSetup(SetupReport& report) const override;
 
   void carcome();  // a hook 3 s into the intro; nothing happens there
   void GamePlayActive();

@@ -73,8 +73,21 @@ Progression applyCampaignProgression(KeyValueStore& prefs) {
 
 namespace saved {
 
-float volumeStepUp(float value) { return value <= kVolumeRaiseLimit ? value + kVolumeStep : value; }
-float volumeStepDown(float value) { return value >= kVolumeLowerLimit ? value - kVolumeStep : value; }
+namespace {
+// Steps of 0.071 added and taken away in float drift by a few millionths: a bar raised from silence three times and
+// lowered three times stood at 0.0709999 and refused its last step down. The limits allow for that drift, and a
+// step down that lands within it of silence is silence.
+constexpr float kVolumeDrift = 1e-4f;
+}  // namespace
+
+float volumeStepUp(float value) {
+  return value <= kVolumeRaiseLimit + kVolumeDrift ? std::min(1.0f, value + kVolumeStep) : value;
+}
+float volumeStepDown(float value) {
+  if (value < kVolumeLowerLimit - kVolumeDrift) return value;
+  const float lowered = value - kVolumeStep;
+  return lowered < kVolumeDrift ? 0.0f : lowered;
+}
 
 }  // namespace saved
 }  // namespace sniper

@@ -2,7 +2,6 @@ target_sources(sniper_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/activate_me.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dont.cpp
   ${CMAKE_CURRENT_LIST_DIR}/eng.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/first_time.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_contllor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/load_scene.cpp

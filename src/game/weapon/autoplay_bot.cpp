@@ -4,7 +4,7 @@
 
 #include "game/ballistics/hit_body.hpp"
 #include "game/hud/user_interface.hpp"
-#include "game/state/first_time.hpp"
+#include "game/missions/first_time.hpp"
 #include "game/state/tags.hpp"
 #include "game/weapon/fps_controller.hpp"
 #include "game/weapon/fps_input_controller.hpp"

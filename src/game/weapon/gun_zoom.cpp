@@ -1,7 +1,9 @@
 #include "game/weapon/gun_zoom.hpp"
 
+#include "game/weapon/fps_input_controller.hpp"
 #include "game/weapon/gun.hpp"
 #include "game/weapon/gun_handdle.hpp"
+#include "platform/core/setup_report.hpp"
 #include "platform/gui/slider.hpp"
 
 namespace sniper {
@@ -18,6 +20,21 @@ void GunZoom::update() {
   }
   if (v > 0) {
     if (sniper::Gun* rifle = steppedRifle()) rifle->IndexZoom = static_cast<int>(v);
+  }
+}
+
+void GunZoom::checkSetup(SetupReport& report) const {
+  if (!gameObject().activeSelf()) return;
+  if (const Transform* hud = transform().parent()) {
+    const Transform* button = hud->find("ScopeButton");
+    if (button && button->gameObject().activeSelf()) {
+      report.problem(*this, "the zoom slider is on beside the scope button ('" + button->gameObject().path() + "')");
+    }
+  }
+  const auto* controls = gameObject().getComponentInParent<FPSInputController>();
+  if (controls && controls->touchZoom.ButtonArea.width > 0 && controls->touchZoom.ButtonArea.height > 0) {
+    report.problem(*this,
+                   "the zoom slider is on beside the zoom pad (touchZoom of '" + controls->gameObject().path() + "')");
   }
 }
 

@@ -18,6 +18,8 @@ class GunZoom : public Component {
   bool flag = true;  // the slider may raise the scope again
 
   void update() override;
+  // Taken by a scene, the slider replaces the zoom pad and the scope button: at 0 it holds the scope down.
+  void checkSetup(SetupReport& report) const override;
   void ScopeOn();
   void ScopeOff();
 

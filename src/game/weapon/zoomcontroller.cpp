@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/hud/user_interface.hpp"
+#include "game/missions/gameplay_switch.hpp"
 #include "game/weapon/gun.hpp"
 #include "game/weapon/gun_handdle.hpp"
 #include "platform/gui/gui.hpp"
@@ -64,6 +65,12 @@ void zoomcontroller::onGUI() {
   Gui::rotateAroundPivot(static_cast<float>(rotAngle), pivotPoint);
   if (xx) Gui::drawTexture(Rect{0.44f * w, 0.05f * h, 0.4f * w, 0.4f * w}, xx);
   Gui::setMatrix(saved);
+}
+
+void zoomcontroller::checkSetup(SetupReport& report) const {
+  if (gameObject().activeSelf() && !holdsMissionStartManager(report)) {
+    report.problem(*this, "the zoom dial is on in a scene without a mission start manager to enable the rifles again");
+  }
 }
 
 SNIPER_BIND(zoomcontroller) {

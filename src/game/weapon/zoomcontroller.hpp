@@ -24,6 +24,8 @@ class zoomcontroller : public Component {
   void start() override;
   void update() override;
   void onGUI() override;
+  // Taken by a scene, the dial needs a mission start manager there: it disables the live rifle when it starts.
+  void checkSetup(SetupReport& report) const override;
 };
 
 }  // namespace sniper

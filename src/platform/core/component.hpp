@@ -6,6 +6,8 @@
 //   lateUpdate   after every update;  onGUI  twice a frame (layout pass, then paint pass)
 //   onCollisionEnter / onTriggerEnter / onTriggerExit   contact notifications after a physics step
 //   onDisable    each time it stops being enabled and active;  onDestroy  when destroyed (if it was awoken)
+// and, outside play, checkSetup: asked by `sniper check-content` of every component of a built scene that has not
+// come to life, it notes what the component would miss when the scene plays (setup_report.hpp).
 //
 // The World only calls the per-frame callbacks a class overrides: callbackMask<T>() tells which, from the class
 // itself, when the component is made.
@@ -30,6 +32,7 @@ struct Collision;
 class Collider;
 class ComponentIndex;
 class Component;
+class SetupReport;
 
 // The per-frame callbacks, as bits of a mask.
 inline constexpr std::uint8_t kFixedUpdateCallback = 1;
@@ -96,6 +99,10 @@ class Component : public Object {
   virtual void onTriggerExit(Collider&) {}
   virtual void onDisable() {}
   virtual void onDestroy() {}
+
+  // Notes in `report` whatever this component's set-up lacks for the scene to play as meant: the objects it will
+  // look up by name, the references it cannot do without. Never called while the game runs.
+  virtual void checkSetup(SetupReport& report) const { (void)report; }
 
  private:
   friend class World;

@@ -103,7 +103,50 @@ std::size_t depthLimitOffset(std::string_view text, int limit) {
   return text.size();
 }
 
-Json parseDocument(std::string_view label, std::string_view text) {
+bool isOneOf(std::string_view key, std::initializer_list<std::string_view> keys) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+}  // namespace
+
+PendingReference pendingReference(const Json& reference, std::function<void(GameObject&)> assign, std::string context,
+                                  std::string field) {
+  if (!reference.is_object() || !reference.contains("ref") || !reference["ref"].is_string()) {
+    throw ContentError("expected {\"ref\": path}, got " + describeJson(reference));
+  }
+  return {reference["ref"].get<std::string>(), std::move(assign), std::move(context), std::move(field)};
+}
+
+GameObject* findReferenced(const std::vector<GameObject*>& roots, bool inPrefab, std::string_view path,
+                           const World* survivors) {
+  if (inPrefab) {
+    if (roots.empty()) return nullptr;
+    GameObject* root = roots.front();
+    if (path == "." || path.empty()) return root;
+    Transform* t = root->transform().find(path);
+    return t ? &t->gameObject() : nullptr;
+  }
+  if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  const size_t slash = path.find('/');
+  const std::string_view rootName = path.substr(0, slash);
+  auto below = [&](GameObject* r) -> GameObject* {
+    if (slash == std::string_view::npos) return r;
+    Transform* t = r->transform().find(path.substr(slash + 1));
+    return t ? &t->gameObject() : nullptr;
+  };
+  for (GameObject* r : roots) {
+    if (r->name() != rootName) continue;
+    if (GameObject* o = below(r)) return o;
+  }
+  if (!survivors) return nullptr;
+  for (GameObject* r : survivors->rootObjects()) {
+    if (r->name() != rootName || !r->survivesSceneChange()) continue;
+    if (GameObject* o = below(r)) return o;
+  }
+  return nullptr;
+}
+
+Json parseContentDocument(std::string_view label, std::string_view text) {
   DocumentCheck check;
   if (!Json::sax_parse(text.begin(), text.end(), &check, nlohmann::detail::input_format_t::json, true, true)) {
     const std::size_t byte =
@@ -113,12 +156,6 @@ Json parseDocument(std::string_view label, std::string_view text) {
   }
   return Json::parse(text.begin(), text.end(), nullptr, true, true);
 }
-
-bool isOneOf(std::string_view key, std::initializer_list<std::string_view> keys) {
-  return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
-
-}  // namespace
 
 class ContentLibrary::Builder final : public LoadContext {
  public:
@@ -141,7 +178,7 @@ class ContentLibrary::Builder final : public LoadContext {
   void resolve() {
     for (auto& d : deferred_) {
       context_ = d.context;
-      GameObject* target = lookup(d.path);
+      GameObject* target = findReferenced(roots_, isPrefab_, d.path, &world_);
       if (!target) fail("no object at path '" + d.path + "'");
       try {
         d.assign(*target);
@@ -161,48 +198,12 @@ class ContentLibrary::Builder final : public LoadContext {
 
   // LoadContext.
   void deferObject(const Json& reference, std::function<void(GameObject&)> assign) override {
-    if (!reference.is_object() || !reference.contains("ref") || !reference["ref"].is_string()) {
-      throw ContentError("expected {\"ref\": path}, got " + describeJson(reference));
-    }
-    deferred_.push_back({reference["ref"].get<std::string>(), std::move(assign), context_, field_});
+    deferred_.push_back(pendingReference(reference, std::move(assign), context_, field_));
   }
 
   GameObject& templateObject(std::string_view name) override { return lib_.prefab(world_, name); }
 
  private:
-  struct Deferred {
-    std::string path;
-    std::function<void(GameObject&)> assign;
-    std::string context;
-    std::string field;
-  };
-
-  GameObject* lookup(const std::string& path) const {
-    if (isPrefab_) {
-      if (roots_.empty()) return nullptr;
-      GameObject* root = roots_.front();
-      if (path == "." || path.empty()) return root;
-      Transform* t = root->transform().find(path);
-      return t ? &t->gameObject() : nullptr;
-    }
-    std::string_view p = path;
-    if (!p.empty() && p.front() == '/') p.remove_prefix(1);
-    const size_t slash = p.find('/');
-    const std::string_view rootName = p.substr(0, slash);
-    for (GameObject* r : roots_) {
-      if (r->name() != rootName) continue;
-      if (slash == std::string_view::npos) return r;
-      if (Transform* t = r->transform().find(p.substr(slash + 1))) return &t->gameObject();
-    }
-    // Objects that survived from an earlier scene.
-    for (GameObject* r : world_.rootObjects()) {
-      if (r->name() != rootName || !r->survivesSceneChange()) continue;
-      if (slash == std::string_view::npos) return r;
-      if (Transform* t = r->transform().find(p.substr(slash + 1))) return &t->gameObject();
-    }
-    return nullptr;
-  }
-
   std::string childContext(const std::string& parentContext, const std::string& name) const {
     return parentContext.empty() ? name : parentContext + "/" + name;
   }
@@ -430,7 +431,7 @@ class ContentLibrary::Builder final : public LoadContext {
   std::string field_;
   std::vector<GameObject*> roots_;
   std::vector<GameObject*> createdRoots_;  // everything to take back if the load fails
-  std::vector<Deferred> deferred_;
+  std::vector<PendingReference> deferred_;
 };
 
 ContentLibrary::ContentLibrary(fs::path root) : root_(std::move(root)) {}
@@ -442,7 +443,13 @@ bool ContentLibrary::hasScene(std::string_view name) const {
 }
 
 std::vector<GameObject*> ContentLibrary::loadSceneText(World& world, std::string_view label, std::string_view text) {
-  const Json doc = parseDocument(label, text);
+  std::vector<GameObject*> roots = buildSceneText(world, label, text);
+  for (GameObject* r : roots) world.bringToLife(*r);
+  return roots;
+}
+
+std::vector<GameObject*> ContentLibrary::buildSceneText(World& world, std::string_view label, std::string_view text) {
+  const Json doc = parseContentDocument(label, text);
   Builder b(*this, world, std::string(label), false);
   if (!doc.is_object()) throw LocatedContentError("[" + std::string(label) + "] a scene must be a JSON object");
   for (const auto& [key, v] : doc.items()) {
@@ -454,7 +461,6 @@ std::vector<GameObject*> ContentLibrary::loadSceneText(World& world, std::string
   for (const Json& node : doc["objects"]) b.buildRoot(node);
   b.resolve();
   b.commit();
-  for (GameObject* r : b.roots()) world.bringToLife(*r);
   return b.roots();
 }
 
@@ -487,7 +493,7 @@ GameObject& ContentLibrary::prefab(World& world, std::string_view name) {
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) throw LocatedContentError("[" + label + "] no such prefab");
   const std::string text = readContentFile(file);
-  const Json doc = parseDocument(label, text);
+  const Json doc = parseContentDocument(label, text);
   if (!doc.is_object() || !doc.contains("root") || doc.size() != 1) {
     throw LocatedContentError("[" + label + "] a prefab must be {\"root\": object}");
   }

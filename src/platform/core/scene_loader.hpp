@@ -21,6 +21,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +48,9 @@ class ContentLibrary {
   GameObject& prefab(World& world, std::string_view name);
   // Builds and brings to life the objects of a scene document given as text (tests, tools). Throws ContentError.
   std::vector<GameObject*> loadSceneText(World& world, std::string_view fileLabel, std::string_view text);
+  // The same objects, built and with every reference resolved, but not brought to life: no component has run.
+  // The caller owns the roots (World::destroyImmediate). Throws ContentError.
+  std::vector<GameObject*> buildSceneText(World& world, std::string_view fileLabel, std::string_view text);
 
   // Every scene and prefab file that ships (names without extension).
   std::vector<std::string> sceneNames() const;
@@ -62,7 +66,28 @@ class ContentLibrary {
   int nesting_ = 0;                          // depth of the object being built, prefabs included
 };
 
+// An object reference of a file being built ({"ref": path}), resolved once the whole file is built. The loader and
+// the content checker both build files this way.
+struct PendingReference {
+  std::string path;
+  std::function<void(GameObject&)> assign;
+  std::string context;  // the object path of the object whose field names it
+  std::string field;
+};
+// The pending reference of `reference`; throws ContentError when it is not {"ref": path}.
+PendingReference pendingReference(const Json& reference, std::function<void(GameObject&)> assign, std::string context,
+                                  std::string field);
+// Where a reference of a file being built points. In a prefab (`inPrefab`), a path below its root, the first of
+// `roots` ("." or "" is the root itself); in a scene, a path from one of `roots` ("A/B/C": the root named A, then
+// B/C below it; a leading "/" allowed) or, given `survivors`, from a root of that world kept through the last scene
+// change. Null if there is none.
+GameObject* findReferenced(const std::vector<GameObject*>& roots, bool inPrefab, std::string_view path,
+                           const World* survivors = nullptr);
+
 // Reads a whole text file; throws ContentError naming the file when it cannot.
 std::string readContentFile(const std::filesystem::path& path);
+// The JSON of a content file's text, as every content reader takes it: comments allowed, numbers a double cannot
+// hold and values nested past the loader's limit refused. Throws LocatedContentError "[<label>:<line>] bad JSON: ...".
+Json parseContentDocument(std::string_view label, std::string_view text);
 
 }  // namespace sniper

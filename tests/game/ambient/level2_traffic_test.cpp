@@ -10,11 +10,9 @@
 
 #include "game/ambient/move_animator.hpp"
 #include "game/state/saved_keys.hpp"
-#include "platform/app/build_settings.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/key_value_store.hpp"
-#include "platform/core/scene_loader.hpp"
-#include "runner/platform_setup.hpp"
+#include "program_run.hpp"
 
 namespace sniper::test {
 namespace {
@@ -39,34 +37,21 @@ bool onTheRoad(Vec3 p) { return (std::abs(p.x) <= 7 && p.z >= -30 && p.z <= 230)
 class Level2TrafficTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Registry::get().types();
     Registry::get().resetStatics();
-    BuildSettings::setCurrent(BuildSettings::load(fs::path(SNIPER_CONTENT_DIR) / "settings.json"));
-    Options options;
-    options.headless = true;
-    world = std::make_unique<World>();
-    world->setScreenSize(options.width, options.height);
-    world->setPrefs(std::make_unique<MemoryStore>());
     std::ostringstream err;
-    platform = makePlatform(*world, options, err);
-    ASSERT_TRUE(platform) << err.str();
-    content = std::make_unique<ContentLibrary>(SNIPER_CONTENT_DIR);
-    content->install(*world);
-    world->prefs().setInt(saved::kNewLevels, 1);
-    ASSERT_TRUE(world->loadSceneNow("Level2"));
+    ASSERT_TRUE(level.open("Level2", err, [](World& w) { w.prefs().setInt(saved::kNewLevels, 1); })) << err.str();
+    world = level.world.get();
   }
   void TearDown() override {
-    platform.reset();
-    world.reset();
+    level.close();
     Registry::get().resetStatics();
   }
   void run(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) world->step(kFrame);
   }
 
-  std::unique_ptr<World> world;
-  std::unique_ptr<Platform> platform;
-  std::unique_ptr<ContentLibrary> content;
+  HeadlessLevel level;
+  World* world = nullptr;
 };
 
 TEST_F(Level2TrafficTest, CarsLapTheStreetWithRollingWheelsAndNeverShieldAWalker) {

@@ -2,7 +2,6 @@
 // decisive shot at Frank rides the scripted bullet camera, and every frame's time scale is on record. The program's
 // own platform draws the mid-flight picture.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -13,12 +12,11 @@
 #include "game/hud/user_interface.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/weapon/gun.hpp"
-#include "platform/app/build_settings.hpp"
 #include "platform/core/automation.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/key_value_store.hpp"
-#include "platform/core/scene_loader.hpp"
 #include "platform/render/scene/camera.hpp"
+#include "program_run.hpp"
 #include "runner/platform_setup.hpp"
 
 // PNG reading for the picture check; the header lives in the system include path, so its own warnings stay quiet.
@@ -55,28 +53,15 @@ int trailPixels(const fs::path& png) {
 class Level2BulletTimeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("sniper-bullet-time-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    Registry::get().types();
+    dir = testFolder("sniper-bullet-time");
     Registry::get().resetStatics();
-    BuildSettings::setCurrent(BuildSettings::load(fs::path(SNIPER_CONTENT_DIR) / "settings.json"));
-    Options options;
-    options.headless = true;
-    world = std::make_unique<World>();
-    world->random().seed(options.seed);
-    world->setScreenSize(options.width, options.height);
-    world->setPrefs(std::make_unique<MemoryStore>());
     std::ostringstream err;
-    platform = makePlatform(*world, options, err);
-    ASSERT_TRUE(platform) << err.str();
-    content = std::make_unique<ContentLibrary>(SNIPER_CONTENT_DIR);
-    content->install(*world);
-    world->prefs().setInt(saved::kNewLevels, 1);
-    ASSERT_TRUE(world->loadSceneNow("Level2"));
+    ASSERT_TRUE(level.open("Level2", err, [](World& w) { w.prefs().setInt(saved::kNewLevels, 1); })) << err.str();
+    world = level.world.get();
+    platform = level.platform.get();
   }
   void TearDown() override {
-    platform.reset();
-    world.reset();
+    level.close();
     fs::remove_all(dir);
     Registry::get().resetStatics();
   }
@@ -115,9 +100,9 @@ class Level2BulletTimeTest : public ::testing::Test {
   }
 
   fs::path dir;
-  std::unique_ptr<World> world;
-  std::unique_ptr<Platform> platform;
-  std::unique_ptr<ContentLibrary> content;
+  HeadlessLevel level;
+  World* world = nullptr;
+  Platform* platform = nullptr;
   std::vector<float> scales;
   bool riding = false;
 };

@@ -161,10 +161,19 @@ TEST_F(MissionMenuTest, InterfaceSoundsPlayAtTheEffectsVolumeAsItWasBeforeThePre
   ASSERT_EQ(played.size(), 5u);
   EXPECT_EQ(played[0], (std::pair<std::string, float>{"click", 0.5f}));
   EXPECT_EQ(played[1].first, "click");
-  EXPECT_NEAR(played[1].second, 0.5f - saved::kVolumeStep, 1e-5f);
+  EXPECT_NEAR(played[1].second, 0.429f, 1e-5f);
   EXPECT_EQ(played[2], (std::pair<std::string, float>{"click", 0}));
   EXPECT_EQ(played[3], (std::pair<std::string, float>{"click", 0}));
   EXPECT_EQ(played[4], (std::pair<std::string, float>{"error", 1}));
+}
+
+TEST_F(MissionMenuTest, MusicRaisedFromSilenceAndLoweredAsOftenIsSilentAgain) {
+  open();
+  m().music_on_btn_click();
+  for (int i = 0; i < 3; ++i) m().MusicIncrease();
+  for (int i = 0; i < 3; ++i) m().MusicDecrease();
+  EXPECT_EQ(fill(m().musicBar), 0);
+  EXPECT_EQ(prefs().getFloat(saved::kMusic), 0);
 }
 
 TEST_F(MissionMenuTest, TheNextVisitStartsOnTheSavedVolumes) {
@@ -173,11 +182,11 @@ TEST_F(MissionMenuTest, TheNextVisitStartsOnTheSavedVolumes) {
   for (int i = 0; i < 3; ++i) m().MusicDecrease();
   m().soundIncrease();
   open();
-  EXPECT_NEAR(fill(m().musicBar), 1 - 3 * saved::kVolumeStep, 1e-5f);
-  EXPECT_NEAR(volume(m().cam), 1 - 3 * saved::kVolumeStep, 1e-5f);
-  EXPECT_NEAR(volume(m().cam3), 1 - 3 * saved::kVolumeStep, 1e-5f);
-  EXPECT_NEAR(fill(m().soundBar), saved::kVolumeStep, 1e-5f);
-  EXPECT_NEAR(volume(m().cam2), saved::kVolumeStep, 1e-5f);
+  EXPECT_NEAR(fill(m().musicBar), 0.787f, 1e-5f);
+  EXPECT_NEAR(volume(m().cam), 0.787f, 1e-5f);
+  EXPECT_NEAR(volume(m().cam3), 0.787f, 1e-5f);
+  EXPECT_NEAR(fill(m().soundBar), 0.071f, 1e-5f);
+  EXPECT_NEAR(volume(m().cam2), 0.071f, 1e-5f);
   EXPECT_TRUE(on(m().musicon));
   EXPECT_TRUE(on(m().soundon));
 }
@@ -188,9 +197,11 @@ TEST_F(MissionMenuTest, BuyingTakesThePriceAtOnceOrShowsTheCashPanel) {
   struct Case {
     int cash;
     int rifle;  // 2..6
+    int price;
     bool bought;
   };
-  for (const Case c : {Case{3000, 2, true}, Case{2999, 2, false}, Case{35000, 6, true}, Case{34999, 6, false}}) {
+  for (const Case c : {Case{3000, 2, 3000, true}, Case{2999, 2, 3000, false}, Case{35000, 6, 35000, true},
+                       Case{34999, 6, 35000, false}}) {
     SCOPED_TRACE(std::to_string(c.cash) + " for rifle " + std::to_string(c.rifle));
     world.reset();
     store = std::make_unique<MemoryStore>();
@@ -206,7 +217,7 @@ TEST_F(MissionMenuTest, BuyingTakesThePriceAtOnceOrShowsTheCashPanel) {
                                                  m().nextbtn3, m().nextbtn4, m().nextbtn5};
     EXPECT_TRUE(on(buy[i]));
     m().Purchasebtnclick();
-    const int price = menu::rifles()[i].price;
+    const int price = c.price;
     EXPECT_EQ(prefs().getInt(saved::kTotalCash), c.bought ? c.cash - price : c.cash);
     EXPECT_EQ(prefs().getInt(saved::kUnlockGun[i]), c.bought ? 1 : 0);
     EXPECT_EQ(on(buy[i]), !c.bought);
@@ -261,9 +272,16 @@ TEST_F(MissionMenuTest, SelectingARifleShowsOnlyItsViewBarsAndButtonAndChoosesIt
       EXPECT_EQ(on(next[i]), i == r && owned) << i;
       if (i > 0) EXPECT_EQ(on(buy[i]), i == r && !owned) << i;
     }
-    EXPECT_FLOAT_EQ(fill(m().damagePower), menu::rifles()[r].damage);
-    EXPECT_FLOAT_EQ(fill(m().rofPower), menu::rifles()[r].rateOfFire);
-    EXPECT_FLOAT_EQ(fill(m().aPower), menu::rifles()[r].third);
+    // The shop's bars of each rifle: damage, rate of fire and the third bar.
+    constexpr std::array<std::array<float, 3>, 6> kBars = {{{0.4f, 0.52f, 0.4f},
+                                                            {0.6f, 0.62f, 0.5f},
+                                                            {0.7f, 0.7f, 0.6f},
+                                                            {0.8f, 0.85f, 0.66f},
+                                                            {0.9f, 0.9f, 0.86f},
+                                                            {0.92f, 0.89f, 0.95f}}};
+    EXPECT_FLOAT_EQ(fill(m().damagePower), kBars[r][0]);
+    EXPECT_FLOAT_EQ(fill(m().rofPower), kBars[r][1]);
+    EXPECT_FLOAT_EQ(fill(m().aPower), kBars[r][2]);
   }
 }
 

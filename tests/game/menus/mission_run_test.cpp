@@ -5,38 +5,33 @@
 // is never touched. What the dump cannot show is probed with script lines on objects that must (or must not) be
 // active: either probe failing fails the run, naming its line.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
-#include <vector>
 
-#include "platform/core/diag.hpp"
 #include "platform/core/registry.hpp"
+#include "program_run.hpp"
 #include "runner/game_runner.hpp"
 
 namespace sniper {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kRig = "\"Player Spawn/Player/Main Camera/";
 
 class MissionRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("sniper-missions-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
+    program.emplace(testFolder("sniper-missions"));
+    program->watched = {"SCENE", "SCRIPT", "ANIM", "GUI", "MOTION"};
     Registry::get().resetStatics();
   }
   void TearDown() override {
-    if (!::testing::Test::HasFailure()) fs::remove_all(dir);
+    if (!::testing::Test::HasFailure()) std::filesystem::remove_all(program->dir());
     Registry::get().resetStatics();
   }
 
@@ -65,51 +60,25 @@ class MissionRunTest : public ::testing::Test {
   void reset() {
     script.clear();
     lines = 0;
-    diags.clear();
-    fs::remove(dir / "prefs.sqlite");
+    program->diags.clear();
+    program->forgetSavedSettings();
     Registry::get().resetStatics();
   }
 
-  int run(double seconds) {
-    std::ofstream(dir / "missions.txt") << script;
-    std::vector<std::string> args{"--headless",
-                                  "--scene",
-                                  "MissionMenu",
-                                  "--seconds",
-                                  std::to_string(seconds),
-                                  "--prefs",
-                                  (dir / "prefs.sqlite").string(),
-                                  "--script",
-                                  (dir / "missions.txt").string(),
-                                  "--dump",
-                                  (dir / "dump.json").string(),
-                                  "--log",
-                                  (dir / "log.txt").string()};
-    std::ostringstream out;
-    ScopedDiagSink sink([this](std::string_view tag, std::string_view m) {
-      static const std::set<std::string_view> watched{"SCENE", "SCRIPT", "ANIM", "GUI", "MOTION"};
-      if (watched.count(tag)) diags.insert(std::string(tag) + ": " + std::string(m));
-    });
-    return runSniper(args, out, err);
-  }
-  nlohmann::json dump() const {
-    std::ifstream in(dir / "dump.json");
-    return nlohmann::json::parse(in);
-  }
+  int run(double seconds) { return program->play("MissionMenu", seconds, script); }
+  nlohmann::json dump() const { return program->dump(); }
 
-  fs::path dir;
+  std::optional<ProgramRun> program;
   std::string script;
   int lines = 0;
-  std::set<std::string> diags;
-  std::ostringstream err;
 };
 
 TEST_F(MissionRunTest, TheRifleBoughtInTheShopIsTheOneMissionOneStartsWith) {
   buyTheSecondRifle(false);
   at(1.2, "press \"UI/Map/Mission 1/Button\"");
   at(8.5, "press \"UI/Map/Play\"");  // the briefing has typed itself out
-  ASSERT_EQ(run(9.0), kExitOk) << err.str();
-  EXPECT_EQ(diags, std::set<std::string>{});
+  ASSERT_EQ(run(9.0), kExitOk) << program->err.str();
+  EXPECT_EQ(program->diags, std::set<std::string>{});
   const auto d = dump();
   EXPECT_EQ(d["scene"], "Level1");
   EXPECT_EQ(d["prefs"]["totalcash"], 0);
@@ -128,8 +97,8 @@ TEST_F(MissionRunTest, AMissionWonByTheBotComesBackToTheNextMissionsBriefingWith
   absent(24, std::string(kRig) + "AssaultRifle08\"");
   at(24.1, "autoplay on");
   at(44, "press \"User Interface/Overlay/Level Complete/Window/Next Button\"");
-  ASSERT_EQ(run(50), kExitOk) << err.str();
-  EXPECT_EQ(diags, std::set<std::string>{});
+  ASSERT_EQ(run(50), kExitOk) << program->err.str();
+  EXPECT_EQ(program->diags, std::set<std::string>{});
   const auto d = dump();
   EXPECT_EQ(d["scene"], "MissionMenu");
   // Paid and unlocked as campaign level 1 (mission 3 opens), and no campaign step taken.
@@ -166,8 +135,8 @@ TEST_F(MissionRunTest, EachRifleChosenInTheShopIsTheLiveOneInTheMission) {
         absent(24, rifle);
       }
     }
-    ASSERT_EQ(run(24.2), kExitOk) << err.str();
-    EXPECT_EQ(diags, std::set<std::string>{});
+    ASSERT_EQ(run(24.2), kExitOk) << program->err.str();
+    EXPECT_EQ(program->diags, std::set<std::string>{});
     EXPECT_EQ(dump()["scene"], "Level2");
   }
 }

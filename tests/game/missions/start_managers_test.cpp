@@ -1,13 +1,13 @@
 // The mission start managers: when each switches gameplay on, when the rifles follow, and the briefing gate.
 #include <gtest/gtest.h>
 
+#include "game/missions/first_time.hpp"
 #include "game/missions/start_manager_level_six.hpp"
 #include "game/missions/start_manager_levelone.hpp"
 #include "game/missions/start_manager_levelthree.hpp"
 #include "game/missions/start_manager_leveltwo.hpp"
 #include "game/missions/start_mangar_level_four.hpp"
 #include "game/missions/startmangaerlevelfive.hpp"
-#include "game/state/first_time.hpp"
 #include "game/weapon/gun.hpp"
 #include "mission_fixture.hpp"
 #include "platform/gui/image.hpp"

@@ -68,6 +68,15 @@ TEST(SavedKeysTest, VolumeStepsStopAtTheirLimits) {
   EXPECT_EQ(saved::volumeStepDown(v), v);
 }
 
+TEST(SavedKeysTest, AVolumeSteppedUpFromSilenceAndDownAsOftenIsSilentAgain) {
+  for (int steps = 1; steps <= 14; ++steps) {
+    float v = 0;
+    for (int i = 0; i < steps; ++i) v = saved::volumeStepUp(v);
+    for (int i = 0; i < steps; ++i) v = saved::volumeStepDown(v);
+    EXPECT_EQ(v, 0) << steps << " steps";
+  }
+}
+
 TEST(SavedKeysTest, AFreshStoreReadsTheDocumentedDefaults) {
   MemoryStore prefs;
   std::set<std::string_view> names;

@@ -5,18 +5,17 @@
 // What the dump cannot show is probed with the script: a harmless call on an object that must exist (a call on a
 // missing object fails the run, naming the line), and an "absent" check on one that must not.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/core/diag.hpp"
 #include "platform/core/registry.hpp"
+#include "program_run.hpp"
 #include "runner/game_runner.hpp"
 
 // PNG reading for the screenshot checks; the header lives in the system include path, so its own warnings stay quiet.
@@ -99,10 +98,13 @@ class RangeRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // In the build tree: a failed run leaves its script, dump and pictures there to look at.
-    dir = fs::path(SNIPER_BINARY_DIR) / "test-scratch" /
-          ("sniper-range-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
+    dir = testFolder("sniper-range", true);
+    program.emplace(dir);
+    // Lines about the content and the script; other services may speak freely. A kill vibrates the device.
+    program->watched = {"SCENE", "SCRIPT", "ANIM", "RENDER", "GUI", "MOTION", "PHYSICS"};
+    program->hear = [this](std::string_view tag, std::string_view m) {
+      if (tag == "APP" && m == "vibrate") ++vibrations;
+    };
     Registry::get().resetStatics();
   }
   void TearDown() override {
@@ -111,44 +113,19 @@ class RangeRunTest : public ::testing::Test {
   }
 
   // Runs the program in the Range (or `scene`) for `seconds` with the script; the diagnostics it wrote land in
-  // `diags`.
+  // `program->diags`.
   int run(const RangeScript& script, double seconds, const std::string& scene = "Range") {
-    std::ofstream(dir / "range.txt") << script.text();
-    std::vector<std::string> args{"--headless",
-                                  "--scene",
-                                  scene,
-                                  "--seconds",
-                                  std::to_string(seconds),
-                                  "--prefs",
-                                  (dir / "prefs.sqlite").string(),
-                                  "--script",
-                                  (dir / "range.txt").string(),
-                                  "--dump",
-                                  (dir / "dump.json").string(),
-                                  "--log",
-                                  (dir / "log.txt").string()};
-    std::ostringstream out;
-    ScopedDiagSink sink([this](std::string_view tag, std::string_view m) {
-      // Lines about the content and the script; other services may speak freely. A kill vibrates the device.
-      static const std::set<std::string_view> watched{"SCENE", "SCRIPT", "ANIM", "RENDER", "GUI", "MOTION", "PHYSICS"};
-      if (watched.count(tag)) diags.insert(std::string(tag) + ": " + std::string(m));
-      if (tag == "APP" && m == "vibrate") ++vibrations;
-    });
-    return runSniper(args, out, err);
+    return program->play(scene, seconds, script.text());
   }
-  nlohmann::json dump() const {
-    std::ifstream in(dir / "dump.json");
-    return nlohmann::json::parse(in);
-  }
+  nlohmann::json dump() const { return program->dump(); }
   std::string diagText() const {
     std::string s;
-    for (const auto& d : diags) s += d + "\n";
+    for (const auto& d : program->diags) s += d + "\n";
     return s;
   }
 
   fs::path dir;
-  std::ostringstream err;
-  std::set<std::string> diags;
+  std::optional<ProgramRun> program;
   int vibrations = 0;
 };
 
@@ -189,10 +166,10 @@ TEST_F(RangeRunTest, AimFireZoomSwitchAndFireModeThroughTheControls) {
   s.at(8.7, "call Player FPSInputController Auto_fire");
   s.at(9.3, "screenshot " + (dir / "range.png").string());
 
-  ASSERT_EQ(run(s, 9.4), kExitOk) << err.str();
+  ASSERT_EQ(run(s, 9.4), kExitOk) << program->err.str();
   // Every content or script diagnostic is one of the expected "missing object" probes: the content loads clean,
   // every clip finds its parts, every walker its path, and the objects probed as present were there.
-  EXPECT_EQ(diags, s.expectedDiags()) << diagText();
+  EXPECT_EQ(program->diags, s.expectedDiags()) << diagText();
 
   const auto d = dump();
   EXPECT_EQ(d["log"], nlohmann::json({"setvalue1", "Head Shot", "setvalue0", "setvalue1"}));
@@ -241,8 +218,8 @@ TEST_F(RangeRunTest, HudButtonsAndPadsAreWiredToThePlayer) {
   s.at(2.8, "key e down");
   s.at(2.85, "key e up");
 
-  ASSERT_EQ(run(s, 3.3), kExitOk) << err.str();
-  EXPECT_EQ(diags, s.expectedDiags()) << diagText();
+  ASSERT_EQ(run(s, 3.3), kExitOk) << program->err.str();
+  EXPECT_EQ(program->diags, s.expectedDiags()) << diagText();
   const auto d = dump();
   EXPECT_EQ(d["log"], nlohmann::json({"setvalue1"}));
   EXPECT_EQ(d["prefs"]["AutoFire"], 1);
@@ -260,8 +237,8 @@ TEST_F(RangeRunTest, TheZoomPadAndTheScopeButtonRaiseTheScopeInCampaignLevelOne)
   s.at(17.3, "press \"Player Spawn/Player/HUD/ScopeButton\"");
   s.at(17.5, "press \"Player Spawn/Player/HUD/ScopeButton\"");
 
-  ASSERT_EQ(run(s, 17.7, "Level2"), kExitOk) << err.str();
-  EXPECT_EQ(diags, s.expectedDiags()) << diagText();
+  ASSERT_EQ(run(s, 17.7, "Level2"), kExitOk) << program->err.str();
+  EXPECT_EQ(program->diags, s.expectedDiags()) << diagText();
   EXPECT_EQ(dump()["statics"]["Gun.Zooming"], true);
 }
 
@@ -278,8 +255,8 @@ TEST_F(RangeRunTest, ReloadRightAfterAShotThenAManualShotIsAccepted) {
   s.at(6.5, "call Player FPSInputController ShootbtnClick");
   s.present(6.7, "Case(Clone)", "AudioSource Stop");
 
-  ASSERT_EQ(run(s, 6.8), kExitOk) << err.str();
-  EXPECT_EQ(diags, s.expectedDiags()) << diagText();
+  ASSERT_EQ(run(s, 6.8), kExitOk) << program->err.str();
+  EXPECT_EQ(program->diags, s.expectedDiags()) << diagText();
   EXPECT_EQ(dump()["prefs"]["AutoFire"], 1);
 }
 
@@ -306,9 +283,9 @@ TEST_F(RangeRunTest, TargetsDieFromARealShotToTheHeadOrTheBody) {
     s.at(0.5, std::string("aim ") + c.aim);
     s.at(1.2, "call Player FPSInputController ShootbtnClick");
     vibrations = 0;
-    diags.clear();
-    ASSERT_EQ(run(s, 2), kExitOk) << err.str();
-    EXPECT_EQ(diags, s.expectedDiags()) << diagText();
+    program->diags.clear();
+    ASSERT_EQ(run(s, 2), kExitOk) << program->err.str();
+    EXPECT_EQ(program->diags, s.expectedDiags()) << diagText();
     const auto d = dump();
     nlohmann::json log = {"setvalue1"};
     if (c.headShot) log.push_back("Head Shot");

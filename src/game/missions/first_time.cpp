@@ -1,8 +1,9 @@
-#include "game/state/first_time.hpp"
+#include "game/missions/first_time.hpp"
 
 #include "game/missions/start_manager_levelone.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/weapon/autoplay_bot.hpp"
+#include "platform/core/setup_report.hpp"
 
 namespace sniper {
 namespace {
@@ -26,6 +27,11 @@ void FirstTime::start() {
   }
   waiting_ = true;
   if (GameObject* b = tapButton.get()) b->setActive(true);
+}
+
+void FirstTime::checkSetup(SetupReport& report) const {
+  report.requireField(*this, static_cast<bool>(obj1), "obj1");
+  report.requireField(*this, static_cast<bool>(tapButton), "tapButton");
 }
 
 void FirstTime::tapto() { release(); }

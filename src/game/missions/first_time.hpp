@@ -13,11 +13,13 @@ class StartManagerLevelone;
 
 class FirstTime : public Component {
  public:
-  Ref<StartManagerLevelone> obj1;  // the scene's start manager, disabled in the scene
-  std::vector<Ref<GameObject>> humans;
-  Ref<GameObject> tapButton;  // the start button: shown only while the gate waits for it  // the people of the scene
+  Ref<StartManagerLevelone> obj1;       // the scene's start manager, disabled in the scene
+  std::vector<Ref<GameObject>> humans;  // the people of the scene
+  Ref<GameObject> tapButton;            // the start button: shown only while the gate waits for it
 
   void start() override;
+  // The start manager it holds off and the button that releases it.
+  void checkSetup(SetupReport& report) const override;
 
   // The start button of the first play.
   void tapto();

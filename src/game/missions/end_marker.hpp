@@ -1,0 +1,28 @@
+// The end markers: the first body whose root carries the marker's tag and touches a marker of its class (once per
+// level, for every marker of that class) asks the level to fail. Each class keeps its own class-wide flag, which
+// other components read.
+#pragma once
+
+#include <string_view>
+
+#include "platform/core/engine.hpp"
+
+namespace sniper {
+
+class EndMarker : public Component {
+ public:
+  void start() override;
+  void onCollisionEnter(const Collision& c) override;
+  void onTriggerEnter(Collider& other) override;
+
+ protected:
+  explicit EndMarker(std::string_view tag) : tag_(tag) {}
+  // The class-wide flag of the marker's class: set by the first touch.
+  virtual bool& touchGate() = 0;
+
+ private:
+  std::string_view tag_;
+  void touched(GameObject& other);
+};
+
+}  // namespace sniper
