@@ -9,6 +9,7 @@
 #include "game/weapon/gun.hpp"
 #include "game/weapon/gun_handdle.hpp"
 #include "game/weapon/look_settings.hpp"
+#include "platform/gui/canvas.hpp"
 #include "platform/input/input.hpp"
 
 namespace sniper {
@@ -17,7 +18,14 @@ void FPSInputController::awake() {
   FPSmotor = getComponent<FPSController>();
   gunHanddle = getComponent<GunHanddle>();
   // The pads as authored, anchored to this screen.
+  fitPads();
   for (TouchScreenVal* pad : {&touchMove, &touchAim, &touchShoot, &touchZoom}) pad->Initial();
+}
+
+void FPSInputController::fitPads() {
+  if (!hud_) hud_ = gameObject().getComponentInChildren<Canvas>(true);
+  const float scale = hud_ ? hud_->scale() : 1.0f;
+  for (TouchScreenVal* pad : {&touchMove, &touchAim, &touchShoot, &touchZoom}) pad->layoutScale = scale;
 }
 
 void FPSInputController::start() {
@@ -31,6 +39,7 @@ void FPSInputController::start() {
 
 void FPSInputController::update() {
   Input* in = Input::current();
+  fitPads();
   const Vec2 v = touchAim.OnDragDirection(true);
   // Every way of aiming adds into the same look input, which the player's look settings then shape.
   Vec2 lookInput = Vec2(v.x, -v.y) * TouchSensMult;
@@ -61,6 +70,7 @@ void FPSInputController::update() {
 }
 
 void FPSInputController::onGUI() {
+  fitPads();
   touchMove.Draw();
   touchAim.Draw();
   touchShoot.Draw();

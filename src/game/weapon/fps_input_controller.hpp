@@ -12,6 +12,7 @@
 
 namespace sniper {
 
+class Canvas;
 class FPSController;
 class GunHanddle;
 
@@ -54,6 +55,10 @@ class FPSInputController : public Component {
  private:
   void playZoomSound();
   void showFace(int shown);
+  // Scales the pads with the rig's HUD canvas (the fire button and the zoom icon sit on them).
+  void fitPads();
+
+  Ref<Canvas> hud_;
 };
 
 }  // namespace sniper

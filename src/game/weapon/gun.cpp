@@ -223,6 +223,13 @@ void Gun::onGUI() {
   if (cam->enabled()) {
     if (showsScope()) {
       const float side = 1.8f * h;
+      // The picture is a square 1.8 times the screen's height; a wider screen gets its black surround past the
+      // picture's sides, drawn under the picture's own black edge.
+      if (w > side) {
+        const float bar = (w - side) * 0.5f + 0.02f * w;
+        Gui::drawRect(Rect{0, 0, bar, h}, Color{0, 0, 0, 1});
+        Gui::drawRect(Rect{w - bar, 0, bar, h}, Color{0, 0, 0, 1});
+      }
       Gui::drawTexture(Rect{0.505f * w - side * 0.5f, 0.5f * h - side * 0.5f, side, side}, CrosshairZoom);
       // The scope covers the pads drawn before it; a touch player must still see where to press.
       if (const FPSInputController* pads = controls_.get(); pads && pads->isActiveAndEnabled()) pads->paintPads();

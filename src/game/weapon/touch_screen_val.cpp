@@ -4,6 +4,7 @@
 
 #include "game/weapon/look_easing.hpp"
 #include "platform/gui/gui.hpp"
+#include "platform/gui/gui_system.hpp"
 #include "platform/input/input.hpp"
 
 namespace sniper {
@@ -35,7 +36,8 @@ bool isUp(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canc
 void TouchScreenVal::Initial() {
   const int w = screenW(), h = screenH();
   const float halfW = static_cast<float>(w / 2), halfH = static_cast<float>(h / 2);
-  const Rect& a = ButtonArea;
+  const Rect a{ButtonArea.x * layoutScale, ButtonArea.y * layoutScale, ButtonArea.width * layoutScale,
+               ButtonArea.height * layoutScale};
   switch (Position) {
     case TouchPosition::Top: AreaTouch = {0, 0, static_cast<float>(w) / 1.6f, static_cast<float>(h)}; break;
     case TouchPosition::Middle:
@@ -154,7 +156,11 @@ void TouchScreenVal::Draw() {
 }
 
 void TouchScreenVal::paint() const {
-  if (ImgBG) Gui::drawTexture(AreaTouch, ImgBG);
+  if (ImgBG) {
+    Gui::drawTexture(AreaTouch, ImgBG);
+    // A pad with a picture is a control on screen, which an ad must leave clear.
+    if (GuiSystem* gui = GuiSystem::current()) gui->markControl(AreaTouch);
+  }
   if (ImgButton) {
     const float s = AreaTouch.width * 0.5f * (IsPressed ? 1.5f : 1.0f);
     Gui::drawTexture(Rect{buttonPosition.x - s * 0.5f, buttonPosition.y - s * 0.5f, s, s}, ImgButton);

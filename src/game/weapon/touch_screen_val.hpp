@@ -40,6 +40,9 @@ struct TouchScreenVal {
   bool IsPressed = false;
   Vec2 buttonPosition{0};
   Vec2 buttonPositionInitial{0};
+  // Screen pixels per pixel of ButtonArea. The input controller sets it to the scale of the HUD drawn over the pads,
+  // so a pad grows and shrinks with the screen as its icon does and the pads keep the reference layout's spacing.
+  float layoutScale = 1.0f;
 
   TouchScreenVal() { Initial(); }
   TouchScreenVal(Rect area, TouchPosition position) : Position(position), ButtonArea(area) { Initial(); }

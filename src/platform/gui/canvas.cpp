@@ -20,7 +20,9 @@ float Canvas::scaleFor(Vec2 screen) const {
   const float match = std::clamp(std::isfinite(matchWidthOrHeight) ? matchWidthOrHeight : 0.0f, 0.0f, 1.0f);
   const float logW = std::log2(screen.x / referenceResolution.x);
   const float logH = std::log2(screen.y / referenceResolution.y);
-  return std::exp2(logW + (logH - logW) * match);
+  const float blended = std::exp2(logW + (logH - logW) * match);
+  return fitReference ? std::min({blended, screen.x / referenceResolution.x, screen.y / referenceResolution.y})
+                      : blended;
 }
 
 float Canvas::scale() const {
@@ -39,6 +41,7 @@ SNIPER_BIND(Canvas) {
       .field("scaleWithScreenSize", &Canvas::scaleWithScreenSize)
       .field("referenceResolution", &Canvas::referenceResolution)
       .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+      .field("fitReference", &Canvas::fitReference)
       .field("scaleFactor", &Canvas::scaleFactor)
       .field("overImmediate", &Canvas::overImmediate);
 }

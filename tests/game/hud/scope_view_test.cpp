@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -94,15 +96,22 @@ TEST_P(ScopeViewTest, ControlsStayOverTheScopeAndItsLensStaysClear) {
       << err.str();
   EXPECT_TRUE(diags.empty()) << *diags.begin();
 
+  // The pads and the HUD scale alike, by as much as lets the 1280x720 layout fit.
+  const float s = std::min(static_cast<float>(width) / 1280, 1.0f);
+  auto at = [](float v) { return static_cast<int>(std::lround(v)); };
   const fs::path shot = dir / "scoped.png";
-  EXPECT_GT(brightness(shot, 125, 595, 8), 100.0) << "the move pad is lost under the scope";
-  EXPECT_GT(brightness(shot, width - 150, 570, 8), 100.0) << "the fire pad is lost under the scope";
-  EXPECT_GT(brightness(shot, 55, 47, 8), 60.0) << "the pause button is lost under the scope";
-  EXPECT_LT(brightness(shot, 20, 300, 8), 20.0) << "the scope's surround is not black";
+  EXPECT_GT(brightness(shot, at(125 * s), at(720 - 125 * s), 8), 100.0) << "the move pad is lost under the scope";
+  EXPECT_GT(brightness(shot, at(width - 150 * s), at(720 - 150 * s), 8), 100.0)
+      << "the fire pad is lost under the scope";
+  EXPECT_GT(brightness(shot, at(55 * s), at(47 * s), 8), 60.0) << "the pause button is lost under the scope";
+  EXPECT_LT(brightness(shot, 20, 300, 8), 20.0) << "the scope's surround is not black on the left";
+  EXPECT_LT(brightness(shot, width - 20, 300, 8), 20.0) << "the scope's surround is not black on the right";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScopeViewTest, ::testing::Values(1280, 960),
-                         [](const auto& info) { return info.param == 1280 ? "Wide" : "FourByThree"; });
+// 1707x720 is as wide for its height as 2560x1080, wider than the scope's picture.
+INSTANTIATE_TEST_SUITE_P(Screens, ScopeViewTest, ::testing::Values(1280, 960, 1707), [](const auto& info) {
+  return info.param == 1280 ? "Wide" : info.param == 960 ? "FourByThree" : "UltraWide";
+});
 
 }  // namespace
 }  // namespace sniper

@@ -54,6 +54,7 @@ TEST_F(GuiTest, AnchorsPivotsAndOffsetsScaleWithTheScreen) {
 
 TEST_F(GuiTest, MatchWidthOrHeightBlendsInLogSpace) {
   Canvas& canvas = *makeCanvas().getComponent<Canvas>();
+  canvas.fitReference = false;
   world.setScreenSize(1280, 1024);  // as wide as the reference, taller
   const float tall = 1024.0f / 720.0f;
   const struct {
@@ -75,6 +76,28 @@ TEST_F(GuiTest, MatchWidthOrHeightBlendsInLogSpace) {
   canvas.scaleFactor = 0.0f;
   EXPECT_FLOAT_EQ(canvas.scale(), 1.0f);
   EXPECT_EQ(diags.size(), 1u) << "a bad scale factor is reported once";
+}
+
+// By default the whole reference layout fits on any screen: a wide or a short window gets room at its sides, and
+// widgets pinned to opposite edges never run into each other.
+TEST_F(GuiTest, AFittedCanvasKeepsTheReferenceOnScreenAtEveryAspect) {
+  Canvas& canvas = *makeCanvas().getComponent<Canvas>();
+  UiRect& top = *makeWidget(canvas.gameObject(), "Top", {0.5f, 1}, {0, 0}, {1280, 360}).getComponent<UiRect>();
+  UiRect& bottom = *makeWidget(canvas.gameObject(), "Bottom", {0.5f, 0}, {0, 0}, {1280, 360}).getComponent<UiRect>();
+  const struct {
+    int w, h;
+    float scale;
+  } cases[] = {{1280, 720, 1}, {2560, 1080, 1.5f}, {1280, 240, 1 / 3.0f}, {800, 600, 0.625f}, {1024, 768, 0.8f}};
+  for (const auto& c : cases) {
+    world.setScreenSize(c.w, c.h);
+    const std::string size = std::to_string(c.w) + "x" + std::to_string(c.h);
+    EXPECT_NEAR(canvas.scale(), c.scale, 1e-4f) << size;
+    const Rect t = top.screenRect(), b = bottom.screenRect();
+    EXPECT_GE(t.x, -1e-3f) << size;
+    EXPECT_LE(t.xMax(), c.w + 1e-3f) << size;
+    EXPECT_LE(t.yMax(), b.y + 1e-3f) << size << ": the top and bottom halves meet at most";
+    EXPECT_LE(b.yMax(), c.h + 1e-3f) << size;
+  }
 }
 
 TEST_F(GuiTest, NestedRectsAndPlainObjectsFollowTheirParents) {
