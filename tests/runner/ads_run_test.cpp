@@ -1,5 +1,5 @@
-// The ad moments of a headless run, read from its log: the splash's facade, the menu's bottom banners, the
-// loading screen's interstitial, and the failure panel's video-or-interstitial and banners.
+// The ad moments of a headless run, read from its log: the splash's facade, the menu's bottom banners (down again
+// with the menu), the loading screen's interstitial, and the failure panel's banners and video-or-interstitial.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,11 +35,12 @@ TEST(AdsRunTest, FromTheSplashThroughTheLoadingScreenToAFailedLevelEachPlacement
   }
   EXPECT_EQ(ads, (std::vector<std::string>{// the menu
                                            "ShowBannerBottomRight", "ShowBannerBottomLeft",
-                                           // the loading screen
+                                           // the loading screen, then the menu scene as it goes
                                            "ShowInterstitial", "HideBannerBottomRight", "HideBannerBottomLeft",
-                                           // the failure panel
-                                           "GamePlay", "ShowBannerTopLeft", "ShowBannerTopRight",
-                                           "ShowBannerBottomLeftLarge"}))
+                                           "HideBannerBottomRight", "HideBannerBottomLeft",
+                                           // the failure panel: its banners, and once it has been seen, the ad
+                                           "ShowBannerTopLeft", "ShowBannerTopRight", "ShowBannerBottomLeftLarge",
+                                           "GamePlay"}))
       << d["log"].dump(1);
   EXPECT_TRUE(d["statics"]["UserInterface.levelFailBool"].get<bool>());
   fs::remove_all(run.dir());

@@ -172,6 +172,12 @@ void menu_scene_ads::start() {
   ads.showBanner(BannerSlot::BottomLeft);
 }
 
+void menu_scene_ads::onDestroy() {
+  AdFacade& ads = AdFacade::current();
+  ads.hideBanner(BannerSlot::BottomRight);
+  ads.hideBanner(BannerSlot::BottomLeft);
+}
+
 void MediumAddsScrip::onEnable() { AdFacade::current().showBanner(BannerSlot::TopLeftLarge); }
 void MediumAddsScrip::onDisable() { AdFacade::current().hideBanner(BannerSlot::TopLeftLarge); }
 

@@ -97,10 +97,12 @@ class AdsManager : public Component, public AdFacade {
   std::unique_ptr<AdProvider> provider_;
 };
 
-// Shows the two bottom standard banners when its menu scene starts.
+// Shows the two bottom standard banners when its menu scene starts, and takes them down when the scene goes, so a
+// level started from the menu (a mission from the map) never has them over its pads.
 class menu_scene_ads : public Component {
  public:
   void start() override;
+  void onDestroy() override;
 };
 
 // Keeps the large top-left banner up while its object is active.

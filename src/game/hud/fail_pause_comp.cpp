@@ -6,13 +6,24 @@ namespace sniper {
 
 void FAilPauseComp::onEnable() {
   AdFacade& ads = AdFacade::current();
-  ads.gamePlay();
   ads.showBanner(BannerSlot::TopLeft);
   ads.showBanner(BannerSlot::TopRight);
   ads.showBanner(BannerSlot::BottomLeftLarge);
+  adIn_ = kAdAfterSeconds;
+}
+
+// Real time: the pause panel stops the game's clock.
+void FAilPauseComp::update() {
+  if (adIn_ < 0) return;
+  adIn_ -= world().time().unscaledDeltaTime;
+  if (adIn_ <= 0) {
+    adIn_ = -1;
+    AdFacade::current().gamePlay();
+  }
 }
 
 void FAilPauseComp::onDisable() {
+  adIn_ = -1;
   AdFacade& ads = AdFacade::current();
   ads.hideBanner(BannerSlot::TopLeft);
   ads.hideBanner(BannerSlot::TopRight);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/ads/ad_facade.hpp"
 #include "game/hud/user_interface.hpp"
 #include "game/state/mission_table.hpp"
 #include "game/state/saved_keys.hpp"
@@ -54,6 +55,13 @@ void show(GameObject* o, bool on) {
   if (o) o->setActive(on);
 }
 void show(const Ref<GameObject>& o, bool on) { show(o.get(), on); }
+
+// A mission loads as a campaign level does: with the load ad, and without the map's banners over the level.
+void loadMission(World& world, int number) {
+  UserInterface::missionRun = true;
+  AdFacade::current().showInterstitial();
+  world.loadScene(mission(number)->scene);
+}
 
 void setFill(const Ref<Image>& image, float amount) {
   if (Image* i = image.get()) i->setFillAmount(amount);
@@ -561,23 +569,16 @@ void menu::le() {
 void menu::PlaybtnClick() {
   clickSound();
   show(Loading, true);
-  if (qwe >= 1 && qwe <= 5) {
-    UserInterface::missionRun = true;
-    world().loadScene(mission(qwe)->scene);
-  }
+  if (qwe >= 1 && qwe <= 5) loadMission(world(), qwe);
 }
 
 void menu::playScene(int number) {
   clickSound();
   show(Loading, true);
-  UserInterface::missionRun = true;
-  world().loadScene(mission(number)->scene);
+  loadMission(world(), number);
 }
 
-void menu::level6btnclick() {
-  UserInterface::missionRun = true;
-  world().loadScene(mission(6)->scene);
-}
+void menu::level6btnclick() { loadMission(world(), 6); }
 
 void menu::ShowTargetGm() {
   for (GameObject* l :

@@ -49,6 +49,7 @@ void GuiSystem::guiBegin(World& world, GuiPass pass) {
     return;
   }
   recording_.begin(screenOf(world));
+  recordingControls_.clear();
   UiTree::canvases(world, drawOrder_);
   for (const Canvas* c : drawOrder_.underImmediate) UiTree::paint(*c, screenOf(world), recording_);
 }
@@ -60,6 +61,7 @@ void GuiSystem::guiEnd(World& world, GuiPass pass) {
     for (const Canvas* c : drawOrder_.overImmediate) UiTree::paint(*c, screenOf(world), recording_);
     focusRing_.paint(recording_);
     std::swap(recording_, completed_);
+    std::swap(recordingControls_, completedControls_);
   }
   inPass_ = false;
   color_ = Color{};
@@ -76,9 +78,10 @@ void GuiSystem::sceneWillUnload(World&) {
 void GuiSystem::takeInput(World& world) {
   static const std::vector<Touch> kNoTouches;
   const Input* input = world.system<Input>();
-  const std::vector<Touch>& touches = input ? input->touches() : kNoTouches;
-  trackTouches(world, touches);
-  dispatcher_.process(world, touches);
+  // The widgets see every touch (a full-screen ad's own buttons among them); the immediate-mode GUI is game code
+  // and sees only what the game may.
+  trackTouches(world, input ? input->touches() : kNoTouches);
+  dispatcher_.process(world, input ? input->allTouches() : kNoTouches);
   focusRing_.takeInput(world, input);
   const float dt = world.time().unscaledDeltaTime;
   world.findObjectsOfType(scrollRects_);

@@ -69,6 +69,13 @@ class GuiSystem : public System {
   const glm::mat3& matrix() const { return matrix_; }
   void setMatrix(const glm::mat3& m) { matrix_ = m; }
   const std::vector<ImmediateTouch>& immediateTouches() const { return touches_; }
+  // On-screen controls that game code draws in the immediate-mode GUI (the touch pads) name their rectangles here
+  // in the paint pass, so that what is laid over the screen (an ad) can keep clear of them; outside the paint pass
+  // it does nothing. controls(): those of the last completed paint pass, GUI pixels.
+  void markControl(Rect area) {
+    if (paintBatch()) recordingControls_.push_back(area);
+  }
+  const std::vector<Rect>& controls() const { return completedControls_; }
   // Logs, once per run, that something drew outside the GUI passes (where it is ignored).
   void reportDrawOutsidePass();
 
@@ -95,6 +102,8 @@ class GuiSystem : public System {
   glm::mat3 matrix_{1.0f};
   render::GuiBatch recording_;
   render::GuiBatch completed_;
+  std::vector<Rect> recordingControls_;
+  std::vector<Rect> completedControls_;
   UiPointerDispatcher dispatcher_;
   UiFocusRing focusRing_;
   std::vector<ImmediateTouch> touches_;

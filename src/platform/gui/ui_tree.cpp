@@ -97,12 +97,13 @@ void UiTree::paint(const Canvas& canvas, Vec2 screen, render::GuiBatch& batch) {
   batch.setTransform(glm::mat3(1.0f));
 }
 
-GameObject* UiTree::raycast(const World& world, Vec2 guiPoint) {
+GameObject* UiTree::raycast(const World& world, Vec2 guiPoint, const std::vector<const Canvas*>& ignore) {
   const DrawOrder order = canvases(world);
   std::vector<Canvas*> topFirst(order.overImmediate.rbegin(), order.overImmediate.rend());
   topFirst.insert(topFirst.end(), order.underImmediate.rbegin(), order.underImmediate.rend());
   const Vec2 screen = screenOf(world);
   for (const Canvas* c : topFirst) {
+    if (std::find(ignore.begin(), ignore.end(), c) != ignore.end()) continue;
     GameObject* top = nullptr;
     walk(*c, screen, [&](GameObject& object, const UiNode& node) {
       bool catches = false;

@@ -37,8 +37,9 @@ class UiTree {
   // Brings every element's look up to date and paints the canvas; leaves the batch's transform at identity.
   static void paint(const Canvas& canvas, Vec2 screenSizePixels, render::GuiBatch& batch);
 
-  // The topmost object under a GUI pixel point that has an element catching touches; null when none.
-  static GameObject* raycast(const World& world, Vec2 guiPoint);
+  // The topmost object under a GUI pixel point that has an element catching touches; null when none. Canvases in
+  // `ignore` are looked through, as if they were not there.
+  static GameObject* raycast(const World& world, Vec2 guiPoint, const std::vector<const Canvas*>& ignore = {});
 };
 
 }  // namespace sniper

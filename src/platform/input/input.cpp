@@ -65,7 +65,10 @@ void Input::startFrame() {
     r.frameStart = r.touch.position;
     r.touch.phase = TouchPhase::Stationary;  // Moved once finishFrame sees it moved
   }
-  for (KeyState& k : keys_) k.edge = k.down = k.up = false;
+  for (KeyState& k : keys_) {
+    k.edge = k.down = k.up = false;
+    if (!k.held()) k.withheld = false;
+  }
   pointerDelta_ = {};
   scroll_ = {};
   mouseMotion_ = {};
@@ -75,6 +78,7 @@ void Input::startFrame() {
 
 void Input::finishFrame() {
   touches_.clear();
+  allTouches_.clear();
   for (TouchRecord& r : records_) {
     Touch& t = r.touch;
     if (t.phase == TouchPhase::Began) {
@@ -87,7 +91,17 @@ void Input::finishFrame() {
       if (t.phase == TouchPhase::Stationary && moved) t.phase = TouchPhase::Moved;
       if (moved) r.lastChange = frameTime_;
     }
-    touches_.push_back(t);
+    if (withholding_) r.withheld = true;
+    allTouches_.push_back(t);
+    if (!r.withheld) touches_.push_back(t);
+  }
+  if (withholding_) {
+    for (int button = 0;; ++button) {
+      const int key = input::mouseButtonKey(button);
+      if (key == input::kNoKey) break;
+      KeyState& k = keys_[static_cast<size_t>(key)];
+      if (k.held() || k.down || k.up) k.withheld = true;
+    }
   }
 }
 
@@ -339,17 +353,23 @@ const Touch& Input::touch(int index) const {
 
 bool Input::getMouseButton(int button) const {
   const int key = input::mouseButtonKey(button);
-  return key != input::kNoKey && keys_[static_cast<size_t>(key)].held();
+  if (key == input::kNoKey) return false;
+  const KeyState& k = keys_[static_cast<size_t>(key)];
+  return !k.withheld && k.held();
 }
 
 bool Input::getMouseButtonDown(int button) const {
   const int key = input::mouseButtonKey(button);
-  return key != input::kNoKey && keys_[static_cast<size_t>(key)].down;
+  if (key == input::kNoKey) return false;
+  const KeyState& k = keys_[static_cast<size_t>(key)];
+  return !k.withheld && k.down;
 }
 
 bool Input::getMouseButtonUp(int button) const {
   const int key = input::mouseButtonKey(button);
-  return key != input::kNoKey && keys_[static_cast<size_t>(key)].up;
+  if (key == input::kNoKey) return false;
+  const KeyState& k = keys_[static_cast<size_t>(key)];
+  return !k.withheld && k.up;
 }
 
 bool Input::getKey(std::string_view name) const {

@@ -50,6 +50,15 @@ class Input : public System {
   // Touch `index` (0 .. touchCount() - 1) in landing order; asserts on a bad index.
   const Touch& touch(int index) const;
   const std::vector<Touch>& touches() const { return touches_; }
+  // Every touch, withheld ones included: what the retained GUI's widgets see.
+  const std::vector<Touch>& allTouches() const { return allTouches_; }
+
+  // A layer that takes the screen for itself (a full-screen ad) withholds the touches from the game under it:
+  // while it is on, every touch down and pointer button 0 are left out of touches() and the pointer button reads,
+  // and each of them stays left out until it has lifted, after the layer is gone as well, so the touch that closes
+  // the layer and its release never reach what lies under it. The layer's own widgets see them in allTouches().
+  void withholdTouches(bool on) { withholding_ = on; }
+  bool withholdingTouches() const { return withholding_; }
 
   // Pointer ------------------------------------------------------------------------------------------------------
   // Buttons: 0 left (or the primary finger), 1 right, 2 middle, 3..6 extra. Out-of-range buttons read false.
@@ -147,6 +156,7 @@ class Input : public System {
     bool isPointer = false;  // the primary finger driving mouse button 0
     Vec2 frameStart{};       // position at the start of this frame
     double lastChange = 0;   // real time of the latest frame in which it landed or moved
+    bool withheld = false;   // kept from the game until it lifts
   };
   // A key or pointer button; held while any source holds it (button 0: the mouse or the primary finger).
   struct KeyState {
@@ -154,6 +164,7 @@ class Input : public System {
     bool edge = false;
     bool down = false;
     bool up = false;
+    bool withheld = false;  // a pointer button kept from the game until it is released
     bool held() const { return sources != 0; }
   };
   static constexpr std::uint8_t kFromDevice = 1;
@@ -193,7 +204,9 @@ class Input : public System {
 
   std::vector<input::QueuedEvent> queue_;
   std::vector<TouchRecord> records_;
-  std::vector<Touch> touches_;  // records_ as game code sees them, rebuilt each frame
+  std::vector<Touch> touches_;     // records_ as game code sees them, rebuilt each frame
+  std::vector<Touch> allTouches_;  // the same with the withheld ones
+  bool withholding_ = false;
   std::vector<KeyState> keys_;
   input::VirtualAxes axes_;
   std::vector<float> axisValues_;  // glided values as of the end of the previous frame

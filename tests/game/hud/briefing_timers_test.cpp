@@ -2,6 +2,8 @@
 // result and pause panels, around the shipped level controller.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -171,11 +173,15 @@ class AdLog : public AdFacade {
   void hideBanner(BannerSlot s) override { calls.push_back("hide " + std::to_string(static_cast<int>(s))); }
 };
 
-TEST(FAilPauseCompTest, ShownPanelAsksForAnAdAndItsBannersWhichGoWithIt) {
+// A result or pause panel is seen before its ad covers it: the banners go up with it, the full-screen ad only once
+// it has been up for a while of real time (the pause panel stops the game's clock), and none for a panel closed
+// sooner.
+TEST(FAilPauseCompTest, ShownPanelPutsUpItsBannersAndAsksForAnAdOnlyOnceSeen) {
   AdLog ads;
   AdFacade::install(&ads);
   {
     World world;
+    world.setTimeScale(0);
     GameObject& panel = world.createObject("Pause Panel");
     panel.setActive(false);
     panel.addComponent<FAilPauseComp>();
@@ -184,11 +190,28 @@ TEST(FAilPauseCompTest, ShownPanelAsksForAnAdAndItsBannersWhichGoWithIt) {
     const auto topLeft = std::to_string(static_cast<int>(BannerSlot::TopLeft));
     const auto topRight = std::to_string(static_cast<int>(BannerSlot::TopRight));
     const auto large = std::to_string(static_cast<int>(BannerSlot::BottomLeftLarge));
-    EXPECT_EQ(ads.calls,
-              (std::vector<std::string>{"GamePlay", "show " + topLeft, "show " + topRight, "show " + large}));
+    EXPECT_EQ(ads.calls, (std::vector<std::string>{"show " + topLeft, "show " + topRight, "show " + large}));
+    ads.calls.clear();
+    auto runFor = [&](float seconds) {
+      for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) world.step(1.0f / 60);
+    };
+    runFor(FAilPauseComp::kAdAfterSeconds - 0.1f);
+    EXPECT_TRUE(ads.calls.empty()) << "the panel is not covered at once";
+    runFor(0.2f);
+    EXPECT_EQ(ads.calls, (std::vector<std::string>{"GamePlay"}));
+    runFor(5);
+    EXPECT_EQ(ads.calls.size(), 1u) << "one ad per showing";
     ads.calls.clear();
     panel.setActive(false);
     EXPECT_EQ(ads.calls, (std::vector<std::string>{"hide " + topLeft, "hide " + topRight, "hide " + large}));
+
+    // Paused and resumed within a second: no ad comes up over the level once it plays again.
+    ads.calls.clear();
+    panel.setActive(true);
+    runFor(1);
+    panel.setActive(false);
+    runFor(5);
+    EXPECT_EQ(std::count(ads.calls.begin(), ads.calls.end(), "GamePlay"), 0);
   }
   AdFacade::install(nullptr);
 }
