@@ -5,6 +5,7 @@
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -32,6 +33,22 @@ const EGLint kContextAttribs[] = {
 
 bool glContextAlive() { return liveContexts.load() > 0; }
 
+glm::ivec2 fitToDisplay(glm::ivec2 wanted, glm::ivec2 usable) {
+  if (usable.x <= 0 || usable.y <= 0) return wanted;
+  return {std::min(wanted.x, usable.x), std::min(wanted.y, usable.y)};
+}
+
+namespace {
+
+// The usable area of a display, or zero when SDL cannot tell.
+glm::ivec2 usableArea(int display) {
+  SDL_Rect r{};
+  if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &r) != 0) return {0, 0};
+  return {r.w, r.h};
+}
+
+}  // namespace
+
 // ---- GlWindow ----
 
 std::unique_ptr<GlWindow> GlWindow::create(const WindowOptions& options) {
@@ -48,9 +65,10 @@ std::unique_ptr<GlWindow> GlWindow::create(const WindowOptions& options) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const glm::ivec2 size = fitToDisplay(
+      {options.width > 0 ? options.width : 1280, options.height > 0 ? options.height : 720}, usableArea(0));
   SDL_Window* window =
-      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       options.width > 0 ? options.width : 1280, options.height > 0 ? options.height : 720, flags);
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
   if (!window) {
     diag("RENDER", std::string("no window: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -69,7 +87,7 @@ std::unique_ptr<GlWindow> GlWindow::create(const WindowOptions& options) {
   w->window_ = window;
   w->context_ = context;
   w->fullscreen_ = options.fullscreen;
-  w->windowedSize_ = {options.width, options.height};
+  w->windowedSize_ = size;
   ++liveContexts;
   w->setVsync(options.vsync);
   w->makeCurrent();
@@ -115,8 +133,13 @@ void GlWindow::setFullscreen(bool on) {
 
 void GlWindow::setWindowedSize(int width, int height) {
   if (width <= 0 || height <= 0) return;
-  windowedSize_ = {width, height};
-  if (!fullscreen_) SDL_SetWindowSize(window_, width, height);
+  glm::ivec2 usable = usableArea(SDL_GetWindowDisplayIndex(window_));
+  // The frame the window manager puts around the window takes room of the display as well.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0)
+    usable -= glm::ivec2(left + right, top + bottom);
+  windowedSize_ = fitToDisplay({width, height}, usable);
+  if (!fullscreen_) SDL_SetWindowSize(window_, windowedSize_.x, windowedSize_.y);
 }
 
 void GlWindow::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }

@@ -21,6 +21,11 @@ struct WindowOptions {
   bool resizable = true;
 };
 
+// A window's size kept within its display's usable area (the screen less its task bars): each side is cut to fit,
+// so a size chosen for a larger display never puts part of the game off the screen. A display that cannot say its
+// area (`usable` not positive) leaves the size as it is.
+glm::ivec2 fitToDisplay(glm::ivec2 wanted, glm::ivec2 usable);
+
 class GlWindow {
  public:
   static std::unique_ptr<GlWindow> create(const WindowOptions& options = {});
@@ -34,6 +39,7 @@ class GlWindow {
   void setVsync(bool on);
   void setFullscreen(bool on);
   // The size of the window when not fullscreen, in window units: now when windowed, on leaving fullscreen otherwise.
+  // Never larger than the display's usable area.
   void setWindowedSize(int width, int height);
   bool fullscreen() const { return fullscreen_; }
   void setTitle(const std::string& title);
