@@ -58,7 +58,7 @@ const bool kRegistered = [] {
       {"dial_zoom2", 1, clamp, [] { return art::zoomDial(2); }},
       {"button", 1, clamp, [] { return art::button(false); }},
       {"button_pressed", 1, clamp, [] { return art::button(true); }},
-      {"panel", 1, clamp, art::panel},
+      {"panel", 2, clamp, art::panel},
       {"ramp_fire", 1, clamp, art::fireRamp},
       {"soft_spot", 1, clamp, art::softSpot},
       {"ground_asphalt", 1, repeat, art::asphalt},

@@ -278,7 +278,8 @@ Image panel() {
   const glm::vec2 c(256.0f, 256.0f), half(250.0f, 250.0f);
   cv.paint([&](glm::vec2 p) { return sdf::roundedBox(p, c, half, 30.0f); },
            [&](glm::vec2 p) {
-             return mixColour({0.10f, 0.12f, 0.16f, 0.88f}, {0.05f, 0.06f, 0.08f, 0.92f}, p.y / 512.0f);
+             // Opaque: a panel's text stands on its own, with nothing of what lies behind showing through it.
+             return mixColour({0.10f, 0.12f, 0.16f, 1.0f}, {0.05f, 0.06f, 0.08f, 1.0f}, p.y / 512.0f);
            },
            cv.everywhere());
   cv.fill([&](glm::vec2 p) { return std::abs(sdf::roundedBox(p, c, half - 2.0f, 28.0f)) - 1.8f; },

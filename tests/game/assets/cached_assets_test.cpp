@@ -80,7 +80,7 @@ const std::map<std::string, Fingerprint, std::less<>> kFingerprints = {
     {"noise", {1, 0xd260ca28080fb192ull}},
     {"pad_bg", {1, 0xbef8bc8600d96becull}},
     {"pad_knob", {1, 0x105802910a0e55a9ull}},
-    {"panel", {1, 0x4047285dc20d8b55ull}},
+    {"panel", {2, 0xb28c25d566171101ull}},
     {"ramp_fire", {1, 0x657322ad4a96b289ull}},
     {"reload_end", {1, 0x2ef954048fc69e1cull}},
     {"reload_start", {1, 0x9392c82e1bbeb7eaull}},
