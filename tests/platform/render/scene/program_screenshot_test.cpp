@@ -1,6 +1,7 @@
 // The program's pictures end to end: `--screenshot` at exit and the script's `screenshot` command, headless (the
 // world drawn once into an offscreen context) and in a window (SDL's offscreen video driver stands in for a
 // display), and the one message a player gets when no window can open.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <stb_image.h>
 #include <unistd.h>
@@ -168,11 +169,18 @@ TEST_F(ProgramScreenshotTest, WindowScreenshotsAreTheShownFrames) {
   expectCratePicture(dir / "early.png");
 }
 
-// The window opens at the saved window size unless --width/--height choose, and a changed size applies at once.
+// The window opens at the saved window size unless --width/--height choose, and a changed size applies at once;
+// either way no larger than its display (SDL's offscreen display is 1024 x 768).
 TEST_F(ProgramScreenshotTest, TheWindowFollowsTheSavedWindowSize) {
-  std::ofstream(dir / "save.txt") << "0 set-int WindowSize 3\n";  // 1024 x 768
+  std::ofstream(dir / "save.txt") << "0 set-int WindowSize 0\n";  // 1280 x 720
   ASSERT_EQ(run({"--headless", "--frames", "1", "--script", (dir / "save.txt").string()}), kExitOk) << err.str();
   ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  glm::ivec2 display{0, 0};
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(0, &r) == 0) display = {r.w, r.h};
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
   const std::vector<std::string> common{"--content", (dir / "content").string(),
                                         "--prefs",   (dir / "prefs.sqlite").string(),
                                         "--log",     (dir / "log.txt").string()};
@@ -186,15 +194,19 @@ TEST_F(ProgramScreenshotTest, TheWindowFollowsTheSavedWindowSize) {
     GTEST_SKIP() << "SDL's offscreen video driver has no OpenGL here: " << err.str();
   }
   ASSERT_EQ(code, kExitOk) << err.str();
-  EXPECT_EQ(readPng(dir / "saved.png").width, 1024);
-  EXPECT_EQ(readPng(dir / "saved.png").height, 768);
+  const glm::ivec2 saved = render::fitToDisplay({1280, 720}, display);
+  EXPECT_EQ(readPng(dir / "saved.png").width, saved.x);
+  EXPECT_EQ(readPng(dir / "saved.png").height, saved.y);
 
-  std::ofstream(dir / "change.txt") << "0 set-int WindowSize 0\n";  // 1280 x 720, from the next frame
+  std::ofstream(dir / "change.txt") << "0 set-int WindowSize 3\n";  // 1024 x 768, from the next frame
   ASSERT_EQ(windowRun({"--frames", "4", "--script", (dir / "change.txt").string(), "--screenshot",
                        (dir / "changed.png").string()}),
             kExitOk)
       << err.str();
-  EXPECT_EQ(readPng(dir / "changed.png").width, 1280);
+  const glm::ivec2 changed = render::fitToDisplay({1024, 768}, display);
+  EXPECT_EQ(readPng(dir / "changed.png").width, changed.x);
+  EXPECT_EQ(readPng(dir / "changed.png").height, changed.y);
+  EXPECT_NE(changed, saved) << "the display is too small to tell the two sizes apart";
 
   ASSERT_EQ(run({"--frames", "2", "--screenshot", (dir / "flag.png").string()}), kExitOk) << err.str();
   EXPECT_EQ(readPng(dir / "flag.png").width, 240);  // the command line wins for its run
