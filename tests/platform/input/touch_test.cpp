@@ -168,6 +168,44 @@ TEST_F(InputTest, FirstFingerIsThePrimaryPointer) {
   EXPECT_FALSE(input.getMouseButton(0));  // finger 1 landed while the pointer was taken: it stays a plain touch
 }
 
+// A layer that takes the screen (a full-screen ad) keeps its touches from the game: the finger that was down and
+// the one that lands while it is on stay away from touches() and pointer button 0 up to and including their
+// release, after the layer has gone; the layer's own widgets see every touch; a touch landing later is the game's.
+TEST_F(InputTest, WithheldTouchesStayWithheldUntilTheyLift) {
+  input.injectTouch(0, P::Began, {100, 50});
+  step();
+  input.withholdTouches(true);
+  input.injectTouch(1, P::Began, {400, 400});
+  step();
+  EXPECT_EQ(input.touchCount(), 0);
+  EXPECT_EQ(input.allTouches().size(), 2u);
+  EXPECT_FALSE(input.getMouseButton(0)) << "the primary finger is withheld as the pointer too";
+
+  input.injectTouch(1, P::Ended, {400, 400});
+  step();
+  input.withholdTouches(false);  // the release closed the layer, in the frame it came
+  EXPECT_EQ(input.touchCount(), 0) << "the closing touch's release never reaches the game";
+  input.injectTouch(0, P::Ended, {100, 50});
+  step();
+  EXPECT_EQ(input.touchCount(), 0);
+  EXPECT_FALSE(input.getMouseButtonUp(0));
+
+  input.injectTouch(2, P::Began, {300, 300});
+  step();
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_EQ(input.touch(0).fingerId, 2);
+  EXPECT_TRUE(input.getMouseButtonDown(0)) << "a new finger is the game's pointer again";
+
+  input.withholdTouches(true);  // the desktop mouse is withheld alike
+  input.injectTouch(2, P::Ended, {300, 300});
+  step();
+  input.withholdTouches(false);
+  EXPECT_FALSE(input.getMouseButtonUp(0));
+  ASSERT_TRUE(input.injectMouseButton(0, true, {200, 200}));
+  step();
+  EXPECT_TRUE(input.getMouseButtonDown(0));
+}
+
 TEST(InputPhaseNames, ScriptWordsMapToPhases) {
   EXPECT_EQ(touchPhaseFromName("began"), TouchPhase::Began);
   EXPECT_EQ(touchPhaseFromName("Stationary"), TouchPhase::Stationary);
