@@ -70,6 +70,34 @@ Vec2 cornerOf(BannerPosition p) {
   return {0.5f, 1};
 }
 
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+bool clearOf(const Rect& area, const std::vector<Rect>& controls) {
+  return std::none_of(controls.begin(), controls.end(), [&](const Rect& c) { return overlaps(area, c); });
+}
+
+// Where the close button may go, in order: inside the card's top-right corner, then the screen's corners.
+struct ClosePlace {
+  Vec2 anchor, pivot, position;
+};
+constexpr Vec2 kCardSize{720, 400};
+constexpr float kCloseSide = 64;
+constexpr std::array kClosePlaces{
+    ClosePlace{{0.5f, 0.5f}, {1, 1}, {kCardSize.x * 0.5f - 12, kCardSize.y * 0.5f - 12}},
+    ClosePlace{{1, 1}, {1, 1}, {-24, -24}},
+    ClosePlace{{0, 1}, {0, 1}, {24, -24}},
+    ClosePlace{{1, 0}, {1, 0}, {-24, 24}},
+    ClosePlace{{0, 0}, {0, 0}, {24, 24}},
+};
+
+Rect placeRect(const ClosePlace& p, Vec2 screen, float scale) {
+  const float side = kCloseSide * scale;
+  const Vec2 at{p.anchor.x * screen.x + p.position.x * scale, (1 - p.anchor.y) * screen.y - p.position.y * scale};
+  return {at.x - p.pivot.x * side, at.y - (1 - p.pivot.y) * side, side, side};
+}
+
 }  // namespace
 
 GameObject& LocalAdProvider::layer(World& world, bool fullScreen) {
@@ -133,7 +161,7 @@ void LocalAdProvider::bannerHidden(World&, Banner banner) {
   if (GameObject* o = shown.object.get()) o->setActive(false);
 }
 
-std::vector<Rect> LocalAdProvider::controlsUnderAds(World& world) const {
+std::vector<Rect> LocalAdProvider::controlsUnderAds(World& world, const std::vector<Rect>& near) const {
   std::vector<Rect> out;
   if (const GuiSystem* gui = GuiSystem::of(world)) out = gui->controls();
   std::vector<const Canvas*> ads;
@@ -150,6 +178,10 @@ std::vector<Rect> LocalAdProvider::controlsUnderAds(World& world) const {
     const UiRect* r = o.getComponent<UiRect>();
     if (!r || ours(o)) return;
     const Rect area = r->screenRect();
+    // Only what could be covered needs the (dearer) look under the touch point.
+    if (!near.empty() && std::none_of(near.begin(), near.end(), [&](const Rect& n) { return overlaps(n, area); })) {
+      return;
+    }
     const Vec2 centre{area.x + area.width * 0.5f, area.y + area.height * 0.5f};
     for (const GameObject* top = UiTree::raycast(world, centre, ads); top;
          top = top->transform().parent() ? &top->transform().parent()->gameObject() : nullptr) {
@@ -168,38 +200,6 @@ std::vector<Rect> LocalAdProvider::controlsUnderAds(World& world) const {
   return out;
 }
 
-namespace {
-
-bool overlaps(const Rect& a, const Rect& b) {
-  return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
-}
-
-bool clearOf(const Rect& area, const std::vector<Rect>& controls) {
-  return std::none_of(controls.begin(), controls.end(), [&](const Rect& c) { return overlaps(area, c); });
-}
-
-// Where the close button may go, in order: inside the card's top-right corner, then the screen's corners.
-struct ClosePlace {
-  Vec2 anchor, pivot, position;
-};
-constexpr Vec2 kCardSize{720, 400};
-constexpr float kCloseSide = 64;
-constexpr std::array kClosePlaces{
-    ClosePlace{{0.5f, 0.5f}, {1, 1}, {kCardSize.x * 0.5f - 12, kCardSize.y * 0.5f - 12}},
-    ClosePlace{{1, 1}, {1, 1}, {-24, -24}},
-    ClosePlace{{0, 1}, {0, 1}, {24, -24}},
-    ClosePlace{{1, 0}, {1, 0}, {-24, 24}},
-    ClosePlace{{0, 0}, {0, 0}, {24, 24}},
-};
-
-Rect placeRect(const ClosePlace& p, Vec2 screen, float scale) {
-  const float side = kCloseSide * scale;
-  const Vec2 at{p.anchor.x * screen.x + p.position.x * scale, (1 - p.anchor.y) * screen.y - p.position.y * scale};
-  return {at.x - p.pivot.x * side, at.y - (1 - p.pivot.y) * side, side, side};
-}
-
-}  // namespace
-
 std::vector<Rect> LocalAdProvider::visibleBanners(World& world) const {
   std::vector<Rect> out;
   for (const auto& [banner, shown] : banners_) {
@@ -215,15 +215,23 @@ void LocalAdProvider::layOut(World& world) {
       std::any_of(banners_.begin(), banners_.end(), [](const auto& b) { return b.second.wanted && b.second.object; });
   GameObject* close = closeButton_.get();
   if (!anyBanner && !close) return;
-  const std::vector<Rect> controls = controlsUnderAds(world);
-  for (auto& [banner, shown] : banners_) {
-    if (GameObject* o = shown.object.get(); o && shown.wanted)
-      o->setActive(clearOf(slotRect(world, shown.view), controls));
-  }
-  if (!close) return;
   const Canvas* canvas = fullScreenLayer_ ? fullScreenLayer_->getComponent<Canvas>() : nullptr;
   const float scale = canvas ? canvas->scale() : 1.0f;
   const Vec2 screen{static_cast<float>(world.screenWidth()), static_cast<float>(world.screenHeight())};
+  std::vector<Rect> places;
+  for (const auto& [banner, shown] : banners_) {
+    if (shown.object && shown.wanted) places.push_back(slotRect(world, shown.view));
+  }
+  if (close) {
+    for (const ClosePlace& p : kClosePlaces) places.push_back(placeRect(p, screen, scale));
+  }
+  const std::vector<Rect> controls = controlsUnderAds(world, places);
+  for (auto& [banner, shown] : banners_) {
+    if (GameObject* o = shown.object.get(); o && shown.wanted) {
+      o->setActive(clearOf(slotRect(world, shown.view), controls));
+    }
+  }
+  if (!close) return;
   const ClosePlace* place = &kClosePlaces[0];
   for (const ClosePlace& p : kClosePlaces) {
     if (clearOf(placeRect(p, screen, scale), controls)) {

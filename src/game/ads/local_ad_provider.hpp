@@ -33,8 +33,9 @@ class LocalAdProvider : public AdProvider {
   // The banners on screen now (shown and clear of the controls), in GUI pixels.
   std::vector<Rect> visibleBanners(World& world) const;
   // Where the controls a touch can reach lie now, in GUI pixels, looking through the ads: the buttons and sliders
-  // of the retained GUI that are topmost at their centre, and the pads the game drew in its last frame.
-  std::vector<Rect> controlsUnderAds(World& world) const;
+  // of the retained GUI that are topmost at their centre, and the pads the game drew in its last frame. With `near`
+  // given, only the buttons and sliders that overlap one of its rectangles.
+  std::vector<Rect> controlsUnderAds(World& world, const std::vector<Rect>& near = {}) const;
   // Puts each shown banner in or out of sight and the close button in its corner (every frame; tests call it).
   void layOut(World& world);
 
