@@ -24,11 +24,12 @@ struct HouseAd {
   Color colour;
 };
 
-// What the game advertises: only what a player can reach in it today.
+// What the game advertises: only what a player can reach in it today. Opaque, so nothing under an ad shows
+// through its text.
 constexpr std::array kHouseAds{
-    HouseAd{"SNIPER: 20 LEVELS", "Can you clear the whole city?", Color{0.55f, 0.12f, 0.1f, 0.96f}},
-    HouseAd{"THE FIRING RANGE", "Six rifles. Try every one.", Color{0.12f, 0.3f, 0.5f, 0.96f}},
-    HouseAd{"BULLET CAM", "Ride the decisive shot to its target.", Color{0.35f, 0.28f, 0.08f, 0.96f}},
+    HouseAd{"SNIPER: 20 LEVELS", "Can you clear the whole city?", Color{0.55f, 0.12f, 0.1f, 1}},
+    HouseAd{"THE FIRING RANGE", "Six rifles. Try every one.", Color{0.12f, 0.3f, 0.5f, 1}},
+    HouseAd{"BULLET CAM", "Ride the decisive shot to its target.", Color{0.35f, 0.28f, 0.08f, 1}},
 };
 
 constexpr Vec2 kStandardBanner{320, 50};
