@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/hud/user_interface.hpp"
+#include "game/state/level_table.hpp"
 #include "game/state/mission_table.hpp"
 #include "game/state/scene_list.hpp"
 #include "platform/core/engine.hpp"
@@ -57,6 +58,21 @@ TEST(ShippedContentTest, EveryLevelSceneHasALevelControllerOrSaysItIsNotBuilt) {
       }
     }
     EXPECT_EQ(found, 1) << name;
+    Registry::get().resetStatics();
+  }
+}
+
+TEST(ShippedContentTest, TheLevelTableKnowsWhichLevelsAreBuilt) {
+  // The level select's notes and the loading screen's ad follow the table: a scene that lands flips its row.
+  ContentLibrary lib(SNIPER_CONTENT_DIR);
+  for (int n = 1; n <= kCampaignLevelCount; ++n) {
+    World world;
+    lib.loadScene(world, sceneNameAt(campaignBuildIndex(n)));
+    bool standIn = false;
+    for (GameObject* o : world.sceneObjects()) {
+      for (const auto& c : o->components()) standIn |= c->typeInfo() && c->typeInfo()->name == "LevelNotBuilt";
+    }
+    EXPECT_EQ(campaignLevelBuilt(n), !standIn) << "campaign level " << n;
     Registry::get().resetStatics();
   }
 }
