@@ -52,8 +52,17 @@ class FileChecker final : public LoadContext {
   }
 
   void checkPrefab(const Json& doc) {
+    if (doc.is_object() && doc.size() == 1 && doc.contains("objects")) {
+      // A prefab of several objects: built under a holder, as the loader does.
+      if (!doc["objects"].is_array()) return problem("", "\"objects\" must be an array");
+      isObjectSet_ = true;
+      GameObject& holder = world_.createDetached(fs::path(label_).stem().string(), nullptr);
+      roots_.push_back(&holder);
+      for (const Json& node : doc["objects"]) build(node, &holder);
+      return resolve();
+    }
     if (!doc.is_object() || !doc.contains("root") || doc.size() != 1) {
-      return problem("", "a prefab must be {\"root\": object}");
+      return problem("", "a prefab must be {\"root\": object} or {\"objects\": [object, ...]}");
     }
     build(doc["root"], nullptr);
     resolve();
@@ -105,14 +114,26 @@ class FileChecker final : public LoadContext {
       }
       if (!node["prefab"].is_string()) return problem("\"prefab\" must be a name");
       const std::string prefabName = node["prefab"].get<std::string>();
+      const GameObject* templ = nullptr;
       try {
-        obj = &world_.cloneDetached(lib_.prefab(world_, prefabName), parent);
+        templ = &lib_.prefab(world_, prefabName);
       } catch (const ContentError& e) {
         return problem("prefab '" + prefabName + "': " + reason(e));
       }
+      if (world_.templateIsObjectSet(prefabName)) {
+        context_ = parentContext;
+        return buildObjectSet(node, prefabName, *templ, parent);
+      }
+      obj = &world_.cloneDetached(*templ, parent);
       if (!parent) roots_.push_back(obj);
       applyObjectKeys(*obj, node);
-      if (node.contains("overrides")) applyOverrides(*obj, node["overrides"]);
+      if (node.contains("overrides")) {
+        applyOverrides(node["overrides"], [obj](const std::string& path) -> GameObject* {
+          if (path.empty() || path == ".") return obj;
+          Transform* t = obj->transform().find(path);
+          return t ? &t->gameObject() : nullptr;
+        });
+      }
     } else {
       context_ = child(parentContext, name.empty() ? "?" : name);
       for (const auto& [key, v] : node.items()) {
@@ -134,6 +155,34 @@ class FileChecker final : public LoadContext {
         for (const Json& c : node["children"]) build(c, obj);
       }
     }
+  }
+
+  // The objects of a prefab of several objects, side by side where the node stands; see scene_loader.hpp.
+  void buildObjectSet(const Json& node, const std::string& prefabName, const GameObject& holder, GameObject* parent) {
+    for (const auto& [k, v] : node.items()) {
+      if (!isOneOf(k, {"prefab", "overrides"})) {
+        problem(child(context_, prefabName), "unknown key '" + k + "': '" + prefabName +
+                                                 "' is a prefab of several objects, which takes only \"overrides\"");
+      }
+    }
+    if (isPrefab_ && !isObjectSet_ && !parent) {
+      return problem(prefabName, "the root of a prefab cannot be '" + prefabName + "', a prefab of several objects");
+    }
+    std::vector<const GameObject*> originals;
+    for (const Transform* t : holder.transform().children()) originals.push_back(&t->gameObject());
+    const std::vector<GameObject*> copies = world_.cloneDetached(originals, parent);
+    if (!parent) roots_.insert(roots_.end(), copies.begin(), copies.end());
+    if (!node.contains("overrides")) return;
+    applyOverrides(node["overrides"], [&copies](const std::string& path) -> GameObject* {
+      const std::string_view p = path;
+      const size_t slash = p.find('/');
+      for (GameObject* c : copies) {
+        if (c->name() != p.substr(0, slash)) continue;
+        if (slash == std::string_view::npos) return c;
+        if (Transform* t = c->transform().find(p.substr(slash + 1))) return &t->gameObject();
+      }
+      return nullptr;
+    });
   }
 
   template <class T>
@@ -215,21 +264,18 @@ class FileChecker final : public LoadContext {
     }
   }
 
-  void applyOverrides(GameObject& instance, const Json& overrides) {
+  // `at` finds the object an override's path names (null: none).
+  void applyOverrides(const Json& overrides, const std::function<GameObject*(const std::string&)>& at) {
     if (!overrides.is_object()) return problem("\"overrides\" must map paths to changes");
     const std::string instanceContext = context_;
     for (const auto& [path, change] : overrides.items()) {
       context_ = instanceContext;
-      GameObject* target = &instance;
-      if (!path.empty() && path != ".") {
-        Transform* t = instance.transform().find(path);
-        if (!t) {
-          problem("override of a missing object '" + path + "'");
-          continue;
-        }
-        target = &t->gameObject();
-        context_ = instanceContext + "/" + path;
+      GameObject* target = at(path);
+      if (!target) {
+        problem("override of a missing object '" + path + "'");
+        continue;
       }
+      if (!path.empty() && path != ".") context_ = child(instanceContext, path);
       if (!change.is_object()) {
         problem("an override must be an object");
         continue;
@@ -266,7 +312,8 @@ class FileChecker final : public LoadContext {
 
   void resolve() {
     for (auto& d : deferred_) {
-      GameObject* target = findReferenced(roots_, isPrefab_, d.path);
+      const bool holder = isObjectSet_ && (d.path.empty() || d.path == ".");  // see buildObjectSet
+      GameObject* target = holder ? nullptr : findReferenced(roots_, isPrefab_, d.path);
       if (!target) {
         problem(d.context, (d.field.empty() ? "" : d.field + ": ") + "no object at path '" + d.path + "'");
         continue;
@@ -284,6 +331,7 @@ class FileChecker final : public LoadContext {
   World& world_;
   std::string label_;
   bool isPrefab_;
+  bool isObjectSet_ = false;
   std::vector<std::string>& problems_;
   std::string context_;
   std::string field_;

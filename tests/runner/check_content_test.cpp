@@ -148,7 +148,8 @@ TEST_F(PlantedContentTest, ARenamedEscapeTargetOrAMissingObjectLookedUpByNameIsO
         {"Level1", "{\"ref\": \"Soldier\"}", "{\"ref\": \"Agent\"}"}},
        "[Level1.json] 'Escape Point': EndPoint: the escape target 'Soldier' is not in the scene"},
       {"no FirePosition1",
-       {{"Level3", "{\"name\": \"FirePosition1\", \"position\": [18, 23.3, -7.6]},", ""}},
+       {{"Level3", "\"Player Spawn/Player\": {\"active\": false},",
+         "\"Player Spawn/Player\": {\"active\": false}, \"Player Spawn/FirePosition1\": {\"name\": \"Aim\"},"}},
        "[Level3.json] 'GamePlay/Drone': DroneAttack: looks up the object \"FirePosition1\", which the scene does not "
        "hold"},
       {"no escape point",
@@ -182,7 +183,8 @@ TEST_F(PlantedContentTest, EveryPlantedSetUpMistakeIsReportedInOnePass) {
       {"Level2", "[[8.6, 0.16, 116], [9.6, 0.16, 122],", "[[10.2, 0.16, 135], [9.6, 0.16, 137],"},
       // No music source for the start manager, no second fire position for the drone's bullets.
       {"Level3", "{\"name\": \"soundController\",", "{\"name\": \"Music\","},
-      {"Level3", "{\"name\": \"FirePosition2\",", "{\"name\": \"Fire Position 2\","},
+      {"Level3", "\"Player Spawn/Player\": {\"active\": false},",
+       "\"Player Spawn/Player\": {\"active\": false}, \"Player Spawn/FirePosition2\": {\"name\": \"Aim\"},"},
       // The range: the zoom dial without a mission start manager, the slider beside the scope button.
       {"Range", "\"HUD/ScopeButton\": {\"active\": false}",
        "\"HUD/ScopeButton\": {\"active\": true}, \"Zoom Dial\": {\"active\": true}"},
@@ -216,6 +218,30 @@ TEST_F(PlantedContentTest, TheZoomSliderNeverSharesASceneWithTheZoomPad) {
   EXPECT_EQ(checkContent(dir.string()),
             std::vector<std::string>{"[Range.json] 'Player/HUD/Zoom Slider': GunZoom: the zoom slider is on beside the "
                                      "zoom pad (touchZoom of 'Player')"});
+}
+
+TEST_F(CheckContentTest, APrefabOfSeveralObjectsIsCheckedAsTheLoaderPlacesIt) {
+  write("prefabs/post.json", R"({"objects": [
+    {"name": "Post", "children": [{"name": "Mark", "components": [{"type": "Button"}]}]},
+    {"name": "Lamp", "components": [{"type": "Button", "onClick": [
+       {"target": {"ref": "Post/Mark"}, "component": "Button", "op": "setInteractable"}]}]}]})");
+  write("prefabs/selfish.json", R"({"objects": [{"name": "A", "components": [{"type": "Button", "onClick": [
+       {"target": {"ref": "."}, "component": "Button", "op": "setInteractable"}]}]}]})");
+  write("scenes/Street.json", R"({"objects": [
+    {"prefab": "post", "name": "Post 2", "overrides": {"Post/Gate": {"active": false}, "Lamp": {"active": false}}},
+    {"name": "Menu", "components": [
+      {"type": "Button", "onClick": [{"target": {"ref": "Lamp"}, "component": "Button", "op": "setInteractable"}]}]}
+  ]})");
+  const std::vector<std::string> problems = checkContent(dir.string());
+  std::ostringstream all;
+  for (const auto& p : problems) all << p << "\n";
+  const char* expected[] = {
+      "[selfish.json] 'A': onClick: no object at path '.'",
+      "[Street.json] 'post': unknown key 'name': 'post' is a prefab of several objects",
+      "[Street.json] '': override of a missing object 'Post/Gate'",
+  };
+  for (const char* e : expected) EXPECT_NE(all.str().find(e), std::string::npos) << e << "\nin:\n" << all.str();
+  EXPECT_EQ(problems.size(), std::size(expected)) << all.str();
 }
 
 TEST_F(CheckContentTest, TheShippedContentIsSound) {

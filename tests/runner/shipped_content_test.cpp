@@ -1,8 +1,12 @@
 // Every scene and prefab that ships loads: JSON, component types, fields, operations and references all resolve.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
+#include "game/hud/user_interface.hpp"
+#include "game/state/level_table.hpp"
+#include "game/state/mission_table.hpp"
 #include "game/state/scene_list.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_loader.hpp"
@@ -58,6 +62,21 @@ TEST(ShippedContentTest, EveryLevelSceneHasALevelControllerOrSaysItIsNotBuilt) {
   }
 }
 
+TEST(ShippedContentTest, TheLevelTableKnowsWhichLevelsAreBuilt) {
+  // The level select's notes and the loading screen's ad follow the table: a scene that lands flips its row.
+  ContentLibrary lib(SNIPER_CONTENT_DIR);
+  for (int n = 1; n <= kCampaignLevelCount; ++n) {
+    World world;
+    lib.loadScene(world, sceneNameAt(campaignBuildIndex(n)));
+    bool standIn = false;
+    for (GameObject* o : world.sceneObjects()) {
+      for (const auto& c : o->components()) standIn |= c->typeInfo() && c->typeInfo()->name == "LevelNotBuilt";
+    }
+    EXPECT_EQ(campaignLevelBuilt(n), !standIn) << "campaign level " << n;
+    Registry::get().resetStatics();
+  }
+}
+
 TEST(ShippedContentTest, TheCampaignMenuOpensTheMissionMenuAndItsCampaignButtonComesBack) {
   ContentLibrary lib(SNIPER_CONTENT_DIR);
   World world;
@@ -78,6 +97,48 @@ TEST(ShippedContentTest, TheCampaignMenuOpensTheMissionMenuAndItsCampaignButtonC
   press("UI/Menu Buttons/Campaign");
   EXPECT_EQ(world.activeSceneName(), kMenuScene);
   Registry::get().resetStatics();
+}
+
+// What a character looks like: each drawn part of the body (below "Hips", leaving out what a scene hangs on the
+// root) by its path, with its material.
+std::map<std::string, std::string> looks(const GameObject& root) {
+  std::map<std::string, std::string> out;
+  const std::string body = root.path() + "/Hips/";
+  root.visit(true, [&](const GameObject& o) {
+    if (!o.path().starts_with(body)) return true;
+    for (const auto& c : o.components()) {
+      if (c->typeInfo() && c->typeInfo()->name == "MeshRenderer") {
+        out[o.path().substr(body.size())] = c->typeInfo()->findField("material")->save(*c).dump();
+      }
+    }
+    return true;
+  });
+  return out;
+}
+
+TEST(ShippedContentTest, TheMissionMapShowsEachBuiltMissionsTargetAsHeLooksInHisLevel) {
+  ContentLibrary lib(SNIPER_CONTENT_DIR);
+  int compared = 0;
+  for (const Mission& m : missions()) {
+    if (m.mapTarget.empty()) continue;
+    SCOPED_TRACE(m.number);
+    World level;
+    lib.loadScene(level, std::string(m.scene));
+    auto* ui = level.findObjectOfType<UserInterface>();
+    Registry::get().resetStatics();
+    if (!ui) continue;  // the mission's level is not built yet
+    ASSERT_NE(ui->boosGO.get(), nullptr);
+    World menu;
+    lib.loadScene(menu, kMissionMenuScene);
+    GameObject* figure = menu.find(std::string(m.mapTarget) + "/Figure");
+    ASSERT_NE(figure, nullptr);
+    const auto target = looks(*ui->boosGO);
+    EXPECT_FALSE(target.empty());
+    EXPECT_EQ(looks(*figure), target);
+    Registry::get().resetStatics();
+    ++compared;
+  }
+  EXPECT_EQ(compared, 3);  // missions 1, 2 and 3
 }
 
 }  // namespace

@@ -10,24 +10,10 @@ stands at the south end (its roof at y = 18); the street is the level's stage.
 """
 import random
 
-from content_kit import material, node, parse_args, r, write
+from content_kit import node, parse_args, write
+from place_kit import box, car, lamp, mat, prim, street_tree
 
 rng = random.Random(20261223)
-
-
-def mat(shader="lit", color=(1, 1, 1, 1), texture=None, world_uv=None, top=None, emission=None, specular=None):
-    return material(shader, color, specular=specular, texture=texture, world_uv=world_uv, emission=emission, top=top)
-
-
-def prim(name, mesh, pos, scale, material, rot=None, collider=False, tag=None):
-    comps = [{"type": "MeshRenderer", "mesh": mesh, "material": material}]
-    if collider:
-        comps.append({"type": "BoxCollider"})
-    return node(name, pos=r(list(pos), 3), rot=rot, scale=r(list(scale), 3), components=comps, tag=tag)
-
-
-def box(name, pos, size, material, tag=None, collider=True, rot=None):
-    return prim(name, "box", pos, size, material, rot=rot, collider=collider, tag=tag)
 
 
 FACADES = [
@@ -42,7 +28,7 @@ def building(name, x, z, w, d, h):
     tint = rng.uniform(0.9, 1.05)
     col = tuple(min(1, c * tint) for c in col[:3]) + (1,)
     b = box(name, (x, h / 2, z), (w, h, d), mat(color=col, texture=tex, world_uv=4 if tex != "brick" else 3,
-                                                top="concrete"), tag="scene")
+                                                top="concrete"))
     children = []
     # A roof rim, rooftop boxes and a water tank on some.
     children.append(prim("Rim", "box", (0, 0.5 + 0.3 / h, 0), (1.02, 0.6 / h, 1.02),
@@ -61,47 +47,13 @@ def building(name, x, z, w, d, h):
     return b, awning
 
 
-def capsule_collider(radius, height):
-    return {"type": "CapsuleCollider", "radius": radius, "height": r(height), "center": r([0, height / 2, 0])}
+# Parked cars take their colours from this list, in the order the street's draws pick them.
+CAR_COLOURS = [(0.75, 0.1, 0.1, 1), (0.1, 0.2, 0.55, 1), (0.85, 0.85, 0.88, 1), (0.12, 0.12, 0.13, 1),
+               (0.9, 0.7, 0.1, 1), (0.3, 0.45, 0.35, 1)]
 
 
 def street_lamp(name, x, z, facing):
-    return node(name, pos=[x, 0, z], tag="scene", components=[capsule_collider(0.15, 6)], children=[
-        prim("Pole", "cylinder", (0, 3, 0), (0.18, 3, 0.18), mat(color=(0.2, 0.22, 0.24, 1), specular=0.5)),
-        prim("Arm", "box", (facing * 0.8, 6, 0), (1.6, 0.12, 0.12), mat(color=(0.2, 0.22, 0.24, 1))),
-        prim("Lamp", "sphere", (facing * 1.5, 5.9, 0), (0.45, 0.3, 0.45), mat(shader="unlit", color=(1, 0.95, 0.8, 1))),
-    ])
-
-
-def tree(name, x, z):
-    h = rng.uniform(4, 6)
-    return node(name, pos=[x, 0, z], tag="scene", components=[capsule_collider(0.3, h)], children=[
-        prim("Trunk", "cylinder", (0, h / 2, 0), (0.35, h / 2, 0.35), mat(color=(0.4, 0.28, 0.18, 1), texture="noise")),
-        prim("Crown", "sphere", (0, h + 1.2, 0), (3.2, 2.8, 3.2),
-             mat(color=(0.28, 0.5, 0.22, 1), texture="grass", world_uv=2)),
-        prim("Crown2", "sphere", (0.8, h + 0.4, 0.5), (2.2, 2.0, 2.2),
-             mat(color=(0.32, 0.55, 0.25, 1), texture="grass", world_uv=2)),
-    ])
-
-
-def car(name, x, z, yaw):
-    colour = rng.choice([(0.75, 0.1, 0.1, 1), (0.1, 0.2, 0.55, 1), (0.85, 0.85, 0.88, 1), (0.12, 0.12, 0.13, 1),
-                         (0.9, 0.7, 0.1, 1), (0.3, 0.45, 0.35, 1)])
-    paint = mat(color=colour, specular=0.9)
-    glass = mat(shader="lit", color=(0.15, 0.2, 0.25, 1), specular=1.0)
-    wheel = mat(color=(0.08, 0.08, 0.08, 1))
-    children = [
-        prim("Body", "box", (0, 0.75, 0), (1.9, 0.8, 4.4), paint),
-        prim("Cabin", "box", (0, 1.45, -0.2), (1.7, 0.65, 2.3), glass),
-        prim("Roof", "box", (0, 1.8, -0.2), (1.72, 0.08, 2.1), paint),
-    ]
-    for i, (wx, wz) in enumerate([(-0.95, 1.4), (0.95, 1.4), (-0.95, -1.4), (0.95, -1.4)]):
-        children.append(prim("Wheel%d" % i, "cylinder", (wx, 0.38, wz), (0.7, 0.14, 0.7), wheel, rot=[0, 0, 90]))
-    headlight = mat(shader="unlit", color=(1, 1, 0.9, 1))
-    children.append(prim("LightL", "box", (-0.6, 0.8, 2.21), (0.35, 0.18, 0.02), headlight))
-    children.append(prim("LightR", "box", (0.6, 0.8, 2.21), (0.35, 0.18, 0.02), headlight))
-    return node(name, pos=[x, 0, z], rot=[0, yaw, 0], tag="scene", children=children,
-                components=[{"type": "BoxCollider", "size": [1.9, 1.6, 4.4], "center": [0, 0.8, 0]}])
+    return lamp(name, x, z, facing, glow=(1, 0.95, 0.8, 1), arm_specular=None)
 
 
 def main():
@@ -164,11 +116,11 @@ def main():
         objects.append(street_lamp("Lamp %d" % (2 * i), -7.6, z + 5, 1))
         objects.append(street_lamp("Lamp %d" % (2 * i + 1), 7.6, z + 17, -1))
     for i, z in enumerate(range(8, 220, 30)):
-        objects.append(tree("Tree %d" % (2 * i), -10.5, z))
-        objects.append(tree("Tree %d" % (2 * i + 1), 10.5, z + 14))
+        objects.append(street_tree(rng, "Tree %d" % (2 * i), -10.5, z))
+        objects.append(street_tree(rng, "Tree %d" % (2 * i + 1), 10.5, z + 14))
     for i, z in enumerate([20, 34, 61, 128, 150, 176, 199]):
         side = -1 if i % 2 == 0 else 1
-        objects.append(car("Parked Car %d" % i, side * 5.6, z, 0 if side < 0 else 180))
+        objects.append(car("Parked Car %d" % i, side * 5.6, z, 0 if side < 0 else 180, rng.choice(CAR_COLOURS)))
     # The player's building: the rooftop at the south end, looking north up the street.
     objects.append(box("Sniper Building", (0, 9, -42), (26, 18, 18),
                        mat(color=(0.7, 0.66, 0.6, 1), texture="brick", world_uv=3, top="concrete"), tag="scene"))

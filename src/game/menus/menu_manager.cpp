@@ -145,6 +145,11 @@ void Menu_Manager::MissionMenu() {
   world().loadScene(kMissionMenuScene);
 }
 
+void Menu_Manager::FiringRange() {
+  click();
+  world().loadScene(kRangeScene);
+}
+
 void Menu_Manager::level(int n) {
   // A campaign level, not a mission: it plays the stored level and moves the campaign on.
   UserInterface::missionRun = false;
@@ -185,6 +190,7 @@ SNIPER_BIND(Menu_Manager) {
       .op("MusicOff", &Menu_Manager::MusicOff)
       .op("startlevel", &Menu_Manager::startlevel)
       .op("MissionMenu", &Menu_Manager::MissionMenu)
+      .op("FiringRange", &Menu_Manager::FiringRange)
       .op("level1", &Menu_Manager::level1)
       .op("level2", &Menu_Manager::level2)
       .op("level3", &Menu_Manager::level3)

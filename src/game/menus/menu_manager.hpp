@@ -2,7 +2,7 @@
 // confirmation, loading), shows the coin balance, opens the store and privacy pages, toggles the menu music, and
 // starts a campaign level by writing its number and showing the loading panel. The music toggle is remembered in
 // the saved settings ("MenuMusicOff"). The back key steps back from the level select, the settings and the quit
-// confirmation to the main menu. The MISSIONS button opens the mission menu.
+// confirmation to the main menu. The MISSIONS button opens the mission menu, the FIRING RANGE button the range.
 #pragma once
 
 #include <vector>
@@ -45,6 +45,8 @@ class Menu_Manager : public Component {
   void MusicOff();
   // Opens the mission menu, with its rifle shop and sound settings.
   void MissionMenu();
+  // Opens the firing range, to try the six rifles.
+  void FiringRange();
   // The level buttons: write the campaign level number, then startlevel.
   void level1() { level(1); }
   void level2() { level(2); }

@@ -9,6 +9,7 @@ target_sources(sniper_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/menu_manager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_tyre.cpp
   ${CMAKE_CURRENT_LIST_DIR}/newest_level_page.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/range_exit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scroll_rect_snap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/unlocking.cpp
 )

@@ -83,10 +83,9 @@ void EndPoint::checkSetup(SetupReport& report) const {
       continue;
     }
     const PathMover* mover = o->getComponentInParent<PathMover>();
-    const WaypointPath* route = mover ? mover->path.get() : nullptr;
-    const std::vector<Vec3> points = route ? route->waypoints() : std::vector<Vec3>{};
+    const std::vector<Vec3> points = mover ? mover->waypoints() : std::vector<Vec3>{};
     if (points.empty()) {
-      report.problem(*this, "the escape target '" + target + "' walks no route (a PathMover with a path)");
+      report.problem(*this, "the escape target '" + target + "' walks no route (a PathMover with a path or a route)");
       continue;
     }
     if (const float end = glm::length(points.back() - here); end >= rule->radius) {

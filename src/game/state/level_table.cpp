@@ -11,30 +11,31 @@ namespace sniper {
 namespace {
 
 // Scenes the game never names (reached by index only) carry the build's own "LevelN" names. The completion flag
-// is the number of the scene played, up to 10: the later scenes share the last flag.
+// is the number of the scene played, up to 10: the later scenes share the last flag. A scene that is built has its
+// "built" flipped when it lands (a test holds the column to the scenes).
 // clang-format off
 constexpr std::array<CampaignLevel, kCampaignLevelCount> kLevels = {{
-//   N  build  scene      target  lock key      flag  delay  sound waits  alarm on failure  logs kills
-    {1,   3,  "Level2",   1000,  "Level3Lock",   2,    0,    true,        false,            true},
-    {2,   2,  "Level1",   1000,  "Level2Lock",   1,    1,    false,       false,            false},
-    {3,   8,  "Level7",   1000,  "Level8Lock",   7,    0,    true,        false,            false},
-    {4,   5,  "Level4",   1000,  "Level5Lock",   4,    0,    true,        false,            false},
-    {5,   4,  "Level3",   1000,  "Level4Lock",   3,    0,    true,        true,             false},
-    {6,   9,  "Level8",   1000,  "Level9Lock",   8,    0,    true,        false,            false},
-    {7,   6,  "Level5",   1000,  "Level6Lock",   5,    0,    true,        false,            false},
-    {8,  10,  "Level9",   2000,  "Level10Lock",  9,    0,    true,        false,            false},
-    {9,   7,  "Level6",   1000,  "Level7Lock",   6,    0,    true,        false,            false},
-    {10, 12,  "Level11",  1000,  "",            10,    0,    false,       false,            false},
-    {11, 11,  "Level10",  2000,  "",            10,    0,    false,       false,            false},
-    {12, 13,  "Level12",  3000,  "",            10,    0,    false,       false,            false},
-    {13, 14,  "Level13",  1000,  "",            10,    0,    false,       false,            false},
-    {14, 15,  "Level14",  2000,  "",            10,    0,    false,       false,            false},
-    {15, 16,  "Level15",  1000,  "",            10,    0,    false,       false,            false},
-    {16, 17,  "Level16",  1000,  "",            10,    0,    false,       false,            false},
-    {17, 18,  "Level17",  2000,  "",            10,    0,    false,       false,            false},
-    {18, 19,  "Level18",  2000,  "",            10,    0,    false,       false,            false},
-    {19, 20,  "Level19",  1000,  "",            10,    0,    false,       false,            false},
-    {20, 21,  "Level20",  1000,  "",            10,    0,    false,       false,            false},
+//   N  build  scene      target  lock key      flag  delay  sound waits  alarm on failure  logs kills  built
+    {1,   3,  "Level2",   1000,  "Level3Lock",   2,    0,    true,        false,            true,        true},
+    {2,   2,  "Level1",   1000,  "Level2Lock",   1,    1,    false,       false,            false,       true},
+    {3,   8,  "Level7",   1000,  "Level8Lock",   7,    0,    true,        false,            false,       false},
+    {4,   5,  "Level4",   1000,  "Level5Lock",   4,    0,    true,        false,            false,       false},
+    {5,   4,  "Level3",   1000,  "Level4Lock",   3,    0,    true,        true,             false,       true},
+    {6,   9,  "Level8",   1000,  "Level9Lock",   8,    0,    true,        false,            false,       false},
+    {7,   6,  "Level5",   1000,  "Level6Lock",   5,    0,    true,        false,            false,       false},
+    {8,  10,  "Level9",   2000,  "Level10Lock",  9,    0,    true,        false,            false,       false},
+    {9,   7,  "Level6",   1000,  "Level7Lock",   6,    0,    true,        false,            false,       false},
+    {10, 12,  "Level11",  1000,  "",            10,    0,    false,       false,            false,       false},
+    {11, 11,  "Level10",  2000,  "",            10,    0,    false,       false,            false,       false},
+    {12, 13,  "Level12",  3000,  "",            10,    0,    false,       false,            false,       false},
+    {13, 14,  "Level13",  1000,  "",            10,    0,    false,       false,            false,       false},
+    {14, 15,  "Level14",  2000,  "",            10,    0,    false,       false,            false,       false},
+    {15, 16,  "Level15",  1000,  "",            10,    0,    false,       false,            false,       false},
+    {16, 17,  "Level16",  1000,  "",            10,    0,    false,       false,            false,       false},
+    {17, 18,  "Level17",  2000,  "",            10,    0,    false,       false,            false,       false},
+    {18, 19,  "Level18",  2000,  "",            10,    0,    false,       false,            false,       false},
+    {19, 20,  "Level19",  1000,  "",            10,    0,    false,       false,            false,       false},
+    {20, 21,  "Level20",  1000,  "",            10,    0,    false,       false,            false,       false},
 }};
 // clang-format on
 
@@ -53,6 +54,11 @@ const CampaignLevel* campaignLevel(int number) {
 int campaignBuildIndex(int number) {
   const CampaignLevel* l = campaignLevel(number);
   return l ? l->buildIndex : -1;
+}
+
+bool campaignLevelBuilt(int number) {
+  const CampaignLevel* l = campaignLevel(number);
+  return l && l->built;
 }
 
 Progression applyCampaignProgression(KeyValueStore& prefs) {

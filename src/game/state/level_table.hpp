@@ -22,6 +22,7 @@ struct CampaignLevel {
   bool completionSoundWaits;   // the jingle comes a second into completion, over the death, not at once
   bool alarmOnFailure;         // a failure raises the alarm before the failed panel shows
   bool logsScoredKills;        // every scored kill writes a console line
+  bool built;                  // its scene is built, not the stand-in that says it is not (LevelNotBuilt)
 };
 
 inline constexpr int kCampaignLevelCount = 20;
@@ -30,6 +31,8 @@ inline constexpr int kCampaignLevelCount = 20;
 const CampaignLevel* campaignLevel(int number);
 // Build index to load for a campaign level number, or -1 for none.
 int campaignBuildIndex(int number);
+// The level with that number has its scene built.
+bool campaignLevelBuilt(int number);
 
 // What the progression rule did.
 enum class Progression { FirstLevelCompleted, NextLevelUnlocked, Replay };

@@ -7,7 +7,11 @@
 
 namespace sniper {
 
-void LoadingNew::start() { AdFacade::current().showInterstitial(); }
+// A level whose scene is not built yet opens at once on its notice, with no full-screen ad before it.
+void LoadingNew::start() {
+  const CampaignLevel* level = campaignLevel(world().prefs().getInt(saved::kNewLevels));
+  if (!level || level->built) AdFacade::current().showInterstitial();
+}
 
 void LoadingNew::update() {
   if (currentamount < 100) {

@@ -13,5 +13,7 @@ inline constexpr const char* kSplashScene = "Splash";
 inline constexpr const char* kMenuScene = "Menu";
 inline constexpr const char* kMissionMenuScene = "MissionMenu";
 inline constexpr int kMissionMenuBuildIndex = 22;
+// The firing range is not in the build order: the campaign menu loads it by name.
+inline constexpr const char* kRangeScene = "Range";
 
 }  // namespace sniper

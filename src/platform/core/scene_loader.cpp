@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/core/diag.hpp"
@@ -159,8 +160,8 @@ Json parseContentDocument(std::string_view label, std::string_view text) {
 
 class ContentLibrary::Builder final : public LoadContext {
  public:
-  Builder(ContentLibrary& lib, World& world, std::string label, bool isPrefab)
-      : lib_(lib), world_(world), label_(std::move(label)), isPrefab_(isPrefab) {}
+  Builder(ContentLibrary& lib, World& world, std::string label, bool isPrefab, bool isObjectSet = false)
+      : lib_(lib), world_(world), label_(std::move(label)), isPrefab_(isPrefab), isObjectSet_(isObjectSet) {}
 
   ~Builder() override {
     if (!committed_) {
@@ -169,16 +170,28 @@ class ContentLibrary::Builder final : public LoadContext {
     }
   }
 
+  // One node of a scene's "objects" (one root, or several for a prefab of several objects), or a prefab's root.
   GameObject& buildRoot(const Json& node) {
-    GameObject& o = build(node, nullptr);
-    roots_.push_back(&o);
-    return o;
+    build(node, nullptr);
+    return *roots_.back();
+  }
+
+  // A prefab of several objects: they are built as the children of one holder, `name`, which is the template; the
+  // holder itself is never copied into a scene.
+  GameObject& buildObjectSet(const std::string& name, const Json& objects) {
+    if (!objects.is_array()) fail("\"objects\" must be an array");
+    GameObject& holder = world_.createDetached(name, nullptr);
+    noteCreated(holder, nullptr);
+    for (const Json& node : objects) build(node, &holder);
+    return holder;
   }
 
   void resolve() {
     for (auto& d : deferred_) {
       context_ = d.context;
-      GameObject* target = findReferenced(roots_, isPrefab_, d.path, &world_);
+      // A prefab of several objects has no root of its own: its paths start at one of its objects.
+      const bool holder = isObjectSet_ && (d.path.empty() || d.path == ".");
+      GameObject* target = holder ? nullptr : findReferenced(roots_, isPrefab_, d.path, &world_);
       if (!target) fail("no object at path '" + d.path + "'");
       try {
         d.assign(*target);
@@ -201,7 +214,15 @@ class ContentLibrary::Builder final : public LoadContext {
     deferred_.push_back(pendingReference(reference, std::move(assign), context_, field_));
   }
 
-  GameObject& templateObject(std::string_view name) override { return lib_.prefab(world_, name); }
+  GameObject& templateObject(std::string_view name) override {
+    GameObject& t = lib_.prefab(world_, name);
+    if (world_.templateIsObjectSet(name)) {
+      throw ContentError("'" + std::string(name) +
+                         "' is a prefab of several objects, which a scene places but "
+                         "nothing can spawn");
+    }
+    return t;
+  }
 
  private:
   std::string childContext(const std::string& parentContext, const std::string& name) const {
@@ -234,7 +255,7 @@ class ContentLibrary::Builder final : public LoadContext {
     return below + 1;
   }
 
-  GameObject& build(const Json& node, GameObject* parent) {
+  void build(const Json& node, GameObject* parent) {
     const std::string parentContext = context_;
     if (!node.is_object()) fail("an object must be a JSON object, got " + describeJson(node));
     const NestingLevel level(lib_.nesting_, 1);
@@ -262,15 +283,27 @@ class ContentLibrary::Builder final : public LoadContext {
         context_ = childContext(parentContext, nameOr(node, prefabName));
         fail(std::string("prefab '") + prefabName + "': " + e.what());
       }
-      if (lib_.nesting_ - 1 + height(templ->transform()) > kMaxObjectDepth) {
+      if (lib_.nesting_ - 1 + height(templ->transform()) - (world_.templateIsObjectSet(prefabName) ? 1 : 0) >
+          kMaxObjectDepth) {
         context_ = childContext(parentContext, nameOr(node, prefabName));
         fail(tooDeep());
+      }
+      if (world_.templateIsObjectSet(prefabName)) {
+        buildObjectSetInstance(node, prefabName, *templ, parent);
+        context_ = parentContext;
+        return;
       }
       obj = &world_.cloneDetached(*templ, parent);
       noteCreated(*obj, parent);
       context_ = childContext(parentContext, nameOr(node, obj->name()));
       applyObjectKeys(*obj, node);
-      if (node.contains("overrides")) applyOverrides(*obj, node["overrides"]);
+      if (node.contains("overrides")) {
+        applyOverrides(node["overrides"], context_, [obj](const std::string& path) -> GameObject* {
+          if (path.empty() || path == ".") return obj;
+          Transform* t = obj->transform().find(path);
+          return t ? &t->gameObject() : nullptr;
+        });
+      }
     } else {
       for (const auto& [key, v] : node.items()) {
         if (!isOneOf(key,
@@ -295,13 +328,47 @@ class ContentLibrary::Builder final : public LoadContext {
       for (const Json& c : children) build(c, obj);
     }
     context_ = parentContext;
-    return *obj;
+  }
+
+  // The objects of a prefab of several objects, placed side by side where the node stands (each one a root of the
+  // scene, or a child of the node's parent). The node takes nothing but "overrides", whose paths start with the name
+  // of one of the objects.
+  void buildObjectSetInstance(const Json& node, const std::string& prefabName, const GameObject& holder,
+                              GameObject* parent) {
+    const std::string parentContext = context_;
+    for (const auto& [key, v] : node.items()) {
+      if (!isOneOf(key, {"prefab", "overrides"})) {
+        context_ = childContext(parentContext, prefabName);
+        fail("unknown key '" + key + "': '" + prefabName +
+             "' is a prefab of several objects, which takes only \"overrides\"");
+      }
+    }
+    if (isPrefab_ && !isObjectSet_ && !parent) {
+      context_ = prefabName;
+      fail("the root of a prefab cannot be '" + prefabName + "', a prefab of several objects");
+    }
+    std::vector<const GameObject*> originals;
+    for (const Transform* t : holder.transform().children()) originals.push_back(&t->gameObject());
+    const std::vector<GameObject*> copies = world_.cloneDetached(originals, parent);
+    for (GameObject* c : copies) noteCreated(*c, parent);
+    if (!node.contains("overrides")) return;
+    applyOverrides(node["overrides"], parentContext, [&copies](const std::string& path) -> GameObject* {
+      const std::string_view p = path;
+      const size_t slash = p.find('/');
+      const std::string_view first = p.substr(0, slash);
+      for (GameObject* c : copies) {
+        if (c->name() != first) continue;
+        if (slash == std::string_view::npos) return c;
+        if (Transform* t = c->transform().find(p.substr(slash + 1))) return &t->gameObject();
+      }
+      return nullptr;
+    });
   }
 
   void noteCreated(GameObject& obj, GameObject* parent) {
     if (parent) return;
     createdRoots_.push_back(&obj);
-    if (roots_.empty() && isPrefab_) roots_.push_back(&obj);
+    if (roots_.empty() || !isPrefab_) roots_.push_back(&obj);
   }
 
   void applyObjectKeys(GameObject& o, const Json& node) {
@@ -384,17 +451,15 @@ class ContentLibrary::Builder final : public LoadContext {
     }
   }
 
-  void applyOverrides(GameObject& instance, const Json& overrides) {
+  // `at` finds the object an override's path names; an override of "." (or "") changes the object at `instanceContext`.
+  void applyOverrides(const Json& overrides, const std::string& instanceContext,
+                      const std::function<GameObject*(const std::string&)>& at) {
+    context_ = instanceContext;
     if (!overrides.is_object()) fail("\"overrides\" must map paths to changes");
-    const std::string instanceContext = context_;
     for (const auto& [path, change] : overrides.items()) {
-      GameObject* target = &instance;
-      if (!path.empty() && path != ".") {
-        Transform* t = instance.transform().find(path);
-        if (!t) fail("override of a missing object '" + path + "'");
-        target = &t->gameObject();
-      }
-      context_ = target == &instance ? instanceContext : instanceContext + "/" + path;
+      GameObject* target = at(path);
+      if (!target) fail("override of a missing object '" + path + "'");
+      context_ = path.empty() || path == "." ? instanceContext : childContext(instanceContext, path);
       if (!change.is_object()) fail("an override must be an object");
       for (const auto& [key, v] : change.items()) {
         if (!isOneOf(key, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components"})) {
@@ -426,6 +491,7 @@ class ContentLibrary::Builder final : public LoadContext {
   World& world_;
   std::string label_;
   bool isPrefab_;
+  bool isObjectSet_;
   bool committed_ = false;
   std::string context_;
   std::string field_;
@@ -494,19 +560,20 @@ GameObject& ContentLibrary::prefab(World& world, std::string_view name) {
   if (!fs::is_regular_file(file, ec)) throw LocatedContentError("[" + label + "] no such prefab");
   const std::string text = readContentFile(file);
   const Json doc = parseContentDocument(label, text);
-  if (!doc.is_object() || !doc.contains("root") || doc.size() != 1) {
-    throw LocatedContentError("[" + label + "] a prefab must be {\"root\": object}");
+  const bool isSet = doc.is_object() && doc.size() == 1 && doc.contains("objects");
+  if (!doc.is_object() || doc.size() != 1 || !(doc.contains("root") || isSet)) {
+    throw LocatedContentError("[" + label + "] a prefab must be {\"root\": object} or {\"objects\": [object, ...]}");
   }
   loadingPrefabs_.emplace_back(name);
   struct Pop {
     std::vector<std::string>& v;
     ~Pop() { v.pop_back(); }
   } pop{loadingPrefabs_};
-  Builder b(*this, world, label, true);
-  GameObject& root = b.buildRoot(doc["root"]);
+  Builder b(*this, world, label, true, isSet);
+  GameObject& root = isSet ? b.buildObjectSet(std::string(name), doc["objects"]) : b.buildRoot(doc["root"]);
   b.resolve();
   b.commit();
-  return world.adoptTemplate(std::string(name), root);
+  return world.adoptTemplate(std::string(name), root, isSet);
 }
 
 namespace {

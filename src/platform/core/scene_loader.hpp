@@ -1,7 +1,7 @@
 // Scenes and prefabs from the JSON files under content/.
 //
 //   content/scenes/<Scene>.json   {"objects": [node, ...]}
-//   content/prefabs/<name>.json   {"root": node}
+//   content/prefabs/<name>.json   {"root": node}, or {"objects": [node, ...]} for a prefab of several objects
 //
 // A node is an object:
 //   {"name": "Player", "tag": "Player", "layer": 0, "active": true,
@@ -11,6 +11,10 @@
 //   {"prefab": "player_rig", "name": "Player", "position": [...],
 //    "overrides": {"Aim Camera": {"active": false, "components": {"Camera": {"fieldOfView": 40}}}},
 //    "components": [extra components on the root], "children": [extra children]}
+// A prefab of several objects is placed as {"prefab": "level_rig", "overrides": {"Player Spawn": {...}}}: its objects
+// stand side by side where the node stands (roots of the scene, or children of the node's parent) and keep their own
+// names; an override's path starts with the name of one of them, and so does a reference inside the prefab. Such a
+// prefab cannot be spawned ({"prefab": name} as a field value).
 // Field values follow field_traits.hpp. In a scene, {"ref": "A/B/C"} is a path from a root of the scene (or of a
 // surviving object); in a prefab it is relative to the prefab's root ("." is the root itself). Files may hold
 // // and /* */ comments.

@@ -71,7 +71,7 @@ void World::bringToLife(GameObject& root) {
   deliverActivation(root);
 }
 
-GameObject& World::adoptTemplate(std::string name, GameObject& root) {
+GameObject& World::adoptTemplate(std::string name, GameObject& root, bool objectSet) {
   std::vector<GameObject*> tree;
   root.visit(true, [&](const GameObject& o) {
     tree.push_back(const_cast<GameObject*>(&o));
@@ -86,8 +86,13 @@ GameObject& World::adoptTemplate(std::string name, GameObject& root) {
       objects_.erase(it);
     }
   }
+  if (objectSet) objectSetTemplates_.push_back(name);
   templateByName_[name] = &root;
   return root;
+}
+
+bool World::templateIsObjectSet(std::string_view name) const {
+  return std::find(objectSetTemplates_.begin(), objectSetTemplates_.end(), name) != objectSetTemplates_.end();
 }
 
 GameObject* World::findTemplate(std::string_view name) const {
@@ -138,6 +143,17 @@ GameObject& World::cloneDetached(const GameObject& original, GameObject* parent)
     for (const FieldDesc* f : from->typeInfo()->allFields()) f->copy(*to, *from, map);
   }
   return copy;
+}
+
+std::vector<GameObject*> World::cloneDetached(const std::vector<const GameObject*>& originals, GameObject* parent) {
+  CloneMap map;
+  std::vector<std::pair<const Component*, Component*>> comps;
+  std::vector<GameObject*> copies;
+  for (const GameObject* o : originals) copies.push_back(&cloneTree(*o, parent, map, comps));
+  for (auto [from, to] : comps) {
+    for (const FieldDesc* f : from->typeInfo()->allFields()) f->copy(*to, *from, map);
+  }
+  return copies;
 }
 
 GameObject* World::instantiate(const GameObject& original, GameObject* parent) {

@@ -136,14 +136,18 @@ class World {
 
   // Templates (prefabs loaded from content; never active, never found by lookups).
   GameObject* findTemplate(std::string_view name) const;
-  // Takes a freshly built, not yet live object tree and keeps it as the template `name`.
-  GameObject& adoptTemplate(std::string name, GameObject& root);
+  // Takes a freshly built, not yet live object tree and keeps it as the template `name`. With `objectSet` the root
+  // only holds the objects of a prefab of several objects (scene_loader.hpp), which are placed without it.
+  GameObject& adoptTemplate(std::string name, GameObject& root, bool objectSet = false);
+  bool templateIsObjectSet(std::string_view name) const;
   // Object construction for the content loader: an object that is not live until bringToLife() is called.
   GameObject& createDetached(std::string name, GameObject* parent = nullptr);
   // Runs the creation callbacks of a detached tree and makes it live.
   void bringToLife(GameObject& root);
   // A deep copy like instantiate(), but detached: not live until bringToLife(). Keeps the original's name.
   GameObject& cloneDetached(const GameObject& original, GameObject* parent);
+  // Copies of several objects made as one: a reference from one of them to another points to the other's copy.
+  std::vector<GameObject*> cloneDetached(const std::vector<const GameObject*>& originals, GameObject* parent);
 
   // Time --------------------------------------------------------------------------------------------------------
   const Time& time() const { return time_; }
@@ -269,6 +273,7 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<GameObject>> templates_;
   std::unordered_map<std::string, GameObject*> templateByName_;
+  std::vector<std::string> objectSetTemplates_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   std::vector<PendingDestroy> pendingDestroys_;

@@ -27,15 +27,20 @@ void PathMover::update() {
   travel(rate_ * dt);
 }
 
+std::vector<Vec3> PathMover::waypoints() const {
+  const WaypointPath* p = path.get();
+  return p ? p->waypoints() : route;
+}
+
 void PathMover::startMoving() {
   ++generation_;
   moving_ = false;
   paused_ = false;
   resumeAt_ = -1;
   WaypointPath* p = path.get();
-  const std::vector<Vec3> points = p ? p->waypoints() : std::vector<Vec3>{};
+  const std::vector<Vec3> points = waypoints();
   if (points.empty()) {
-    diag("MOTION", "'" + gameObject().path() + "': PathMover has " + (p ? "an empty path" : "no path") +
+    diag("MOTION", "'" + gameObject().path() + "': PathMover has " + (p ? "an empty path" : "no path or route") +
                        "; it stays where it is");
     return;
   }
@@ -167,6 +172,7 @@ void PathMover::travel(float metres) {
 SNIPER_BIND(PathMover) {
   bind<PathMover>("PathMover")
       .field("path", &PathMover::path)
+      .field("route", &PathMover::route)
       .field("speed", &PathMover::speed)
       .field("loopType", &PathMover::loopType)
       .field("startOnAwake", &PathMover::startOnAwake)

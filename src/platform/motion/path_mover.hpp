@@ -9,12 +9,14 @@
 //    "startOnAwake": true, "moveToPath": false, "closeLoop": false, "orientToPath": true, "orientYawOnly": true,
 //    "events": [{"waypoint": 3, "call": {"target": {"ref": "Level3Script"}, "component": "CivilianKillr",
 //                                        "op": "civiliandeath"}}]}
+// or, for a route that nothing else shares, its points in world space on the mover itself:
+//   {"type": "PathMover", "route": [[-9, 0.16, 10], [-9.2, 0.16, 80]], "speed": 2, "loopType": "PingPong"}
 //
-// The waypoints are read from the path when a movement starts. startOnAwake starts it before the first update the
-// component gets, i.e. when it is first enabled. Without moveToPath the object jumps to the first waypoint; with it
-// it first travels there from where it stands. A waypoint counts as reached when the object arrives on it (the first
-// one also when the movement starts on it), on every pass; a looping path without closeLoop jumps from the last
-// waypoint back to the first, which counts as reaching it.
+// The waypoints are read from the path (or the route, when there is no path) when a movement starts. startOnAwake
+// starts it before the first update the component gets, i.e. when it is first enabled. Without moveToPath the object
+// jumps to the first waypoint; with it it first travels there from where it stands. A waypoint counts as reached when
+// the object arrives on it (the first one also when the movement starts on it), on every pass; a looping path without
+// closeLoop jumps from the last waypoint back to the first, which counts as reaching it.
 #pragma once
 
 #include <string>
@@ -43,7 +45,8 @@ struct WaypointEvent {
 class PathMover : public Component {
  public:
   Ref<WaypointPath> path;
-  float speed = 5;  // configured speed, metres per second; a running movement keeps its own until changeSpeed()
+  std::vector<Vec3> route;  // world-space waypoints, used when there is no path
+  float speed = 5;          // configured speed, metres per second; a running movement keeps its own until changeSpeed()
   PathLoop loopType = PathLoop::Once;
   bool startOnAwake = false;
   bool moveToPath = false;
@@ -55,6 +58,8 @@ class PathMover : public Component {
   void start() override;
   void update() override;
 
+  // The waypoints a movement started now would take, in world space: the path's, or the route when there is none.
+  std::vector<Vec3> waypoints() const;
   // Starts a movement from the first waypoint at `speed` (a running one starts over).
   void startMoving();
   // Ends the movement; the object stays where it is.

@@ -261,6 +261,57 @@ TEST_F(MenuTest, CampaignDoneNoticeShowsOnlyAfterTheLastLevel) {
   }
 }
 
+TEST_F(MenuTest, TheLevelSelectNotesTheLevelsNotBuiltAndTheLevelPlayedAsAMission) {
+  // Levels 1, 2 and 5 are built; 5 plays the scene of mission 3.
+  struct Case {
+    int redCircle;
+    std::vector<std::string> notes;  // levels 1..6
+    std::string hint;
+  } cases[] = {
+      {0,
+       {"", "", "NOT BUILT", "NOT BUILT", "MISSION 3", "NOT BUILT"},
+       "LEVELS 3 AND 4 ARE NOT BUILT YET - PLAY LEVEL 5 AS MISSION 3 UNDER MISSIONS"},
+      {3,
+       {"", "", "NOT BUILT", "NOT BUILT", "MISSION 3", "NOT BUILT"},
+       "LEVEL 4 IS NOT BUILT YET - PLAY LEVEL 5 AS MISSION 3 UNDER MISSIONS"},
+      {4, {"", "", "NOT BUILT", "NOT BUILT", "", "NOT BUILT"}, ""},  // level 5 is open: the campaign reaches it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.redCircle);
+    World w;
+    w.prefs().setInt(saved::kRedCircle, c.redCircle);
+    auto& select = w.createObject("Select").addComponent<levelslect>();
+    std::vector<Text*> notes;
+    for (int i = 0; i < 6; ++i) {
+      notes.push_back(&w.createObject("Note " + std::to_string(i + 1)).addComponent<Text>());
+      select.notes.emplace_back(notes.back());
+    }
+    Text& hint = w.createObject("Hint").addComponent<Text>();
+    select.hint = &hint;
+    w.step(1.0f / 60);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(notes[i]->text, c.notes[i]) << "level " << i + 1;
+    EXPECT_EQ(hint.text, c.hint);
+    Registry::get().resetStatics();
+  }
+  EXPECT_EQ(levelslect::noteOf(20, 0), "NOT BUILT");
+  EXPECT_EQ(levelslect::noteOf(21, 0), "");
+}
+
+TEST_F(MenuTest, ALevelNotBuiltLoadsWithoutAFullScreenAdBeforeIt) {
+  struct Count : AdFacade {
+    int interstitials = 0;
+    void showInterstitial() override { ++interstitials; }
+  } ads;
+  AdFacade::install(&ads);
+  for (int level : {3, 1, 4, 5}) {
+    world.prefs().setInt(saved::kNewLevels, level);
+    world.createObject("Loading " + std::to_string(level)).addComponent<LoadingNew>();
+    run(1);
+  }
+  EXPECT_EQ(ads.interstitials, 2);  // levels 1 and 5
+  AdFacade::install(nullptr);
+}
+
 TEST_F(MenuTest, LoadingScreenShowsItsProgressInPercent) {
   world.prefs().setInt(saved::kNewLevels, 21);  // loads nothing, so the bar can be watched to the end
   auto& screen = world.createObject("Loading");

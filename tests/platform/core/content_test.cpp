@@ -128,6 +128,71 @@ TEST_F(ContentTest, PrefabInstancesOverridesAndReferences) {
   EXPECT_EQ(spawned->getComponent<Probe>()->other->transform().parent(), &spawned->transform());
 }
 
+TEST_F(ContentTest, PrefabOfSeveralObjectsPlacesThemSideBySide) {
+  // A post with a guard in it and a lamp that watches the guard's head: three objects that refer to one another.
+  write("prefabs/post.json", R"({"objects": [
+    {"name": "Post", "position": [0, 10, 0], "children": [
+       {"prefab": "guard", "name": "Guard"}, {"name": "Mark", "position": [0, 1.3, 0]}]},
+    {"name": "Lamp", "components": [{"type": "Probe", "label": "lamp", "other": {"ref": "Post/Guard/Head"}}]},
+    {"name": "Alarm", "components": [{"type": "Probe", "label": "alarm", "other": {"ref": "Lamp"}}]}
+  ]})");
+  write("scenes/Street.json", R"({"objects": [
+    {"name": "Before"},
+    {"prefab": "post", "overrides": {
+       "Post": {"position": [4, 20, 0]}, "Post/Guard": {"active": false},
+       "Alarm": {"components": {"Probe": {"other": {"ref": "Target"}}}}}},
+    {"name": "Target", "components": [{"type": "Probe", "label": "target", "other": {"ref": "Post/Mark"}}]},
+    {"name": "Yard", "children": [{"prefab": "post"}]}
+  ]})");
+  ContentLibrary lib(dir);
+  lib.loadScene(world, "Street");
+  std::vector<std::string> roots;
+  for (GameObject* r : world.rootObjects()) roots.push_back(r->name());
+  // The holder of the prefab's objects is never placed: they take its place in the order of the scene.
+  EXPECT_EQ(roots, (std::vector<std::string>{"Before", "Post", "Lamp", "Alarm", "Target", "Yard"}));
+  GameObject* post = world.find("Post");
+  ASSERT_NE(post, nullptr);
+  EXPECT_EQ(world.find("Post/Mark")->transform().position(), Vec3(4, 21.3f, 0));
+  GameObject* guard = post->transform().find("Guard") ? &post->transform().find("Guard")->gameObject() : nullptr;
+  ASSERT_NE(guard, nullptr);
+  EXPECT_FALSE(guard->activeSelf());
+  // A reference inside the prefab points to this copy's objects, and an override can point out into the scene.
+  EXPECT_EQ(world.find("Lamp")->getComponent<Probe>()->other.get(), &guard->transform().find("Head")->gameObject());
+  EXPECT_EQ(world.find("Alarm")->getComponent<Probe>()->other->name(), "Target");
+  EXPECT_EQ(world.find("Target")->getComponent<Probe>()->other.get(), world.find("Post/Mark"));
+  // Placed under an object, the copies are its children and untouched by the first copy's overrides.
+  GameObject* yard = world.find("Yard");
+  ASSERT_EQ(yard->transform().children().size(), 3u);
+  EXPECT_EQ(world.find("Yard/Post/Mark")->transform().position(), Vec3(0, 11.3f, 0));
+  EXPECT_EQ(world.find("Yard/Lamp")->getComponent<Probe>()->other.get(), world.find("Yard/Post/Guard/Head"));
+
+  // What such a prefab cannot be given or be, each one located error.
+  struct Case {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {R"({"objects": [{"prefab": "post", "name": "Post 2"}]})",
+       "[Bad.json] 'post': unknown key 'name': 'post' is a prefab of several objects, which takes only \"overrides\""},
+      {R"({"objects": [{"prefab": "post", "overrides": {".": {"active": false}}}]})",
+       "[Bad.json] '': override of a missing object '.'"},
+      {R"({"objects": [{"prefab": "post", "overrides": {"Post/Gate": {"active": false}}}]})",
+       "override of a missing object 'Post/Gate'"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "other": {"prefab": "post"}}]}]})",
+       "[Bad.json] 'A': Probe.other: 'post' is a prefab of several objects, which a scene places but nothing can "
+       "spawn"},
+      {R"({"objects": [{"prefab": "nested"}]})",
+       "prefab 'nested': [nested.json] 'post': the root of a prefab cannot be 'post', a prefab of several objects"},
+      {R"({"objects": [{"prefab": "selfish"}]})", "prefab 'selfish': [selfish.json] 'A': no object at path '.'"},
+  };
+  write("prefabs/nested.json", R"({"root": {"prefab": "post"}})");
+  write("prefabs/selfish.json",
+        R"({"objects": [{"name": "A", "components": [{"type": "Probe", "other": {"ref": "."}}]}]})");
+  for (const auto& c : cases) {
+    const std::string err = loadError(c.text);
+    EXPECT_NE(err.find(c.expected), std::string::npos) << "got: " << err << "\nfor: " << c.text;
+  }
+}
+
 TEST_F(ContentTest, BrokenFilesNameTheFileThePathAndTheWord) {
   struct Case {
     const char* text;

@@ -175,6 +175,24 @@ TEST_F(PathMoverTest, ContentPathFromChildrenWithAWaypointEventByName) {
   EXPECT_LT(glm::distance(civilian->transform().position(), Vec3(4, 0, 8)), 1e-3f);
 }
 
+TEST_F(PathMoverTest, ARouteOnTheMoverIsInWorldSpaceAndAPathWinsOverIt) {
+  ContentLibrary lib(std::filesystem::temp_directory_path());
+  lib.loadSceneText(world, "Street.json", R"({"objects": [
+    {"name": "Lane", "components": [{"type": "WaypointPath", "points": [[7, 0, 0], [7, 0, 2]]}]},
+    {"name": "Block", "position": [100, 0, 0], "rotation": [0, 90, 0], "children": [
+       {"name": "Jogger", "components": [{"type": "PathMover", "route": [[0, 0, 0], [0, 0, 4]], "speed": 2,
+                                          "loopType": "PingPong", "startOnAwake": true}]}]},
+    {"name": "Driver", "components": [{"type": "PathMover", "path": {"ref": "Lane"}, "route": [[0, 0, 0], [0, 0, 4]],
+                                       "speed": 2, "startOnAwake": true}]}]})");
+  GameObject* jogger = world.find("Block/Jogger");
+  run(1);
+  // Under a moved and turned parent the route's points stay where they are in the world.
+  EXPECT_LT(glm::distance(jogger->transform().position(), Vec3(0, 0, 2)), 1e-3f);
+  run(2);
+  EXPECT_LT(glm::distance(jogger->transform().position(), Vec3(0, 0, 2)), 1e-3f) << "on its way back";
+  EXPECT_LT(glm::distance(world.find("Driver")->transform().position(), Vec3(7, 0, 2)), 1e-3f);
+}
+
 TEST_F(PathMoverTest, MissingPathIsReportedAndSkipped) {
   std::vector<std::string> lines;
   ScopedDiagSink sink([&](std::string_view tag, std::string_view msg) { lines.emplace_back(msg); });
