@@ -24,6 +24,7 @@
 #include "platform/render/render_scale.hpp"
 #include "platform/render/scene/render_system.hpp"
 #include "platform/store/prefs.hpp"
+#include "platform/store/store_lock.hpp"
 #include "runner/dump.hpp"
 #include "runner/platform_setup.hpp"
 #include "runner/replay.hpp"
@@ -72,8 +73,12 @@ class PrefsStore final : public KeyValueStore {
     }
     return out;
   }
+  std::string saveBeforeExit() override { return prefs_->saveBeforeExit(); }
 
  private:
+  void beginBatch() override { prefs_->beginBatch(); }
+  void endBatch() override { prefs_->endBatch(); }
+
   std::unique_ptr<Prefs> prefs_;
 };
 
@@ -328,6 +333,19 @@ int runSniper(const Options& o, std::ostream& err) {
       o.headless ? nullptr : +[]() -> std::unique_ptr<AdProvider> { return std::make_unique<LocalAdProvider>(); });
   BuildSettings::setCurrent(BuildSettings::load(fs::path(contentDir) / "settings.json"));
 
+  // One copy of the game per saved-settings file: a second one would write over the first one's progress. A replay
+  // works on a copy in memory and needs none.
+  const fs::path prefsFile = o.prefsFile.empty() ? defaultPrefsPath() : fs::path(o.prefsFile);
+  StoreLock storeLock;
+  if (!replay) {
+    storeLock = StoreLock::take(prefsFile);
+    if (storeLock.result() == StoreLock::Result::InUse) {
+      err << "sniper: the saved settings '" << prefsFile.string()
+          << "' are in use by another copy of the game; close it, or start this one with --prefs FILE\n";
+      return kExitBadInput;
+    }
+  }
+
   auto world = std::make_unique<World>();
   world->random().seed(replay ? replay->seed : o.seed);
   world->setScreenSize(replay ? replay->width : o.width, replay ? replay->height : o.height);
@@ -347,8 +365,7 @@ int runSniper(const Options& o, std::ostream& err) {
     }
     world->setPrefs(std::make_unique<PrefsStore>(std::move(prefs)));
   } else {
-    world->setPrefs(
-        std::make_unique<PrefsStore>(Prefs::open(o.prefsFile.empty() ? defaultPrefsPath() : fs::path(o.prefsFile))));
+    world->setPrefs(std::make_unique<PrefsStore>(Prefs::open(prefsFile)));
   }
   ReplayRecorder recorder;
   const bool recording = !o.recordFile.empty();
@@ -466,6 +483,13 @@ int runSniper(const Options& o, std::ostream& err) {
         outputFailed = true;
       }
     }
+  }
+  // Settings that could not be saved during the run get one more try; what is lost is said before the game closes,
+  // in the window too when a player (not a script or a time limit) ran the game.
+  if (const std::string lost = world->prefs().saveBeforeExit(); !lost.empty()) {
+    err << "sniper: " << lost << "; they are lost\n";
+    const bool playerRun = !o.headless && !o.seconds && !o.frames && o.scriptFile.empty() && !replay;
+    if (playerRun) platform->warnBeforeClosing("Your progress could not be saved: " + lost + ".");
   }
   platform.reset();
   world.reset();

@@ -27,6 +27,8 @@ class Platform {
   // Script input, applied at the next frame like device events.
   virtual bool injectKey(const std::string& name, bool down) { return false; }
   virtual bool injectTouch(int id, const std::string& phase, Vec2 positionBottomLeft) { return false; }
+  // Tells the player something they must not miss before the game closes, and waits until they have seen it.
+  virtual void warnBeforeClosing(const std::string& message) {}
 };
 
 // Builds the platform and adds the engine services to the world; null (after a message on `err`) when the

@@ -61,6 +61,10 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Options& options, std
   return p;
 }
 
+void WindowPlatform::warnBeforeClosing(const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Sniper", message.c_str(), window_ ? window_->sdlWindow() : nullptr);
+}
+
 WindowPlatform::~WindowPlatform() {
   if (window_) {
     window_->makeCurrent();

@@ -47,6 +47,8 @@ class WindowPlatform final : public Platform {
   bool screenshot(World& world, const std::string& pngPath) override;
   bool injectKey(const std::string& name, bool down) override;
   bool injectTouch(int id, const std::string& phase, Vec2 positionBottomLeft) override;
+  // A message box over the window, closed by the player.
+  void warnBeforeClosing(const std::string& message) override;
 
  private:
   WindowPlatform() = default;

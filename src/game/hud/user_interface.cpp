@@ -149,6 +149,7 @@ void UserInterface::scorefun() {
 
   // Equality, not "at least": a kill past the target starts no second completion.
   if (!entry || score != entry->targetScore) return;
+  if (!completionSave_) completionSave_.emplace(world().prefs());
   if (entry->completionDelay > 0) {
     invoke("LevelComDelayFun", entry->completionDelay);
   } else {
@@ -258,14 +259,18 @@ void UserInterface::LevelComDelayFun() {
 }
 
 void UserInterface::LevelComFun() {
-  // A failure inside the delay takes the reward back.
-  if (levelFailBool) return;
+  // A failure inside the delay takes the reward back; the lock of the kill is saved on its own then.
+  if (levelFailBool) {
+    completionSave_.reset();
+    return;
+  }
   show(LevelCompleteGM, true);
   if (AudioSource* music = bgmusic.get()) music->Pause();
   KeyValueStore& prefs = world().prefs();
   totalscore = saturatingAdd(prefs.getInt(saved::kTotalCash), score);
   prefs.setInt(saved::kCoins, saturatingAdd(prefs.getInt(saved::kCoins), kCoinsPerCompletion));
   prefs.setInt(saved::kTotalCash, totalscore);
+  completionSave_.reset();
   clearActionCameraTarget();
   if (GameObject* gun = world().findWithTag(tags::kGun)) gun->setActive(false);
 }
@@ -328,6 +333,7 @@ void UserInterface::menubtnclick() {
   // The environment survives scene changes for the levels; the menu has its own.
   if (GameObject* environment = world().find("Environment")) world().destroy(environment);
   KeyValueStore& prefs = world().prefs();
+  const KeyValueStore::Batch together(prefs);  // the two counters move as one
   const int current = prefs.getInt(saved::kCurrentLevel);
   if (current == prefs.getInt(saved::kLevel)) {
     prefs.setInt(saved::kCurrentLevel, saturatingAdd(current, 1));

@@ -6,8 +6,13 @@
 // Hit receivers call scorefun; mission scripts call LevelFailDelayFun (fast), LevelFailDelayFuntwo (slow) or
 // LevelFailfun (at once). Every delay here is a delayed call in game time, so it stretches during the 0.22 briefing
 // and waits while paused; a delayed LevelFailfun or LevelComFun checks the flags again when it comes due.
+//
+// A completion is saved whole: from the kill that reaches the target until the reward is paid (or the level ends),
+// the saved settings are held in one batch, so the mission lock written at the kill, the campaign step the complete
+// panel takes and the reward reach the disk in one commit, and a game killed in between keeps none of them.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/audio/audio_components.hpp"
@@ -115,6 +120,7 @@ class UserInterface : public Component {
 
  private:
   int storedLevelAtStart_ = 0;  // "NewLevels" as the level started, before a completion moves it on
+  std::optional<KeyValueStore::Batch> completionSave_;  // from the kill that completes the level to the reward
 
   void playOneShot(const ClipRef& clip);
   void clearActionCameraTarget();

@@ -20,6 +20,8 @@ void levelSelection::start() {
   world().log("levelSelection is working" + std::to_string(prefs.getInt(saved::kLevel)));
   islvlupdate = false;
   if (!prefs.hasKey(saved::kOnce)) {
+    // "once" without the counters would never let them be set up again.
+    const KeyValueStore::Batch together(prefs);
     prefs.setInt(saved::kOnce, 1);
     prefs.setInt(saved::kLevel, 1);
     prefs.setInt(saved::kCurrentLevel, 1);

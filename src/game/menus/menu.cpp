@@ -435,8 +435,12 @@ void menu::Purchasebtnclick() {
     return;
   }
   purchase -= kRifles[i].price;
-  prefs.setInt(saved::kTotalCash, purchase);
-  prefs.setInt(saved::kUnlockGun[i], 1);
+  {
+    // Paid and owned in one commit: a kill between the two must not take the cash without the rifle.
+    const KeyValueStore::Batch together(prefs);
+    prefs.setInt(saved::kTotalCash, purchase);
+    prefs.setInt(saved::kUnlockGun[i], 1);
+  }
   show(buyButtons()[i], false);
   show(nextButtons()[i], true);
   totalMcash = purchase;

@@ -110,6 +110,7 @@ void OptionsPanel::NextWindowSize() {
 
 void OptionsPanel::ResetAll() {
   KeyValueStore& prefs = world().prefs();
+  const KeyValueStore::Batch together(prefs);  // all of the defaults or none
   LookSettings::reset(prefs);
   setBulletCamMode(world(), BulletCamMode::Full);
   prefs.setInt(saved::kFireModeDefault, saved::kAutoFireMode);

@@ -62,6 +62,8 @@ bool campaignLevelBuilt(int number) {
 }
 
 Progression applyCampaignProgression(KeyValueStore& prefs) {
+  // Saved as one: a "RedCircle" raised without its "NewLevels" would leave the campaign stuck on a replay.
+  const KeyValueStore::Batch together(prefs);
   const int n = prefs.getInt(saved::kNewLevels);
   const int r = prefs.getInt(saved::kRedCircle);
   if (n == 1 && r < 1) {

@@ -3,8 +3,9 @@
 // instead of being mixed with the game's keys. Floats are stored as their 32-bit pattern so that every value, -0.0
 // and NaN payloads included, reads back bit-identical.
 //
-// Durability: WAL journal with synchronous=NORMAL. Each write is its own autocommit statement, so once a write has
-// returned it survives the process being killed; only a power cut may lose the last few.
+// Durability: WAL journal with synchronous=NORMAL. Every commit writes all the keys that are not yet on disk in one
+// transaction (one write, a batch, or whatever earlier failures left unsaved), so once it has returned it survives
+// the process being killed, and a kill before it leaves none of them; only a power cut may lose the last few.
 //
 // Damage and trouble are told apart: a file whose contents are wrong (another program's database, pages cut short
 // or scrambled) is moved aside, but a good file that cannot be reached the usual way (a full disk, a read-only
@@ -14,15 +15,19 @@
 #include "platform/store/prefs.hpp"
 
 #include <pwd.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <system_error>
 
+#include "platform/core/assert.hpp"
 #include "platform/core/diag.hpp"
 
 namespace sniper {
@@ -86,7 +91,8 @@ std::optional<std::string> queryText(sqlite3* db, const char* sql) {
 }
 
 std::int64_t encode(const PrefValue& value) {
-  return value.type == PrefValue::Type::Int ? value.i : std::bit_cast<std::uint32_t>(value.f);
+  if (value.type == PrefValue::Type::Int) return value.i;
+  return std::bit_cast<std::uint32_t>(value.f);
 }
 
 std::string quoted(const fs::path& path) {
@@ -171,8 +177,20 @@ std::string fileUri(const fs::path& path, std::string_view query) {
   return uri + "?" + std::string(query);
 }
 
-// Reads every row of a validated store. Rows of an unknown type cannot be written by the game; if a hand-edited
-// file has some they are skipped with one line rather than costing the player the whole store.
+// What the integrity check says of a row of an unknown type, or of one without a type or key; such rows are the
+// loader's to skip.
+constexpr std::string_view kRowRuleBroken[] = {"CHECK constraint failed in prefs", "NULL value in prefs."};
+
+bool isRowRuleBroken(std::string_view line) {
+  return std::any_of(std::begin(kRowRuleBroken), std::end(kRowRuleBroken),
+                     [&](std::string_view rule) { return line.starts_with(rule); });
+}
+
+// Reads every row of a validated store. Rows the game cannot have written (an unknown type, a value that is no
+// integer or a float pattern wider than 32 bits) come from a hand-edited file: they are skipped with one line rather
+// than costing the player the whole store. An integer too large for 32 bits (beyond the 32-bit patterns earlier
+// versions wrote for negative numbers) is held at the nearest 32-bit value, also with one line, rather than wrapping
+// into a number the player never had.
 bool loadValues(sqlite3* db, ValueMap& values, std::string& error, int& code) {
   Stmt select = prepare(db, "SELECT key, type, value FROM prefs");
   if (!select) {
@@ -181,21 +199,32 @@ bool loadValues(sqlite3* db, ValueMap& values, std::string& error, int& code) {
     return false;
   }
   int skipped = 0;
+  int held = 0;
   int rc;
   while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
     const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
     const int keyBytes = sqlite3_column_bytes(select.get(), 0);
-    const int type = sqlite3_column_int(select.get(), 1);
+    const bool typed = sqlite3_column_type(select.get(), 1) == SQLITE_INTEGER &&
+                       sqlite3_column_type(select.get(), 2) == SQLITE_INTEGER;
+    const std::int64_t type = sqlite3_column_int64(select.get(), 1);
     const std::int64_t raw = sqlite3_column_int64(select.get(), 2);
-    if (!key || (type != kTypeInt && type != kTypeFloat)) {
+    const bool isFloat = type == kTypeFloat;
+    if (!key || !typed || (type != kTypeInt && !isFloat) ||
+        (isFloat && (raw < 0 || raw > std::numeric_limits<std::uint32_t>::max()))) {
       ++skipped;
       continue;
     }
-    PrefValue value{type == kTypeInt ? PrefValue::Type::Int : PrefValue::Type::Float};
-    if (value.type == PrefValue::Type::Int) {
-      value.i = static_cast<std::int32_t>(raw);
-    } else {
+    PrefValue value{isFloat ? PrefValue::Type::Float : PrefValue::Type::Int};
+    if (isFloat) {
       value.f = std::bit_cast<float>(static_cast<std::uint32_t>(raw));
+    } else if (raw > std::numeric_limits<std::int32_t>::max() && raw <= std::numeric_limits<std::uint32_t>::max()) {
+      // Earlier versions of the game wrote a negative number as its 32-bit pattern.
+      value.i = static_cast<std::int32_t>(static_cast<std::uint32_t>(raw));
+    } else {
+      const std::int64_t clamped = std::clamp<std::int64_t>(raw, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max());
+      if (clamped != raw) ++held;
+      value.i = static_cast<std::int32_t>(clamped);
     }
     values.insert_or_assign(std::string(key, static_cast<std::size_t>(keyBytes)), value);
   }
@@ -205,6 +234,10 @@ bool loadValues(sqlite3* db, ValueMap& values, std::string& error, int& code) {
     return false;
   }
   if (skipped > 0) diag("STORE", "ignored " + std::to_string(skipped) + " entries of unknown type in the store");
+  if (held > 0) {
+    diag("STORE",
+         "held " + std::to_string(held) + " entries too large for a 32-bit number at the largest value one can hold");
+  }
   return true;
 }
 
@@ -261,10 +294,19 @@ Attempt tryOpen(const fs::path& file, Access access) {
     return failure(Result::NotAStore, "unknown schema version " + std::to_string(*version));
   } else {
     // A file cut short or with damaged pages can still answer the queries above (missing pages read as zeros), so
-    // every page is checked before a single value is trusted.
-    const auto check = queryText(db.get(), "PRAGMA quick_check(1)");
+    // every page is checked before a single value is trusted. Rows of an unknown type break the table's rule on
+    // types, which the check reports too; they are whole rows the loader skips, not damage.
+    Stmt check = prepare(db.get(), "PRAGMA quick_check");
     if (!check) return failureOf(db.get(), sqlite3_extended_errcode(db.get()));
-    if (*check != "ok") return failure(Result::NotAStore, "damaged: " + *check);
+    int rc;
+    while ((rc = sqlite3_step(check.get())) == SQLITE_ROW) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+      const std::string_view line = text ? text : "";
+      if (line != "ok" && !isRowRuleBroken(line)) {
+        return failure(Result::NotAStore, "damaged: " + std::string(line));
+      }
+    }
+    if (rc != SQLITE_DONE) return failureOf(db.get(), sqlite3_extended_errcode(db.get()));
   }
 
   Attempt attempt;
@@ -319,6 +361,21 @@ std::optional<fs::path> moveAside(const fs::path& file, std::string& error) {
   return std::nullopt;
 }
 
+// Test hook: with SNIPER_KILL_BEFORE_STORE_WRITE=N the process kills itself (SIGKILL) just before the Nth row or
+// commit it would write to a store file, so that tests can stop the real program at every write of an action.
+void killPoint() {
+  static const long target = [] {
+    const char* text = std::getenv("SNIPER_KILL_BEFORE_STORE_WRITE");
+    return text ? std::strtol(text, nullptr, 10) : 0L;
+  }();
+  static long writes = 0;
+  if (target > 0 && ++writes == target) raise(SIGKILL);
+}
+
+void rollback(sqlite3* db) {
+  if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 fs::path homeFolder() {
   if (const char* home = std::getenv("HOME"); home && fs::path(home).is_absolute()) return home;
   long size = sysconf(_SC_GETPW_R_SIZE_MAX);
@@ -337,6 +394,7 @@ fs::path homeFolder() {
 std::unique_ptr<Prefs> Prefs::open(const fs::path& file) {
   using Result = Attempt::Result;
   std::unique_ptr<Prefs> prefs(new Prefs());
+  prefs->keeps_ = true;
   std::error_code ec;
   // A failure here shows up, with a better message, when SQLite tries to create the file.
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
@@ -388,7 +446,7 @@ std::unique_ptr<Prefs> Prefs::open(const fs::path& file) {
 std::unique_ptr<Prefs> Prefs::inMemory() { return std::unique_ptr<Prefs>(new Prefs()); }
 
 Prefs::~Prefs() {
-  if (db_) saveUnsaved();
+  if (db_) commitUnsaved(nullptr);
   sqlite3_finalize(upsert_);
   sqlite3_close_v2(db_);
 }
@@ -411,32 +469,57 @@ void Prefs::setFloat(std::string_view key, float v) { set(key, PrefValue{PrefVal
 
 void Prefs::set(std::string_view key, PrefValue value) {
   const auto it = values_.insert_or_assign(std::string(key), value).first;
-  if (!db_) return;
+  if (!keeps_) return;
+  unsaved_.insert(it->first);
+  if (batchDepth_ == 0) save();
+}
 
+void Prefs::beginBatch() { ++batchDepth_; }
+
+void Prefs::endBatch() {
+  SNIPER_ASSERT(batchDepth_ > 0, "a batch of saved settings ended that never began");
+  if (--batchDepth_ == 0) save();
+}
+
+void Prefs::save() {
+  if (!db_) return;
   std::string error;
-  if (!writeToDisk(it->first, value, &error)) {
-    unsaved_.insert(it->first);
-    if (!writeFailing_) {
-      diag("STORE", "cannot write to " + quoted(path_) + " (" + error +
-                        "); changes are kept in memory and saved with the next write that succeeds");
-      writeFailing_ = true;
-    }
+  if (commitUnsaved(&error)) {
+    writeFailing_ = false;
     return;
   }
-  writeFailing_ = false;
-  unsaved_.erase(it->first);
-  saveUnsaved();
-}
-
-void Prefs::saveUnsaved() {
-  while (!unsaved_.empty()) {
-    const auto pending = unsaved_.begin();
-    if (!writeToDisk(*pending, values_.at(*pending), nullptr)) return;
-    unsaved_.erase(pending);
+  if (!writeFailing_) {
+    diag("STORE", "cannot write to " + quoted(path_) + " (" + error +
+                      "); changes are kept in memory and saved with the next write that succeeds");
+    writeFailing_ = true;
   }
 }
 
-bool Prefs::writeToDisk(const std::string& key, const PrefValue& value, std::string* error) {
+bool Prefs::commitUnsaved(std::string* error) {
+  if (unsaved_.empty()) return true;
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (error) *error = sqlite3_errmsg(db_);
+    rollback(db_);
+    return false;
+  }
+  for (const std::string& key : unsaved_) {
+    killPoint();
+    if (!writeRow(key, values_.at(key), error)) {
+      rollback(db_);
+      return false;
+    }
+  }
+  killPoint();
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (error) *error = sqlite3_errmsg(db_);
+    rollback(db_);
+    return false;
+  }
+  unsaved_.clear();
+  return true;
+}
+
+bool Prefs::writeRow(const std::string& key, const PrefValue& value, std::string* error) {
   sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   sqlite3_bind_int(upsert_, 2, value.type == PrefValue::Type::Int ? kTypeInt : kTypeFloat);
   sqlite3_bind_int64(upsert_, 3, encode(value));
@@ -444,6 +527,23 @@ bool Prefs::writeToDisk(const std::string& key, const PrefValue& value, std::str
   if (rc != SQLITE_DONE && error) *error = sqlite3_errmsg(db_);
   sqlite3_reset(upsert_);
   return rc == SQLITE_DONE;
+}
+
+std::string Prefs::saveBeforeExit() {
+  if (unsaved_.empty()) return {};
+  std::string error = "the file could not be written when the game started";
+  if (!db_ && !path_.empty()) {
+    // Only read at the start (a lock held by another program, a read-only folder): it may take writes by now.
+    Attempt attempt = tryOpen(path_, Access::Shared);
+    if (attempt.result == Attempt::Result::Ok) {
+      db_ = attempt.db.release();
+      upsert_ = attempt.upsert.release();
+    }
+  }
+  if (db_ && commitUnsaved(&error)) return {};
+  const std::string count = std::to_string(unsaved_.size()) + (unsaved_.size() == 1 ? " change" : " changes");
+  if (path_.empty()) return count + " to the saved settings could not be saved: no settings file could be used";
+  return count + " to the saved settings could not be written to " + quoted(path_) + " (" + error + ")";
 }
 
 std::vector<std::pair<std::string, PrefValue>> Prefs::entries() const { return {values_.begin(), values_.end()}; }

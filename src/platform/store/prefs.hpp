@@ -1,10 +1,11 @@
 // The saved-settings store: string keys mapped to 32-bit integers or floats, kept in one SQLite file in the player's
 // data folder. Everything the game remembers between runs (progress, balances, bought rifles, volumes) lives here.
 //
-// Reads are served from memory; every write goes to disk at once as its own committed statement, so a game that is
-// killed keeps every write that had returned. A damaged or foreign file is moved aside and a fresh store started; a
-// good file that cannot be written is kept and still read; and if the disk cannot be used at all the store keeps
-// working in memory: the game never fails because of its settings, and never trades saved progress for defaults.
+// Reads are served from memory; a write goes to disk at once in a commit of its own, or, inside a batch, together
+// with the other writes of the batch when it ends, so a game that is killed keeps every write and every batch that
+// had returned, and never half a batch. A damaged or foreign file is moved aside and a fresh store started; a good
+// file that cannot be written is kept and still read; and if the disk cannot be used at all the store keeps working
+// in memory: the game never fails because of its settings, and never trades saved progress for defaults.
 // Single-threaded: call it from the game thread only.
 #pragma once
 
@@ -52,11 +53,21 @@ class Prefs {
   float getFloat(std::string_view key) const;
   bool hasKey(std::string_view key) const;
 
-  // Takes effect at once for reads and is written to disk before returning; a write may change a key's type. If the
-  // disk write fails the value is kept in memory, one diagnostic is logged for the whole streak of failures, and the
-  // unsaved keys are written again with the next write that succeeds, and once more when the store is closed.
+  // Takes effect at once for reads and is committed to disk before returning (inside a batch: when the batch ends);
+  // a write may change a key's type. If the commit fails the values are kept in memory, one diagnostic is logged for
+  // the whole streak of failures, and every unsaved key is committed again, all in one, with the next write that
+  // succeeds, at saveBeforeExit and once more when the store is closed.
   void setInt(std::string_view key, std::int32_t v);
   void setFloat(std::string_view key, float v);
+
+  // Writes between the first begin and its matching end are committed together, in one transaction.
+  void beginBatch();
+  void endBatch();
+
+  // Tries once more to commit what is unsaved (reopening a file that could only be read when the store opened) and
+  // says, in one sentence, what could not be saved; empty when nothing is lost. A store made by inMemory() never
+  // meant to keep anything and always answers empty.
+  std::string saveBeforeExit();
 
   // Every key with its value, sorted by key (byte order).
   std::vector<std::pair<std::string, PrefValue>> entries() const;
@@ -68,14 +79,17 @@ class Prefs {
  private:
   Prefs() = default;
   void set(std::string_view key, PrefValue value);
-  bool writeToDisk(const std::string& key, const PrefValue& value, std::string* error);
-  void saveUnsaved();
+  void save();
+  bool commitUnsaved(std::string* error);
+  bool writeRow(const std::string& key, const PrefValue& value, std::string* error);
 
   std::filesystem::path path_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   std::map<std::string, PrefValue, std::less<>> values_;
   std::set<std::string, std::less<>> unsaved_;
+  bool keeps_ = false;  // made for a file: what cannot be saved there is lost at exit, and says so
+  int batchDepth_ = 0;
   bool writeFailing_ = false;
 };
 

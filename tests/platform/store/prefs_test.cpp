@@ -1,5 +1,6 @@
 // Tests of the saved-settings store: value types and absent keys, values surviving into another process and a
-// SIGKILL in the middle of a stream of writes, bad files being moved aside, failing writes, and where the file lives.
+// SIGKILL in the middle of a stream of writes or of a batch, bad files being moved aside, hand-edited rows, failing
+// writes and what is said of them at exit, the lock that keeps a second copy off, and where the file lives.
 #include "platform/store/prefs.hpp"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include <set>
 
 #include "platform/core/diag.hpp"
+#include "platform/store/store_lock.hpp"
 
 namespace sniper {
 namespace {
@@ -271,6 +273,82 @@ TEST_F(StorePrefsFile, SigkillMidStreamKeepsEveryCompletedWrite) {
   EXPECT_EQ(prefs->path(), file_);
   for (int i = 0; i <= last; ++i) ASSERT_EQ(prefs->getInt("k" + std::to_string(i)), 7 * i) << i;
   EXPECT_GE(prefs->getInt("counter"), last);
+}
+
+TEST_F(StorePrefsFile, ABatchKilledBeforeItsEndLeavesNoneOfItsWrites) {
+  makeStore(file_, 0);
+  ASSERT_EQ(runInChild([&] {
+              auto prefs = Prefs::open(file_);
+              prefs->setInt("NewLevels", 1);
+              prefs->beginBatch();
+              prefs->setInt("totalcash", 43000);
+              prefs->beginBatch();  // nested: only the outer end commits
+              prefs->setInt("unlockgun2", 1);
+              prefs->endBatch();
+              if (prefs->getInt("unlockgun2") != 1) _exit(3);  // reads see the batch at once
+              raise(SIGKILL);
+            }),
+            -1);
+  {
+    auto prefs = Prefs::open(file_);
+    EXPECT_EQ(prefs->getInt("NewLevels"), 1) << "the write before the batch had been committed";
+    EXPECT_FALSE(prefs->hasKey("totalcash"));
+    EXPECT_FALSE(prefs->hasKey("unlockgun2"));
+  }
+
+  ASSERT_EQ(runInChild([&] {
+              auto prefs = Prefs::open(file_);
+              prefs->beginBatch();
+              prefs->setInt("totalcash", 43000);
+              prefs->setInt("unlockgun2", 1);
+              prefs->endBatch();
+              raise(SIGKILL);
+            }),
+            -1);
+  auto prefs = Prefs::open(file_);
+  EXPECT_EQ(prefs->getInt("totalcash"), 43000);
+  EXPECT_EQ(prefs->getInt("unlockgun2"), 1);
+  EXPECT_TRUE(storeLines().empty());
+}
+
+// A file edited by hand: rows the game cannot have written are skipped, numbers too large for 32 bits are held at
+// the nearest one, each kind with one warning, and the rest of the store is kept, never moved aside.
+TEST_F(StorePrefsFile, HandEditedRowsAreSkippedOrHeldAndTheStoreIsKept) {
+  struct Case {
+    const char* sql;
+    const char* key;
+    std::optional<std::int32_t> value;  // nothing: the row is skipped
+    const char* warning;                // null: none
+  };
+  const Case cases[] = {
+      {"UPDATE prefs SET value = 99999999999 WHERE key = 'edited'", "edited", std::numeric_limits<std::int32_t>::max(),
+       "too large for a 32-bit number"},
+      {"UPDATE prefs SET value = -99999999999 WHERE key = 'edited'", "edited", std::numeric_limits<std::int32_t>::min(),
+       "too large for a 32-bit number"},
+      {"UPDATE prefs SET value = 4294967295 WHERE key = 'edited'", "edited", -1, nullptr},  // as older games wrote -1
+      {"UPDATE prefs SET type = 7 WHERE key = 'edited'", "edited", std::nullopt, "of unknown type"},
+      {"UPDATE prefs SET type = 1, value = 4294967296 WHERE key = 'edited'", "edited", std::nullopt, "of unknown type"},
+      {"UPDATE prefs SET value = 'lots' WHERE key = 'edited'", "edited", std::nullopt, "of unknown type"},
+      {"UPDATE prefs SET value = 2.5 WHERE key = 'edited'", "edited", std::nullopt, "of unknown type"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    fs::remove(file_);
+    {
+      auto prefs = Prefs::open(file_);
+      prefs->setInt("NewLevels", 5);
+      prefs->setInt("edited", 3);
+    }
+    execSql(file_, (std::string("PRAGMA ignore_check_constraints = 1;") + c.sql).c_str());
+    lines_.clear();
+    auto prefs = Prefs::open(file_);
+    EXPECT_TRUE(backups().empty());
+    EXPECT_EQ(prefs->getInt("NewLevels"), 5);
+    EXPECT_EQ(prefs->hasKey(c.key), c.value.has_value());
+    if (c.value) EXPECT_EQ(prefs->getInt(c.key), *c.value);
+    ASSERT_EQ(storeLines().size(), c.warning ? 1u : 0u);
+    if (c.warning) EXPECT_NE(storeLines()[0].find(c.warning), std::string::npos) << storeLines()[0];
+  }
 }
 
 struct BadFile {
@@ -551,6 +629,50 @@ TEST_F(StorePrefsFile, FailingWritesWarnOncePerStreakAndAreSavedLater) {
   EXPECT_EQ(reopened->getFloat("music"), 0.25f);
   EXPECT_EQ(reopened->getInt("RedCircle"), 1);
   EXPECT_EQ(reopened->getInt("NewLevels"), 2) << "closing the store retries what is still unsaved";
+}
+
+TEST_F(StorePrefsFile, WhatStaysUnsavedIsTriedOnceMoreAndSaidAtExit) {
+  auto prefs = Prefs::open(file_);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  prefs->setInt("coins", 500);
+  prefs->setInt("totalcash", 1000);
+  const std::string lost = prefs->saveBeforeExit();
+  EXPECT_NE(lost.find("2 changes"), std::string::npos) << lost;
+  EXPECT_NE(lost.find("'" + file_.string() + "'"), std::string::npos) << lost;
+  EXPECT_NE(lost.find("locked"), std::string::npos) << lost;
+
+  ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  EXPECT_EQ(prefs->saveBeforeExit(), "") << "the lock is gone by the time the game closes: all is saved";
+  prefs.reset();
+  EXPECT_EQ(Prefs::open(file_)->getInt("totalcash"), 1000);
+
+  // Nothing to say for a store that saved everything, or that never meant to keep anything.
+  EXPECT_EQ(Prefs::open(file_)->saveBeforeExit(), "");
+  auto memory = Prefs::inMemory();
+  memory->setInt("coins", 1);
+  EXPECT_EQ(memory->saveBeforeExit(), "");
+  // A store that fell back to memory has lost what it was given.
+  writeBytes(dir_ / "blocker", "a file where a folder should be");
+  auto fallback = Prefs::open(dir_ / "blocker" / "prefs.sqlite");
+  fallback->setInt("coins", 1);
+  EXPECT_NE(fallback->saveBeforeExit().find("1 change "), std::string::npos);
+}
+
+TEST_F(StorePrefsFile, TheLockKeepsASecondHolderOffUntilTheFirstLetsGo) {
+  {
+    StoreLock first = StoreLock::take(file_);
+    EXPECT_EQ(first.result(), StoreLock::Result::Held);
+    EXPECT_EQ(StoreLock::take(file_).result(), StoreLock::Result::InUse);
+    EXPECT_EQ(StoreLock::take(dir_ / "other.sqlite").result(), StoreLock::Result::Held) << "one lock per store";
+    const StoreLock moved = std::move(first);
+    EXPECT_EQ(StoreLock::take(file_).result(), StoreLock::Result::InUse);
+  }
+  EXPECT_EQ(StoreLock::take(file_).result(), StoreLock::Result::Held);
+  writeBytes(dir_ / "blocker", "a file where a folder should be");
+  EXPECT_EQ(StoreLock::take(dir_ / "blocker" / "prefs.sqlite").result(), StoreLock::Result::Unavailable);
 }
 
 class StoreDefaultPrefsPath : public ::testing::Test {
