@@ -7,6 +7,7 @@
 #include "game/ads/ad_facade.hpp"
 #include "game/hud/user_interface.hpp"
 #include "game/state/mission_table.hpp"
+#include "game/state/rifle_prices.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/state/scene_list.hpp"
 #include "game/weapon/gun_handdle.hpp"
@@ -39,15 +40,16 @@ constexpr float kRingDegreesPerSecond = 25;
 const Vec3 kMapCameraEuler{70, 0, 0};
 const Color kOpenMissionColor{0, 1, 0, 1};
 
+// The prices are kRiflePrices (rifle_prices.hpp).
 // clang-format off
 constexpr std::array<menu::Rifle, 6> kRifles = {{
-//   damage  rate of fire  third  price
-    {0.4f,   0.52f,        0.4f,  0},
-    {0.6f,   0.62f,        0.5f,  3000},
-    {0.7f,   0.7f,         0.6f,  7000},
-    {0.8f,   0.85f,        0.66f, 12000},
-    {0.9f,   0.9f,         0.86f, 22000},
-    {0.92f,  0.89f,        0.95f, 35000},
+//   damage  rate of fire  third
+    {0.4f,   0.52f,        0.4f},
+    {0.6f,   0.62f,        0.5f},
+    {0.7f,   0.7f,         0.6f},
+    {0.8f,   0.85f,        0.66f},
+    {0.9f,   0.9f,         0.86f},
+    {0.92f,  0.89f,        0.95f},
 }};
 // clang-format on
 
@@ -425,21 +427,22 @@ void menu::Purchasebtnclick() {
   // Read at the press: a level played meanwhile may have paid into the balance.
   purchase = prefs.getInt(saved::kTotalCash);
   const int index = GunHanddle::gunnumber;
-  if (index < 1 || index > 5) return;
+  const RiflePrice* rifle = riflePrice(index);
+  if (!rifle) return;
   const size_t i = static_cast<size_t>(index);
-  if (purchase < kRifles[i].price) {
+  if (purchase < rifle->price) {
     playAtCam(errorsound, prefs.getFloat(saved::kSound));
     show(inAppGO, true);
     inAppBool = true;
     setAlpha(notenoughmoney, 1);
     return;
   }
-  purchase -= kRifles[i].price;
+  purchase -= rifle->price;
   {
     // Paid and owned in one commit: a kill between the two must not take the cash without the rifle.
     const KeyValueStore::Batch together(prefs);
     prefs.setInt(saved::kTotalCash, purchase);
-    prefs.setInt(saved::kUnlockGun[i], 1);
+    prefs.setInt(rifle->unlockKey, 1);
   }
   show(buyButtons()[i], false);
   show(nextButtons()[i], true);

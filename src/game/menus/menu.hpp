@@ -176,7 +176,6 @@ class menu : public Component {
   // Rifle table, by index 0..5 (GunHanddle::gunnumber).
   struct Rifle {
     float damage, rateOfFire, third;  // the three bars
-    int price;                        // 0: always owned
   };
   static const std::array<Rifle, 6>& rifles();
 
