@@ -235,8 +235,7 @@ bool loadValues(sqlite3* db, ValueMap& values, std::string& error, int& code) {
   }
   if (skipped > 0) diag("STORE", "ignored " + std::to_string(skipped) + " entries of unknown type in the store");
   if (held > 0) {
-    diag("STORE",
-         "held " + std::to_string(held) + " entries too large for a 32-bit number at the largest value one can hold");
+    diag("STORE", "held " + std::to_string(held) + " numbers too large for 32 bits at the nearest 32-bit value");
   }
   return true;
 }

@@ -322,9 +322,9 @@ TEST_F(StorePrefsFile, HandEditedRowsAreSkippedOrHeldAndTheStoreIsKept) {
   };
   const Case cases[] = {
       {"UPDATE prefs SET value = 99999999999 WHERE key = 'edited'", "edited", std::numeric_limits<std::int32_t>::max(),
-       "too large for a 32-bit number"},
+       "numbers too large for 32 bits"},
       {"UPDATE prefs SET value = -99999999999 WHERE key = 'edited'", "edited", std::numeric_limits<std::int32_t>::min(),
-       "too large for a 32-bit number"},
+       "numbers too large for 32 bits"},
       {"UPDATE prefs SET value = 4294967295 WHERE key = 'edited'", "edited", -1, nullptr},  // as older games wrote -1
       {"UPDATE prefs SET type = 7 WHERE key = 'edited'", "edited", std::nullopt, "of unknown type"},
       {"UPDATE prefs SET type = 1, value = 4294967296 WHERE key = 'edited'", "edited", std::nullopt, "of unknown type"},
@@ -345,9 +345,13 @@ TEST_F(StorePrefsFile, HandEditedRowsAreSkippedOrHeldAndTheStoreIsKept) {
     EXPECT_TRUE(backups().empty());
     EXPECT_EQ(prefs->getInt("NewLevels"), 5);
     EXPECT_EQ(prefs->hasKey(c.key), c.value.has_value());
-    if (c.value) EXPECT_EQ(prefs->getInt(c.key), *c.value);
+    if (c.value) {
+      EXPECT_EQ(prefs->getInt(c.key), *c.value);
+    }
     ASSERT_EQ(storeLines().size(), c.warning ? 1u : 0u);
-    if (c.warning) EXPECT_NE(storeLines()[0].find(c.warning), std::string::npos) << storeLines()[0];
+    if (c.warning) {
+      EXPECT_NE(storeLines()[0].find(c.warning), std::string::npos) << storeLines()[0];
+    }
   }
 }
 
