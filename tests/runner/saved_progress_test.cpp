@@ -85,16 +85,6 @@ class Child {
   bool waited_ = false;
 };
 
-// Waits until a copy started with SNIPER_MARK_FIRST_FRAME has drawn its first frame (it then holds its store).
-bool waitForFirstFrame(const fs::path& errFile) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (readText(errFile).find("first frame") != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
-}
-
 class SavedProgressTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -230,14 +220,19 @@ TEST_F(SavedProgressTest, AResetOfTheOptionsKilledAtAnyWriteRestoresEveryDefault
 // rifle and the other the second would end with both rifles for the price of one. The second copy is refused.
 TEST_F(SavedProgressTest, ASecondCopyOnAStoreInUseIsRefusedAndTakesNothing) {
   startStore({{"totalcash", 50000}});
-  // The first copy buys the second rifle early and then stays in the shop a good while.
-  const auto first = sceneArgs("MissionMenu", "300",
-                               "0.3 press \"UI/Menu Buttons/Play\"\n"
-                               "0.5 press \"UI/Shop/Rifle 2\"\n"
-                               "0.7 press \"UI/Shop/Buy 2\"\n",
-                               "first.txt");
-  Child a(first, {"SNIPER_MARK_FIRST_FRAME=1"}, dir / "a.txt");
-  ASSERT_TRUE(waitForFirstFrame(dir / "a.txt")) << readText(dir / "a.txt");
+  // The first copy buys the second rifle and then stays in the shop until it is killed.
+  Child a(sceneArgs("MissionMenu", "100000",
+                    "0.3 press \"UI/Menu Buttons/Play\"\n"
+                    "0.5 press \"UI/Shop/Rifle 2\"\n"
+                    "0.7 press \"UI/Shop/Buy 2\"\n",
+                    "first.txt"),
+          {}, dir / "a.txt");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (read({"unlockgun1"}).empty() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(read({"totalcash", "unlockgun1"}), (Values{{"totalcash", 47000}, {"unlockgun1", 1}}))
+      << readText(dir / "a.txt");
 
   const auto second = sceneArgs("MissionMenu", "1.2",
                                 "0.3 press \"UI/Menu Buttons/Play\"\n"
@@ -250,18 +245,15 @@ TEST_F(SavedProgressTest, ASecondCopyOnAStoreInUseIsRefusedAndTakesNothing) {
   EXPECT_EQ(std::count(refusal.begin(), refusal.end(), '\n'), 1) << refusal;
   EXPECT_NE(refusal.find("in use by another copy of the game"), std::string::npos) << refusal;
   EXPECT_NE(refusal.find(store.string()), std::string::npos) << refusal;
-
-  EXPECT_EQ(a.wait(), kExitOk) << readText(dir / "a.txt");
   EXPECT_EQ(read({"totalcash", "unlockgun1", "unlockgun2"}), (Values{{"totalcash", 47000}, {"unlockgun1", 1}}));
 
-  // Once the first copy is gone, killed or not, the file is free again.
-  Child c(sceneArgs("MissionMenu", "300", "", "third.txt"), {"SNIPER_MARK_FIRST_FRAME=1"}, dir / "c.txt");
-  ASSERT_TRUE(waitForFirstFrame(dir / "c.txt")) << readText(dir / "c.txt");
-  c.kill(SIGKILL);
-  EXPECT_EQ(c.wait(), -SIGKILL);
-  Child d(second, {}, dir / "d.txt");
-  EXPECT_EQ(d.wait(), kExitOk) << readText(dir / "d.txt");
-  EXPECT_EQ(read({"unlockgun2"}), (Values{{"unlockgun2", 1}}));
+  // The lock goes with the first copy, even killed: the second then buys from what the first left.
+  a.kill(SIGKILL);
+  EXPECT_EQ(a.wait(), -SIGKILL);
+  Child c(second, {}, dir / "c.txt");
+  EXPECT_EQ(c.wait(), kExitOk) << readText(dir / "c.txt");
+  EXPECT_EQ(read({"totalcash", "unlockgun1", "unlockgun2"}),
+            (Values{{"totalcash", 40000}, {"unlockgun1", 1}, {"unlockgun2", 1}}));
 }
 
 // Another program holds the store's write lock for the whole run: the game plays on, and at exit says what it could
