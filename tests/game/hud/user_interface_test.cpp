@@ -1,5 +1,6 @@
-// The level controller: briefing, scoring table, completion with its reward, the two failure requests and the
-// immediate failure, their exclusivity, the alarm, pause and the result buttons, on the shipped HUD prefab.
+// The level controller: briefing, scoring table, completion with its reward,
+// the two failure requests and the immediate failure, their exclusivity, the
+// alarm, pause and the result buttons, on the shipped HUD prefab.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -24,7 +25,8 @@ namespace {
 
 using UI = UserInterface;
 
-// Briefing ----------------------------------------------------------------------------------------------------------
+// Briefing
+// ----------------------------------------------------------------------------------------------------------
 
 TEST_F(LevelTest, LevelStartHoldsTheBriefingAndClearsTheLevelFlags) {
   UI::pauseBool = UI::levelFailBool = UI::levelCompBool = UI::CautionBool = true;
@@ -67,7 +69,8 @@ TEST_F(LevelTest, TheObjectivePanelsButtonEndsTheBriefingAtOnce) {
   EXPECT_FLOAT_EQ(timeScale(), 1.0f);
 }
 
-// Scoring -----------------------------------------------------------------------------------------------------------
+// Scoring
+// -----------------------------------------------------------------------------------------------------------
 
 struct ScoringCase {
   int level;
@@ -110,7 +113,8 @@ TEST_F(LevelTest, EachCampaignLevelCompletesOnItsTargetAndWritesItsLockAndFlag) 
 }
 
 TEST_F(LevelTest, ACampaignLevelOutsideTheTableNeverCompletes) {
-  // A stored 21 (after the last level), or no stored level in a scene that no campaign level plays.
+  // A stored 21 (after the last level), or no stored level in a scene that no
+  // campaign level plays.
   for (auto [level, scene] : {std::pair{21, "Level2"}, std::pair{0, "Range"}}) {
     fresh();
     play(level, scene);
@@ -146,14 +150,16 @@ TEST_F(LevelTest, WithNoStoredLevelASceneIsScoredAndBriefedAsTheCampaignLevelItP
     EXPECT_TRUE(shown(kComplete));
     EXPECT_EQ(pref(c.lockKey), 1);
     EXPECT_EQ(pref(saved::kCoins), 500);
-    // No level was chosen, so none is unlocked: the campaign's progress is the level select's to make.
+    // No level was chosen, so none is unlocked: the campaign's progress is the
+    // level select's to make.
     EXPECT_EQ(pref(saved::kNewLevels), 0);
     EXPECT_EQ(pref(saved::kRedCircle), 0);
   }
 }
 
 TEST_F(LevelTest, AMissionPlaysItsScenesCampaignLevelAndLeavesTheStoredCampaignAlone) {
-  // Stored: campaign level 12, whose target of 3000 one mission target could never reach.
+  // Stored: campaign level 12, whose target of 3000 one mission target could
+  // never reach.
   world->prefs().setInt(saved::kRedCircle, 11);
   UI::missionRun = true;
   build(12, "Level1");
@@ -245,10 +251,12 @@ TEST_F(LevelTest, AKillPastTheTargetStartsNoSecondCompletion) {
   EXPECT_EQ(UI::score, 2000);
   runFor(10.0f);
   EXPECT_EQ(pref(saved::kCoins), 500);
-  EXPECT_EQ(pref(saved::kTotalCash), 2000);  // the reward pays the score as it stands when it is paid
+  EXPECT_EQ(pref(saved::kTotalCash),
+            2000);  // the reward pays the score as it stands when it is paid
 }
 
-// Completion against failure --------------------------------------------------------------------------------------
+// Completion against failure
+// --------------------------------------------------------------------------------------
 
 TEST_F(LevelTest, InLevelTwoAFailureInsideTheSecondAfterTheKillStillFails) {
   play(2);
@@ -260,7 +268,8 @@ TEST_F(LevelTest, InLevelTwoAFailureInsideTheSecondAfterTheKillStillFails) {
   EXPECT_TRUE(shown(kFailed));
   EXPECT_FALSE(UI::levelCompBool);
 
-  runFor(0.4f);  // the delayed completion start still comes, and hides the pause button
+  runFor(0.4f);  // the delayed completion start still comes, and hides the pause
+                 // button
   EXPECT_TRUE(UI::levelCompBool);
   EXPECT_FALSE(shown(kPauseButton));
   runFor(5.0f);
@@ -291,7 +300,8 @@ TEST_F(LevelTest, OnceCompletingTheLevelCannotFail) {
   EXPECT_TRUE(shown(kComplete));
 }
 
-// Failure requests ------------------------------------------------------------------------------------------------
+// Failure requests
+// ------------------------------------------------------------------------------------------------
 
 TEST_F(LevelTest, FailureRequestsDoNothingWhileTheBulletCameraRunsOrAfterTheDecisiveShot) {
   using Request = void (UI::*)();
@@ -343,7 +353,8 @@ TEST_F(LevelTest, TheSlowRequestFailsAfterOneAndAHalfSeconds) {
   EXPECT_TRUE(UI::levelFailBool);
 }
 
-// Failure -----------------------------------------------------------------------------------------------------------
+// Failure
+// -----------------------------------------------------------------------------------------------------------
 
 TEST_F(LevelTest, FailureShowsTheFailedPanelAndPutsTheRifleAway) {
   play(1);
@@ -431,14 +442,16 @@ TEST_F(LevelTest, EverySecondFailureOfTheRunPrintsTheAdCounter) {
   EXPECT_EQ(UI::adscallcounterr, 0);
 
   ui().restart();
-  step(2);  // the reload at the end of one frame, the controller's level start in the next
+  step(2);  // the reload at the end of one frame, the controller's level start
+            // in the next
   ui().OkBtn();
   ui().LevelFailfun();
   EXPECT_EQ(UI::adscallcounterr, 1);
   EXPECT_EQ(logged("adscal sounter : 0"), 1);
 }
 
-// Alarm -------------------------------------------------------------------------------------------------------------
+// Alarm
+// -------------------------------------------------------------------------------------------------------------
 
 TEST_F(LevelTest, TheFirstKillRaisesTheAlarmOnceAndOnlyTheLivingRun) {
   play(8);       // two kills to complete, so the first one leaves the level running
@@ -495,7 +508,8 @@ TEST_F(LevelTest, FailingCampaignLevelFiveRaisesTheAlarm) {
   }
 }
 
-// Pause -------------------------------------------------------------------------------------------------------------
+// Pause
+// -------------------------------------------------------------------------------------------------------------
 
 TEST_F(LevelTest, ThePauseButtonFreezesTheLevelAndResumeBringsItBack) {
   play(1);
@@ -580,13 +594,15 @@ TEST_F(LevelTest, AGamepadPausesAndResumesAndLosingThePadOrTheWindowPauses) {
       step();
       EXPECT_FALSE(UI::pauseBool) << c.what;
     } else {
-      // Already paused: losing the pad or the window again keeps the level paused, never toggles it back.
+      // Already paused: losing the pad or the window again keeps the level
+      // paused, never toggles it back.
       c.pause(input);
       step();
       EXPECT_TRUE(UI::pauseBool) << c.what;
     }
   }
-  // During the briefing the level clock is held already: losing the window leaves it to the briefing.
+  // During the briefing the level clock is held already: losing the window
+  // leaves it to the briefing.
   fresh();
   play(1);
   world->setTimeScale(0);
@@ -665,7 +681,43 @@ TEST_F(LevelTest, TheOptionsPanelsGameAndWindowSettingsSaveAtOnceAndReset) {
   EXPECT_EQ(label("Window Button"), "WINDOW");
 }
 
-// Result buttons ----------------------------------------------------------------------------------------------------
+// The music and effects rows: full on a fresh install, the mission menu's steps
+// (down from full never quite reaches silence, up from a saved 0 goes by
+// 0.071), the level's street following the music at once, and a reset to full.
+TEST_F(LevelTest, TheOptionsPanelsVolumesStepFromFullAndTheStreetFollowsTheMusic) {
+  play(1);
+  ui().PauseFun();
+  ASSERT_TRUE(press("Overlay/Pause Panel/Window/Options Button"));
+  KeyValueStore& prefs = world->prefs();
+  const std::string window = "Overlay/Options/Panel/Window/";
+  auto value = [&](const std::string& row) { return part(window + row + "/Value").getComponent<Text>()->text; };
+  const AudioSource* street = world->find("BG")->getComponent<AudioSource>();
+  EXPECT_EQ(value("Music Row"), "MUSIC  100%");
+  EXPECT_EQ(value("Effects Row"), "EFFECTS  100%");
+  ASSERT_TRUE(press(window + "Music Row/Quieter Button"));
+  EXPECT_NEAR(prefs.getFloat(saved::kMusic), 0.929f, 1e-5f);
+  EXPECT_NEAR(street->volume, 0.929f, 1e-5f);
+  EXPECT_EQ(value("Music Row"), "MUSIC  93%");
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(press(window + "Music Row/Quieter Button"));
+  EXPECT_NEAR(prefs.getFloat(saved::kMusic), 0.006f, 1e-4f);
+  EXPECT_EQ(value("Music Row"), "MUSIC  1%");
+  EXPECT_FALSE(prefs.hasKey(saved::kSound)) << "the effects were not touched";
+
+  prefs.setFloat(saved::kSound, 0);
+  ASSERT_TRUE(press(window + "Effects Row/Louder Button"));
+  EXPECT_NEAR(prefs.getFloat(saved::kSound), 0.071f, 1e-5f);
+  EXPECT_EQ(value("Effects Row"), "EFFECTS  7%");
+  part("Overlay/Options").getComponent<OptionsPanel>()->Louder(5);  // no such volume: nothing changes
+  EXPECT_NEAR(prefs.getFloat(saved::kSound), 0.071f, 1e-5f);
+
+  ASSERT_TRUE(press(window + "Reset Button"));
+  EXPECT_EQ(prefs.getFloat(saved::kMusic), 1);
+  EXPECT_EQ(prefs.getFloat(saved::kSound), 1);
+  EXPECT_EQ(value("Music Row"), "MUSIC  100%");
+}
+
+// Result buttons
+// ----------------------------------------------------------------------------------------------------
 
 TEST_F(LevelTest, RestartReloadsTheLevelIntoANewBriefing) {
   play(1);
@@ -684,7 +736,8 @@ TEST_F(LevelTest, RestartFromTheCompletePanelReplaysTheLevelJustCompleted) {
   play(1);
   ui().scorefun();
   runFor(4.0f);
-  ASSERT_EQ(pref(saved::kNewLevels), 2);  // the first completion moved the campaign on
+  ASSERT_EQ(pref(saved::kNewLevels),
+            2);  // the first completion moved the campaign on
   EXPECT_TRUE(press("Overlay/Level Complete/Window/Restart Button"));
   step(2);
   EXPECT_EQ(world->activeSceneName(), "Level2");

@@ -1,0 +1,118 @@
+// What a new player meets in the shipped levels, headless on the program's own platform and stepped frame by frame:
+// a fresh install is heard (the loopback mix, not a flag).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/hud/user_interface.hpp"
+#include "game/state/saved_keys.hpp"
+#include "game/weapon/gun.hpp"
+#include "platform/app/build_settings.hpp"
+#include "platform/audio/audio_components.hpp"
+#include "platform/core/automation.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/key_value_store.hpp"
+#include "platform/core/scene_loader.hpp"
+#include "runner/platform_setup.hpp"
+
+namespace sniper::test {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+class FirstPlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Registry::get().types();
+    Registry::get().resetStatics();
+    BuildSettings::setCurrent(BuildSettings::load(std::string(SNIPER_CONTENT_DIR) + "/settings.json"));
+    Options options;
+    options.headless = true;
+    world = std::make_unique<World>();
+    world->random().seed(options.seed);
+    world->setScreenSize(options.width, options.height);
+    world->setPrefs(std::make_unique<MemoryStore>());
+    std::ostringstream err;
+    platform = makePlatform(*world, options, err);
+    ASSERT_TRUE(platform) << err.str();
+    content = std::make_unique<ContentLibrary>(SNIPER_CONTENT_DIR);
+    content->install(*world);
+  }
+  void TearDown() override {
+    platform.reset();
+    world.reset();
+    Registry::get().resetStatics();
+  }
+
+  void load(const std::string& scene) { ASSERT_TRUE(world->loadSceneNow(scene)); }
+  // Runs until `seconds` of real time have passed since the start.
+  void runTo(double seconds) {
+    while (world->time().realtimeSinceStartup + 1e-6 < seconds) world->step(kFrame);
+  }
+  // The loudness of the next quarter second of the mix: its root mean square over both channels.
+  float loudness() {
+    AudioDevice& device = AudioSystem::of(*world)->device();
+    const std::vector<float> mix = device.render(device.sampleRate() / 4);
+    double sum = 0;
+    for (float s : mix) sum += static_cast<double>(s) * s;
+    return mix.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / static_cast<double>(mix.size())));
+  }
+  // Campaign level 1 with the rifles up, one shot at the hydrant (no one is hurt); the street's loudness before the
+  // shot and three seconds after it, once the shot itself has died away.
+  std::pair<float, float> streetAroundAShot() {
+    world->prefs().setInt(saved::kNewLevels, 1);
+    load("Level2");
+    runTo(15);
+    const float before = loudness();
+    GameObject* hydrant = world->find("Hydrant_1");
+    EXPECT_NE(hydrant, nullptr);
+    if (!hydrant) return {before, 0};
+    EXPECT_TRUE(Automation::get().aim(*world, *hydrant));
+    runTo(15.5);
+    const Gun* rifle = world->findWithTag("gun")->getComponent<Gun>();
+    const int clip = rifle->Clip;
+    callOn("Player", "FPSInputController", "ShootbtnClick");
+    runTo(15.6);
+    EXPECT_TRUE(rifle->Clip < clip || world->findWithTag("Bullet")) << "the shot was fired";
+    runTo(18.6);
+    EXPECT_FALSE(UserInterface::levelFailBool) << "the shot hurt no one";
+    return {before, loudness()};
+  }
+  void callOn(const std::string& object, const std::string& component, const std::string& op) {
+    GameObject* o = world->find(object);
+    ASSERT_NE(o, nullptr) << object;
+    for (const auto& c : o->components()) {
+      if (c->alive() && c->typeInfo() && c->typeInfo()->name == component) {
+        Registry::get().call(*c, op);
+        return;
+      }
+    }
+    FAIL() << object << " has no " << component;
+  }
+  std::unique_ptr<World> world;
+  std::unique_ptr<Platform> platform;
+  std::unique_ptr<ContentLibrary> content;
+};
+
+// The first shot sets the street's background source to the music volume: on a fresh install (never saved) that is
+// full, so the street goes on as loud as before; a player who saved the music at 0 gets the quiet they chose.
+TEST_F(FirstPlayTest, AFreshInstallStillHearsTheStreetAfterTheFirstShot) {
+  const auto [before, after] = streetAroundAShot();
+  EXPECT_GT(before, 0.005f) << "the street is heard before the shot";
+  EXPECT_GT(after, before * 0.6f) << "and after it";
+  EXPECT_FALSE(world->prefs().hasKey(saved::kMusic));
+}
+
+TEST_F(FirstPlayTest, MusicSavedAtZeroQuietensTheStreetAtTheFirstShot) {
+  world->prefs().setFloat(saved::kMusic, 0);
+  const auto [before, after] = streetAroundAShot();
+  EXPECT_GT(before, 0.005f);
+  EXPECT_LT(after, before * 0.4f);
+}
+
+}  // namespace
+}  // namespace sniper::test
