@@ -1,5 +1,5 @@
 // What a new player meets in the shipped levels, headless on the program's own platform and stepped frame by frame:
-// a fresh install is heard (the loopback mix, not a flag).
+// a fresh install is heard (the loopback mix, not a flag), and the failed panel says why the level was lost.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +17,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/key_value_store.hpp"
 #include "platform/core/scene_loader.hpp"
+#include "platform/gui/text.hpp"
 #include "runner/platform_setup.hpp"
 
 namespace sniper::test {
@@ -93,6 +94,24 @@ class FirstPlayTest : public ::testing::Test {
     }
     FAIL() << object << " has no " << component;
   }
+  std::string text(const std::string& path) {
+    const Transform* t = part(path);
+    const Text* label = t ? t->gameObject().getComponent<Text>() : nullptr;
+    return label ? label->text : "";
+  }
+  bool shown(const std::string& path) {
+    const Transform* t = part(path);
+    return t && t->gameObject().activeInHierarchy();
+  }
+  // An object, active or not, by its path from a root object's name.
+  Transform* part(const std::string& path) {
+    const auto slash = path.find('/');
+    GameObject* root = world->find(path.substr(0, slash));
+    Transform* t = root ? root->transform().find(path.substr(slash + 1)) : nullptr;
+    EXPECT_NE(t, nullptr) << path;
+    return t;
+  }
+
   std::unique_ptr<World> world;
   std::unique_ptr<Platform> platform;
   std::unique_ptr<ContentLibrary> content;
@@ -112,6 +131,20 @@ TEST_F(FirstPlayTest, MusicSavedAtZeroQuietensTheStreetAtTheFirstShot) {
   const auto [before, after] = streetAroundAShot();
   EXPECT_GT(before, 0.005f);
   EXPECT_LT(after, before * 0.4f);
+}
+
+// Frank shoots his hostage 21 s in when nobody stops him: the failed panel says so, not that he got away.
+TEST_F(FirstPlayTest, TheHostagesDeathIsToldAsSuch) {
+  world->prefs().setInt(saved::kNewLevels, 1);
+  load("Level2");
+  runTo(34);
+  ASSERT_TRUE(UserInterface::levelFailBool);
+  const std::string reasons = "User Interface/Overlay/Level Failed/Window/Reasons/";
+  EXPECT_TRUE(shown(reasons + "Hostage Killed"));
+  EXPECT_EQ(text(reasons + "Hostage Killed/Headline"), "THE HOSTAGE WAS KILLED");
+  for (const char* other : {"Target Escaped", "Civilian Killed", "Health Empty", "Car Attacked", "Out Of Time"}) {
+    EXPECT_FALSE(shown(reasons + other)) << other;
+  }
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ void AttackOnCivilian::cautionCall() {
   UserInterface* ui = UserInterface::instance.get();
   if (!ui) return;
   ui->Caution();
-  if (sceneRules::hostageExecutionFails(world().activeSceneName())) ui->LevelFailDelayFun();
+  if (sceneRules::hostageExecutionFails(world().activeSceneName())) ui->LevelFailDelayFun(FailCause::HostageKilled);
 }
 
 SNIPER_BIND(AttackOnCivilian) {

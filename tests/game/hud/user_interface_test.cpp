@@ -1,6 +1,5 @@
-// The level controller: briefing, scoring table, completion with its reward,
-// the two failure requests and the immediate failure, their exclusivity, the
-// alarm, pause and the result buttons, on the shipped HUD prefab.
+// The level controller: briefing, scoring table, completion with its reward, the two failure requests and the
+// immediate failure, their exclusivity, the alarm, pause and the result buttons, on the shipped HUD prefab.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,12 +7,12 @@
 #include <functional>
 #include <string>
 
+#include "game/ads/ad_facade.hpp"
 #include "game/ballistics/hit_body.hpp"
 #include "game/ballistics/hit_head.hpp"
 #include "game/ballistics/hit_normal.hpp"
 #include "game/hud/typing_text.hpp"
 #include "game/menus/options_panel.hpp"
-#include "game/missions/check_end.hpp"
 #include "game/missions/dronebulletmanage.hpp"
 #include "game/missions/end_point.hpp"
 #include "game/weapon/gun.hpp"
@@ -25,8 +24,7 @@ namespace {
 
 using UI = UserInterface;
 
-// Briefing
-// ----------------------------------------------------------------------------------------------------------
+// Briefing ----------------------------------------------------------------------------------------------------------
 
 TEST_F(LevelTest, LevelStartHoldsTheBriefingAndClearsTheLevelFlags) {
   UI::pauseBool = UI::levelFailBool = UI::levelCompBool = UI::CautionBool = true;
@@ -69,8 +67,55 @@ TEST_F(LevelTest, TheObjectivePanelsButtonEndsTheBriefingAtOnce) {
   EXPECT_FLOAT_EQ(timeScale(), 1.0f);
 }
 
-// Scoring
-// -----------------------------------------------------------------------------------------------------------
+// A full-screen ad that the test puts up and takes down.
+class ScreenAd : public AdFacade {
+ public:
+  bool coversScreen() const override { return up; }
+  bool up = false;
+};
+
+// The load ad is still up when the level begins, or comes up in its first moment: the briefing waits behind it,
+// typed no further and with the level stopped, and runs its whole time once the ad is closed, however late.
+TEST_F(LevelTest, TheBriefingWaitsBehindAFullScreenAdAndRunsItsTimeOnceTheAdIsGone) {
+  ScreenAd ad;
+  AdFacade::install(&ad);
+  for (bool upAtStart : {true, false}) {
+    SCOPED_TRACE(upAtStart ? "ad up as the level begins" : "ad up a moment later");
+    fresh();
+    ad.up = upAtStart;
+    build(1);
+    if (!upAtStart) {
+      step(10);
+      ad.up = true;
+      step();
+    }
+    const TypingText* typing = part(kObjective).getComponent<TypingText>();
+    const size_t typed = typing->Complete_Text.size();
+    step(60 * 20);  // twenty seconds before the player closes the ad
+    EXPECT_TRUE(ui().briefingHeld());
+    EXPECT_FLOAT_EQ(timeScale(), 0);
+    EXPECT_TRUE(shown(kObjective));
+    EXPECT_EQ(typing->Complete_Text.size(), typed) << "the typing waits too";
+
+    ad.up = false;
+    step();
+    EXPECT_FALSE(ui().briefingHeld());
+    EXPECT_FLOAT_EQ(timeScale(), 0.22f);
+    step(400);  // about 6.7 s: the briefing typed out and still up
+    EXPECT_TRUE(shown(kObjective));
+    EXPECT_EQ(typing->Complete_Text, TypingText::briefing(1));
+    step(15);
+    EXPECT_FALSE(shown(kObjective));
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+
+    ad.up = true;  // an ad later in the level (the pause panel's) is no briefing's business
+    step();
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+  }
+  AdFacade::install(nullptr);
+}
+
+// Scoring -----------------------------------------------------------------------------------------------------------
 
 struct ScoringCase {
   int level;
@@ -113,8 +158,7 @@ TEST_F(LevelTest, EachCampaignLevelCompletesOnItsTargetAndWritesItsLockAndFlag) 
 }
 
 TEST_F(LevelTest, ACampaignLevelOutsideTheTableNeverCompletes) {
-  // A stored 21 (after the last level), or no stored level in a scene that no
-  // campaign level plays.
+  // A stored 21 (after the last level), or no stored level in a scene that no campaign level plays.
   for (auto [level, scene] : {std::pair{21, "Level2"}, std::pair{0, "Range"}}) {
     fresh();
     play(level, scene);
@@ -150,16 +194,14 @@ TEST_F(LevelTest, WithNoStoredLevelASceneIsScoredAndBriefedAsTheCampaignLevelItP
     EXPECT_TRUE(shown(kComplete));
     EXPECT_EQ(pref(c.lockKey), 1);
     EXPECT_EQ(pref(saved::kCoins), 500);
-    // No level was chosen, so none is unlocked: the campaign's progress is the
-    // level select's to make.
+    // No level was chosen, so none is unlocked: the campaign's progress is the level select's to make.
     EXPECT_EQ(pref(saved::kNewLevels), 0);
     EXPECT_EQ(pref(saved::kRedCircle), 0);
   }
 }
 
 TEST_F(LevelTest, AMissionPlaysItsScenesCampaignLevelAndLeavesTheStoredCampaignAlone) {
-  // Stored: campaign level 12, whose target of 3000 one mission target could
-  // never reach.
+  // Stored: campaign level 12, whose target of 3000 one mission target could never reach.
   world->prefs().setInt(saved::kRedCircle, 11);
   UI::missionRun = true;
   build(12, "Level1");
@@ -251,12 +293,10 @@ TEST_F(LevelTest, AKillPastTheTargetStartsNoSecondCompletion) {
   EXPECT_EQ(UI::score, 2000);
   runFor(10.0f);
   EXPECT_EQ(pref(saved::kCoins), 500);
-  EXPECT_EQ(pref(saved::kTotalCash),
-            2000);  // the reward pays the score as it stands when it is paid
+  EXPECT_EQ(pref(saved::kTotalCash), 2000);  // the reward pays the score as it stands when it is paid
 }
 
-// Completion against failure
-// --------------------------------------------------------------------------------------
+// Completion against failure --------------------------------------------------------------------------------------
 
 TEST_F(LevelTest, InLevelTwoAFailureInsideTheSecondAfterTheKillStillFails) {
   play(2);
@@ -268,8 +308,7 @@ TEST_F(LevelTest, InLevelTwoAFailureInsideTheSecondAfterTheKillStillFails) {
   EXPECT_TRUE(shown(kFailed));
   EXPECT_FALSE(UI::levelCompBool);
 
-  runFor(0.4f);  // the delayed completion start still comes, and hides the pause
-                 // button
+  runFor(0.4f);  // the delayed completion start still comes, and hides the pause button
   EXPECT_TRUE(UI::levelCompBool);
   EXPECT_FALSE(shown(kPauseButton));
   runFor(5.0f);
@@ -300,11 +339,10 @@ TEST_F(LevelTest, OnceCompletingTheLevelCannotFail) {
   EXPECT_TRUE(shown(kComplete));
 }
 
-// Failure requests
-// ------------------------------------------------------------------------------------------------
+// Failure requests ------------------------------------------------------------------------------------------------
 
 TEST_F(LevelTest, FailureRequestsDoNothingWhileTheBulletCameraRunsOrAfterTheDecisiveShot) {
-  using Request = void (UI::*)();
+  using Request = void (UI::*)(FailCause);
   for (Request request : {&UI::LevelFailDelayFun, &UI::LevelFailDelayFuntwo}) {
     for (bool bulletCamera : {true, false}) {
       fresh();
@@ -315,8 +353,9 @@ TEST_F(LevelTest, FailureRequestsDoNothingWhileTheBulletCameraRunsOrAfterTheDeci
         Gun::enemyDeathConform = true;
       }
       world->setTimeScale(0.4f);
-      (ui().*request)();
+      (ui().*request)(FailCause::TargetEscaped);
       EXPECT_FLOAT_EQ(timeScale(), 0.4f);
+      EXPECT_EQ(ui().failCause(), FailCause::Unknown) << "a request not taken up names no cause";
       runFor(3.0f);
       EXPECT_FALSE(UI::levelFailBool);
       EXPECT_FALSE(shown(kFailed));
@@ -353,8 +392,7 @@ TEST_F(LevelTest, TheSlowRequestFailsAfterOneAndAHalfSeconds) {
   EXPECT_TRUE(UI::levelFailBool);
 }
 
-// Failure
-// -----------------------------------------------------------------------------------------------------------
+// Failure -----------------------------------------------------------------------------------------------------------
 
 TEST_F(LevelTest, FailureShowsTheFailedPanelAndPutsTheRifleAway) {
   play(1);
@@ -377,42 +415,58 @@ TEST_F(LevelTest, TheBloodOverlayShowsOnFailureOnceTheHealthIsSpent) {
   }
 }
 
-struct ReasonCase {
+// Every notice card of the failed panel, by name.
+constexpr std::array<const char*, 6> kNotices = {"Civilian Killed", "Target Escaped", "Hostage Killed",
+                                                 "Health Empty",    "Car Attacked",   "Out Of Time"};
+
+struct NoticeCase {
   const char* name;
-  bool headCivilian, bodyContact, bodyCivilian, car, drone, escape;
-  bool coverShown, healthEmptyShown, carShown;
+  std::function<void(UI&)> fail;
+  const char* notice;  // the one card shown; null: none
 };
 
-TEST_F(LevelTest, TheFailedPanelShowsWhyTheLevelWasLostAndClearsTheReasons) {
-  const std::array<ReasonCase, 7> cases = {{
-      {"no reason", false, false, false, false, false, false, true, false, false},
-      {"civilian killed", false, false, true, false, false, false, false, false, false},
-      {"civilian head shot", true, false, false, false, false, false, false, false, false},
-      {"head shot after a body contact", true, true, false, false, false, false, true, false, false},
-      {"protected car hit", false, false, false, true, true, false, true, false, true},
-      {"drone fire", false, false, false, false, true, false, true, true, false},
-      {"target escaped", false, false, false, false, false, true, true, false, false},
+TEST_F(LevelTest, TheFailedPanelShowsTheNoticeOfTheCauseHandedIn) {
+  const std::array<NoticeCase, 8> cases = {{
+      {"no cause named", [](UI& u) { u.LevelFailfun(); }, nullptr},
+      {"civilian killed, slow path", [](UI& u) { u.LevelFailDelayFuntwo(FailCause::CivilianKilled); },
+       "Civilian Killed"},
+      {"target escaped, at once", [](UI& u) { u.LevelFailfun(FailCause::TargetEscaped); }, "Target Escaped"},
+      {"hostage shot, fast path", [](UI& u) { u.LevelFailDelayFun(FailCause::HostageKilled); }, "Hostage Killed"},
+      {"drone fire", [](UI& u) { u.LevelFailDelayFun(FailCause::PlayerKilled); }, "Health Empty"},
+      {"protected car hit", [](UI& u) { u.LevelFailDelayFuntwo(FailCause::CarAttacked); }, "Car Attacked"},
+      {"time ran out", [](UI& u) { u.LevelFailDelayFun(FailCause::OutOfTime); }, "Out Of Time"},
+      // As the hit receivers call it: by name, the cause by number.
+      {"by name", [](UI& u) { Registry::get().call(u, "LevelFailDelayFuntwo", 1); }, "Civilian Killed"},
   }};
-  for (const ReasonCase& c : cases) {
+  for (const NoticeCase& c : cases) {
     SCOPED_TRACE(c.name);
     fresh();
     play(1);
-    Hit_Head::civiliankillsound = c.headCivilian;
-    CheckEnd::touchbody = c.bodyContact;
-    Hit_Body::civiliankillsound = c.bodyCivilian;
-    Hit_Normal::attackoncar = c.car;
-    dronebulletmanage::dronebulletkilled = c.drone;
-    EndPoint::enemyescape = c.escape;
-    ui().LevelFailfun();
-    EXPECT_EQ(shown(std::string(kReasons) + "Target Escaped"), c.coverShown);
-    EXPECT_EQ(shown(std::string(kReasons) + "Health Empty"), c.healthEmptyShown);
-    EXPECT_EQ(shown(std::string(kReasons) + "Car Attacked"), c.carShown);
-    EXPECT_EQ(Hit_Head::civiliankillsound, c.headCivilian && c.bodyContact);
-    EXPECT_FALSE(Hit_Body::civiliankillsound);
-    EXPECT_FALSE(Hit_Normal::attackoncar);
-    EXPECT_FALSE(EndPoint::enemyescape);
-    EXPECT_EQ(dronebulletmanage::dronebulletkilled, c.drone);
+    // Marks left by earlier levels of the run, or by this one, do not choose the notice.
+    dronebulletmanage::dronebulletkilled = true;
+    EndPoint::enemyescape = Hit_Head::civiliankillsound = Hit_Body::civiliankillsound = Hit_Normal::attackoncar = true;
+    c.fail(ui());
+    runFor(2.0f);
+    ASSERT_TRUE(shown(kFailed));
+    for (const char* notice : kNotices) {
+      EXPECT_EQ(shown(std::string(kReasons) + notice), c.notice && std::string(c.notice) == notice) << notice;
+    }
+    EXPECT_FALSE(Hit_Head::civiliankillsound || Hit_Body::civiliankillsound || Hit_Normal::attackoncar ||
+                 EndPoint::enemyescape)
+        << "the failure spends the marks";
   }
+}
+
+// The hostage is shot and the fast request is on its way; the getaway driver reaching the alley a moment later
+// does not make it an escape.
+TEST_F(LevelTest, TheFirstCauseHandedInIsTheOneTold) {
+  play(1);
+  ui().LevelFailDelayFun(FailCause::HostageKilled);
+  ui().LevelFailDelayFun(FailCause::TargetEscaped);
+  ui().LevelFailfun(FailCause::TargetEscaped);
+  EXPECT_EQ(ui().failCause(), FailCause::HostageKilled);
+  EXPECT_TRUE(shown(std::string(kReasons) + "Hostage Killed"));
+  EXPECT_FALSE(shown(std::string(kReasons) + "Target Escaped"));
 }
 
 TEST_F(LevelTest, AfterAFailureAKillOnTargetNeitherShowsTheCompletePanelNorPays) {
@@ -442,16 +496,14 @@ TEST_F(LevelTest, EverySecondFailureOfTheRunPrintsTheAdCounter) {
   EXPECT_EQ(UI::adscallcounterr, 0);
 
   ui().restart();
-  step(2);  // the reload at the end of one frame, the controller's level start
-            // in the next
+  step(2);  // the reload at the end of one frame, the controller's level start in the next
   ui().OkBtn();
   ui().LevelFailfun();
   EXPECT_EQ(UI::adscallcounterr, 1);
   EXPECT_EQ(logged("adscal sounter : 0"), 1);
 }
 
-// Alarm
-// -------------------------------------------------------------------------------------------------------------
+// Alarm -------------------------------------------------------------------------------------------------------------
 
 TEST_F(LevelTest, TheFirstKillRaisesTheAlarmOnceAndOnlyTheLivingRun) {
   play(8);       // two kills to complete, so the first one leaves the level running
@@ -508,8 +560,7 @@ TEST_F(LevelTest, FailingCampaignLevelFiveRaisesTheAlarm) {
   }
 }
 
-// Pause
-// -------------------------------------------------------------------------------------------------------------
+// Pause -------------------------------------------------------------------------------------------------------------
 
 TEST_F(LevelTest, ThePauseButtonFreezesTheLevelAndResumeBringsItBack) {
   play(1);
@@ -594,15 +645,13 @@ TEST_F(LevelTest, AGamepadPausesAndResumesAndLosingThePadOrTheWindowPauses) {
       step();
       EXPECT_FALSE(UI::pauseBool) << c.what;
     } else {
-      // Already paused: losing the pad or the window again keeps the level
-      // paused, never toggles it back.
+      // Already paused: losing the pad or the window again keeps the level paused, never toggles it back.
       c.pause(input);
       step();
       EXPECT_TRUE(UI::pauseBool) << c.what;
     }
   }
-  // During the briefing the level clock is held already: losing the window
-  // leaves it to the briefing.
+  // During the briefing the level clock is held already: losing the window leaves it to the briefing.
   fresh();
   play(1);
   world->setTimeScale(0);
@@ -681,9 +730,8 @@ TEST_F(LevelTest, TheOptionsPanelsGameAndWindowSettingsSaveAtOnceAndReset) {
   EXPECT_EQ(label("Window Button"), "WINDOW");
 }
 
-// The music and effects rows: full on a fresh install, the mission menu's steps
-// (down from full never quite reaches silence, up from a saved 0 goes by
-// 0.071), the level's street following the music at once, and a reset to full.
+// The music and effects rows: full on a fresh install, the mission menu's steps (down from full never quite reaches
+// silence, up from a saved 0 goes by 0.071), the level's street following the music at once, and a reset to full.
 TEST_F(LevelTest, TheOptionsPanelsVolumesStepFromFullAndTheStreetFollowsTheMusic) {
   play(1);
   ui().PauseFun();
@@ -716,8 +764,7 @@ TEST_F(LevelTest, TheOptionsPanelsVolumesStepFromFullAndTheStreetFollowsTheMusic
   EXPECT_EQ(value("Music Row"), "MUSIC  100%");
 }
 
-// Result buttons
-// ----------------------------------------------------------------------------------------------------
+// Result buttons ----------------------------------------------------------------------------------------------------
 
 TEST_F(LevelTest, RestartReloadsTheLevelIntoANewBriefing) {
   play(1);
@@ -736,8 +783,7 @@ TEST_F(LevelTest, RestartFromTheCompletePanelReplaysTheLevelJustCompleted) {
   play(1);
   ui().scorefun();
   runFor(4.0f);
-  ASSERT_EQ(pref(saved::kNewLevels),
-            2);  // the first completion moved the campaign on
+  ASSERT_EQ(pref(saved::kNewLevels), 2);  // the first completion moved the campaign on
   EXPECT_TRUE(press("Overlay/Level Complete/Window/Restart Button"));
   step(2);
   EXPECT_EQ(world->activeSceneName(), "Level2");
