@@ -1,5 +1,6 @@
 // What a new player meets in the shipped levels, headless on the program's own platform and stepped frame by frame:
-// a fresh install is heard (the loopback mix, not a flag), and the failed panel says why the level was lost.
+// a fresh install is heard (the loopback mix, not a flag), the failed panel says why the level was lost, and a
+// mission run's HUD names the mission.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -144,6 +145,23 @@ TEST_F(FirstPlayTest, TheHostagesDeathIsToldAsSuch) {
   EXPECT_EQ(text(reasons + "Hostage Killed/Headline"), "THE HOSTAGE WAS KILLED");
   for (const char* other : {"Target Escaped", "Civilian Killed", "Health Empty", "Car Attacked", "Out Of Time"}) {
     EXPECT_FALSE(shown(reasons + other)) << other;
+  }
+}
+
+// Mission 1 plays the scene of campaign level 2: in a mission run its opening title and its HUD name the mission,
+// in the campaign the level.
+TEST_F(FirstPlayTest, AMissionRunIsNamedAsTheMissionAndACampaignRunAsTheLevel) {
+  for (bool missionRun : {true, false}) {
+    SCOPED_TRACE(missionRun ? "mission run" : "campaign run");
+    UserInterface::missionRun = missionRun;
+    world->prefs().setInt(saved::kNewLevels, 2);
+    load("Level1");
+    world->step(kFrame);
+    callOn("User Interface", "UserInterface", "OkBtn");  // the HUD comes up with the briefing's end
+    world->step(kFrame);
+    EXPECT_EQ(text("User Interface/HUD/Gameplay/Level Badge/Text"), missionRun ? "MISSION 1" : "LEVEL 2");
+    EXPECT_EQ(text("Start Manager/Fade Canvas/Title"),
+              missionRun ? "MISSION 1  -  THE HARBOUR" : "LEVEL 2  -  THE HARBOUR");
   }
 }
 
