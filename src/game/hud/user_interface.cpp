@@ -122,7 +122,8 @@ void UserInterface::start() {
 void UserInterface::update() {
   // The load ad may still be up when the level begins, or come up in its first moments: the briefing's clock (and
   // the level's) waits for it, so the player reads the briefing, typed, for its whole time once the ad is closed.
-  if (briefing_) {
+  // The pause panel's own ad is the pause's business.
+  if (briefing_ && !pauseBool) {
     const bool covered = AdFacade::current().coversScreen();
     if (covered && !briefingHeld_) {
       holdBriefing();

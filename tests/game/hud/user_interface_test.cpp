@@ -67,9 +67,11 @@ TEST_F(LevelTest, TheObjectivePanelsButtonEndsTheBriefingAtOnce) {
   EXPECT_FLOAT_EQ(timeScale(), 1.0f);
 }
 
-// A full-screen ad that the test puts up and takes down.
+// A full-screen ad that the test puts up and takes down, installed while it lives.
 class ScreenAd : public AdFacade {
  public:
+  ScreenAd() { AdFacade::install(this); }
+  ~ScreenAd() override { AdFacade::install(nullptr); }
   bool coversScreen() const override { return up; }
   bool up = false;
 };
@@ -78,7 +80,6 @@ class ScreenAd : public AdFacade {
 // typed no further and with the level stopped, and runs its whole time once the ad is closed, however late.
 TEST_F(LevelTest, TheBriefingWaitsBehindAFullScreenAdAndRunsItsTimeOnceTheAdIsGone) {
   ScreenAd ad;
-  AdFacade::install(&ad);
   for (bool upAtStart : {true, false}) {
     SCOPED_TRACE(upAtStart ? "ad up as the level begins" : "ad up a moment later");
     fresh();
@@ -108,11 +109,22 @@ TEST_F(LevelTest, TheBriefingWaitsBehindAFullScreenAdAndRunsItsTimeOnceTheAdIsGo
     EXPECT_FALSE(shown(kObjective));
     EXPECT_FLOAT_EQ(timeScale(), 1.0f);
 
-    ad.up = true;  // an ad later in the level (the pause panel's) is no briefing's business
+    ad.up = true;  // an ad later in the level is no briefing's business
     step();
     EXPECT_FLOAT_EQ(timeScale(), 1.0f);
   }
-  AdFacade::install(nullptr);
+
+  // Paused during the briefing, the pause panel's ad comes and goes: the level stays paused.
+  fresh();
+  ad.up = false;
+  build(1);
+  ui().PauseFun();
+  ad.up = true;
+  step();
+  ad.up = false;
+  step();
+  EXPECT_TRUE(UI::pauseBool);
+  EXPECT_FLOAT_EQ(timeScale(), 0);
 }
 
 // Scoring -----------------------------------------------------------------------------------------------------------
