@@ -1,6 +1,6 @@
 // What a new player meets in the shipped levels, headless on the program's own platform and stepped frame by frame:
-// a fresh install is heard (the loopback mix, not a flag), the failed panel says why the level was lost, and a
-// mission run's HUD names the mission.
+// a fresh install is heard (the loopback mix, not a flag), the briefing waits behind the load ad, the failed panel
+// says why the level was lost, and a mission run's HUD names the mission.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/ads/ad_facade.hpp"
+#include "game/hud/typing_text.hpp"
 #include "game/hud/user_interface.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/weapon/gun.hpp"
@@ -132,6 +134,45 @@ TEST_F(FirstPlayTest, MusicSavedAtZeroQuietensTheStreetAtTheFirstShot) {
   const auto [before, after] = streetAroundAShot();
   EXPECT_GT(before, 0.005f);
   EXPECT_LT(after, before * 0.4f);
+}
+
+// The load ad, as a window shows it, installed while it lives and up until the test closes it.
+class LoadAd : public AdFacade {
+ public:
+  LoadAd() { AdFacade::install(this); }
+  ~LoadAd() override { AdFacade::install(nullptr); }
+  bool coversScreen() const override { return up; }
+  bool up = true;
+};
+
+// A player who closes the load ad twenty seconds in still finds the briefing at its start: nothing typed or heard
+// behind the ad, the street's opening not begun, and then the whole briefing, typed with its sound, for its time.
+TEST_F(FirstPlayTest, ABriefingBehindTheLoadAdWaitsForThePlayer) {
+  LoadAd ad;
+  world->prefs().setInt(saved::kNewLevels, 1);
+  load("Level2");
+  runTo(20);
+  const UserInterface* ui = UserInterface::instance.get();
+  ASSERT_NE(ui, nullptr);
+  GameObject* panel = ui->ObjPnl.get();
+  ASSERT_NE(panel, nullptr);
+  const TypingText* typing = panel->getComponent<TypingText>();
+  const AudioSource* typewriter = panel->getComponent<AudioSource>();
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_LT(world->time().time, 0.1) << "the level's clock waits";
+  EXPECT_LE(typing->Complete_Text.size(), 1u);
+  EXPECT_FALSE(typewriter->isPlaying());
+
+  ad.up = false;
+  runTo(20.5);
+  EXPECT_TRUE(typewriter->isPlaying());
+  runTo(22);  // a letter a frame
+  EXPECT_EQ(typing->Complete_Text, TypingText::briefing(1));
+  runTo(26.5);
+  EXPECT_TRUE(panel->activeSelf()) << "up for its whole time after the ad";
+  runTo(28);
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_FLOAT_EQ(world->time().timeScale, 1);
 }
 
 // Frank shoots his hostage 21 s in when nobody stops him: the failed panel says so, not that he got away.
