@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -14,14 +15,12 @@
 #include "game/hud/user_interface.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/weapon/gun.hpp"
-#include "platform/app/build_settings.hpp"
 #include "platform/audio/audio_components.hpp"
 #include "platform/core/automation.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/key_value_store.hpp"
-#include "platform/core/scene_loader.hpp"
 #include "platform/gui/text.hpp"
-#include "runner/platform_setup.hpp"
+#include "program_run.hpp"
 
 namespace sniper::test {
 namespace {
@@ -30,29 +29,19 @@ constexpr float kFrame = 1.0f / 60;
 
 class FirstPlayTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Registry::get().types();
-    Registry::get().resetStatics();
-    BuildSettings::setCurrent(BuildSettings::load(std::string(SNIPER_CONTENT_DIR) + "/settings.json"));
-    Options options;
-    options.headless = true;
-    world = std::make_unique<World>();
-    world->random().seed(options.seed);
-    world->setScreenSize(options.width, options.height);
-    world->setPrefs(std::make_unique<MemoryStore>());
-    std::ostringstream err;
-    platform = makePlatform(*world, options, err);
-    ASSERT_TRUE(platform) << err.str();
-    content = std::make_unique<ContentLibrary>(SNIPER_CONTENT_DIR);
-    content->install(*world);
-  }
+  void SetUp() override { Registry::get().resetStatics(); }
   void TearDown() override {
-    platform.reset();
-    world.reset();
+    level.close();
     Registry::get().resetStatics();
   }
 
-  void load(const std::string& scene) { ASSERT_TRUE(world->loadSceneNow(scene)); }
+  // Opens `scene` in a new world whose saved settings `before` sets.
+  void open(const std::string& scene, const std::function<void(World&)>& before = {}) {
+    level.close();
+    std::ostringstream err;
+    ASSERT_TRUE(level.open(scene, err, before)) << err.str();
+    world = level.world.get();
+  }
   // Runs until `seconds` of real time have passed since the start.
   void runTo(double seconds) {
     while (world->time().realtimeSinceStartup + 1e-6 < seconds) world->step(kFrame);
@@ -65,11 +54,13 @@ class FirstPlayTest : public ::testing::Test {
     for (float s : mix) sum += static_cast<double>(s) * s;
     return mix.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / static_cast<double>(mix.size())));
   }
-  // Campaign level 1 with the rifles up, one shot at the hydrant (no one is hurt); the street's loudness before the
-  // shot and three seconds after it, once the shot itself has died away.
-  std::pair<float, float> streetAroundAShot() {
-    world->prefs().setInt(saved::kNewLevels, 1);
-    load("Level2");
+  // Campaign level 1 (with what the player `chosen` saved) with the rifles up, one shot at the hydrant (no one is
+  // hurt); the street's loudness before the shot and three seconds after it, once the shot itself has died away.
+  std::pair<float, float> streetAroundAShot(const std::function<void(KeyValueStore&)>& chosen = {}) {
+    open("Level2", [&](World& w) {
+      w.prefs().setInt(saved::kNewLevels, 1);
+      if (chosen) chosen(w.prefs());
+    });
     runTo(15);
     const float before = loudness();
     GameObject* hydrant = world->find("Hydrant_1");
@@ -115,9 +106,8 @@ class FirstPlayTest : public ::testing::Test {
     return t;
   }
 
-  std::unique_ptr<World> world;
-  std::unique_ptr<Platform> platform;
-  std::unique_ptr<ContentLibrary> content;
+  HeadlessLevel level;
+  World* world = nullptr;
 };
 
 // The first shot sets the street's background source to the music volume: on a fresh install (never saved) that is
@@ -130,8 +120,7 @@ TEST_F(FirstPlayTest, AFreshInstallStillHearsTheStreetAfterTheFirstShot) {
 }
 
 TEST_F(FirstPlayTest, MusicSavedAtZeroQuietensTheStreetAtTheFirstShot) {
-  world->prefs().setFloat(saved::kMusic, 0);
-  const auto [before, after] = streetAroundAShot();
+  const auto [before, after] = streetAroundAShot([](KeyValueStore& prefs) { prefs.setFloat(saved::kMusic, 0); });
   EXPECT_GT(before, 0.005f);
   EXPECT_LT(after, before * 0.4f);
 }
@@ -149,8 +138,7 @@ class LoadAd : public AdFacade {
 // behind the ad, the street's opening not begun, and then the whole briefing, typed with its sound, for its time.
 TEST_F(FirstPlayTest, ABriefingBehindTheLoadAdWaitsForThePlayer) {
   LoadAd ad;
-  world->prefs().setInt(saved::kNewLevels, 1);
-  load("Level2");
+  open("Level2", [](World& w) { w.prefs().setInt(saved::kNewLevels, 1); });
   runTo(20);
   const UserInterface* ui = UserInterface::instance.get();
   ASSERT_NE(ui, nullptr);
@@ -177,8 +165,7 @@ TEST_F(FirstPlayTest, ABriefingBehindTheLoadAdWaitsForThePlayer) {
 
 // Frank shoots his hostage 21 s in when nobody stops him: the failed panel says so, not that he got away.
 TEST_F(FirstPlayTest, TheHostagesDeathIsToldAsSuch) {
-  world->prefs().setInt(saved::kNewLevels, 1);
-  load("Level2");
+  open("Level2", [](World& w) { w.prefs().setInt(saved::kNewLevels, 1); });
   runTo(34);
   ASSERT_TRUE(UserInterface::levelFailBool);
   const std::string reasons = "User Interface/Overlay/Level Failed/Window/Reasons/";
@@ -195,8 +182,7 @@ TEST_F(FirstPlayTest, AMissionRunIsNamedAsTheMissionAndACampaignRunAsTheLevel) {
   for (bool missionRun : {true, false}) {
     SCOPED_TRACE(missionRun ? "mission run" : "campaign run");
     UserInterface::missionRun = missionRun;
-    world->prefs().setInt(saved::kNewLevels, 2);
-    load("Level1");
+    open("Level1", [](World& w) { w.prefs().setInt(saved::kNewLevels, 2); });
     world->step(kFrame);
     callOn("User Interface", "UserInterface", "OkBtn");  // the HUD comes up with the briefing's end
     world->step(kFrame);
