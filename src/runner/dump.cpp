@@ -12,8 +12,8 @@ namespace {
 
 bool showing(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
 
-// The notice a failed level shows: the reasons are stacked cards, each drawn over the ones before it, so the last
-// active card of the group holding the controller's notices is the one on top.
+// The notice a failed level shows: the active card of the group holding the controller's notices (the last one, as
+// later cards are drawn over earlier ones, should a scene's panel show more than one).
 std::string failureNotice(const UserInterface& ui) {
   for (const Ref<GameObject>* card : {&ui.civiliankilled, &ui.healthEmpty, &ui.attackoncarGO}) {
     if (!*card) continue;

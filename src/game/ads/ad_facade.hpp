@@ -28,6 +28,8 @@ class AdFacade {
   virtual void showInterstitial() {}
   virtual void showBanner(BannerSlot) {}
   virtual void hideBanner(BannerSlot) {}
+  // An interstitial or a video ad covers the screen now, so nothing under it can be read or touched.
+  virtual bool coversScreen() const { return false; }
 
   // The installed facade, or one that does nothing.
   static AdFacade& current();

@@ -57,6 +57,8 @@ class AdProvider {
   void initialiseVideo(World& world, std::string_view gameId, bool testMode);
   bool videoReady() const { return videoInitialised_ && videoReadyIn_ <= 0; }
   void showVideo(World& world);
+  // A full-screen ad is up now (only a kind that draws its ads has one).
+  virtual bool coversScreen() const { return false; }
 
   // Advances pending loads by a frame of real time.
   void update(World& world, float realSeconds);

@@ -80,6 +80,7 @@ class AdsManager : public Component, public AdFacade {
   void showInterstitial() override { ShowInterstitial(); }
   void showBanner(BannerSlot slot) override;
   void hideBanner(BannerSlot slot) override;
+  bool coversScreen() const override { return provider_ && provider_->coversScreen(); }
 
   // The ad service behind this facade (the registered facade's for a copy); null before awake.
   AdProvider* provider() const { return provider_.get(); }

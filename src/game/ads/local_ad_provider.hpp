@@ -27,6 +27,7 @@ class LocalAdProvider : public AdProvider {
   // The full-screen ad on screen now, if any, and its close button.
   GameObject* fullScreen() const { return fullScreen_.get(); }
   GameObject* closeButton() const { return closeButton_.get(); }
+  bool coversScreen() const override { return fullScreen() != nullptr; }
   // Closes the full-screen ad if it may be closed yet; true when it did.
   bool closeFullScreen();
 

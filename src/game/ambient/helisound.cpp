@@ -7,7 +7,7 @@ namespace sniper {
 
 void helisound::start() {
   audiosource = getComponent<AudioSource>();
-  if (AudioSource* source = audiosource.get()) source->volume = world().prefs().getFloat(saved::kSound);
+  if (AudioSource* source = audiosource.get()) source->volume = saved::soundVolume(world().prefs());
 }
 
 SNIPER_BIND(helisound) { bind<helisound>("helisound").field("audiosource", &helisound::audiosource); }

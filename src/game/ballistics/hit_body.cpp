@@ -50,7 +50,7 @@ void Hit_Body::CivilianKilled() {
   civiliankillsound = true;
   startSequence(DeathSoun());
   if (Animator* anim = EnemyAnim.get()) anim->setFloat("Speed", kDeathState);
-  hud("LevelFailDelayFuntwo");
+  hud("LevelFailDelayFuntwo", FailCause::CivilianKilled);
 }
 
 void Hit_Body::HeadShotFun() {
@@ -80,7 +80,7 @@ void Hit_Body::BodyShotFun() {
 void Hit_Body::CivilianShotFun() {
   if (!gameObject().compareTag(tags::kCivilian)) return;
   civiliankillsound = true;
-  hud("LevelFailDelayFun");
+  hud("LevelFailDelayFun", FailCause::CivilianKilled);
 }
 
 // The common part of a kill: the animator is switched back on (the rifle halts its target by switching it off),
@@ -101,7 +101,9 @@ Sequence Hit_Body::DeathSoun() {
   }
 }
 
-void Hit_Body::hud(const char* operation) { callHud(world(), obj1.get(), operation); }
+void Hit_Body::hud(const char* operation, FailCause cause) {
+  callHud(world(), obj1.get(), operation, static_cast<int>(cause));
+}
 
 SNIPER_BIND(Hit_Body) {
   bind<Hit_Body>("Hit_Body")

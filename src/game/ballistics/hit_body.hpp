@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/ballistics/as_bullet_hiter.hpp"
+#include "game/state/fail_cause.hpp"
 #include "platform/audio/audio_components.hpp"
 
 namespace sniper {
@@ -46,7 +47,7 @@ class Hit_Body : public AS_BulletHiter {
  private:
   void die();
   Sequence DeathSoun();
-  void hud(const char* operation);
+  void hud(const char* operation, FailCause cause = FailCause::Unknown);
 };
 
 }  // namespace sniper

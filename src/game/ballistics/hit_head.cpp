@@ -20,7 +20,8 @@ void Hit_Head::OnHit(const RaycastHit& hit, AS_Bullet& bullet) {
   }
   AS_BulletHiter::OnHit(hit, bullet);
   world().destroy(world().findWithTag(tags::kBullet));
-  if (sceneRules::headHitFails(world().activeSceneName())) callHud(world(), obj1.get(), "LevelFailDelayFuntwo");
+  if (sceneRules::headHitFails(world().activeSceneName()))
+    callHud(world(), obj1.get(), "LevelFailDelayFuntwo", static_cast<int>(FailCause::CivilianKilled));
 }
 
 SNIPER_BIND(Hit_Head) {

@@ -14,7 +14,7 @@ void Hit_Normal::OnHit(const RaycastHit& hit, AS_Bullet& bullet) {
   attackoncar = true;
   AS_BulletHiter::OnHit(hit, bullet);
   world().destroy(world().findWithTag(tags::kBullet));
-  callHud(world(), obj1.get(), "LevelFailDelayFuntwo");
+  callHud(world(), obj1.get(), "LevelFailDelayFuntwo", static_cast<int>(FailCause::CarAttacked));
 }
 
 SNIPER_BIND(Hit_Normal) {

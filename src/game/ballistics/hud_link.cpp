@@ -2,13 +2,13 @@
 
 namespace sniper {
 
-bool callHud(World& world, Component* hud, std::string_view operation) {
-  if (hud && hud->alive()) return Registry::get().call(*hud, operation);
+bool callHud(World& world, Component* hud, std::string_view operation, const OpArg& arg) {
+  if (hud && hud->alive()) return Registry::get().call(*hud, operation, arg);
   GameObject* ui = world.find(kUserInterfaceObject);
   if (!ui) return false;
   for (const auto& c : ui->components()) {
     if (!c->alive() || !c->typeInfo() || !c->typeInfo()->findOp(operation)) continue;
-    return Registry::get().call(*c, operation);
+    return Registry::get().call(*c, operation, arg);
   }
   return false;
 }

@@ -4,6 +4,7 @@
 
 #include "game/hud/campaign_level_played.hpp"
 #include "game/hud/user_interface.hpp"
+#include "game/state/mission_table.hpp"
 #include "game/state/saved_keys.hpp"
 #include "platform/gui/text.hpp"
 
@@ -17,7 +18,14 @@ void HudValueText::update() {
 
 void HudValueText::refresh() {
   Text* text = label ? label.get() : getComponent<Text>();
-  if (text) text->setText(formatted(format, currentValue()));
+  if (!text) return;
+  if (value == Source::CampaignLevel && UserInterface::missionRun && !missionFormat.empty()) {
+    if (const Mission* m = missionOfScene(world().activeSceneName())) {
+      text->setText(formatted(missionFormat, m->number));
+      return;
+    }
+  }
+  text->setText(formatted(format, currentValue()));
 }
 
 int HudValueText::currentValue() const {
@@ -45,6 +53,7 @@ SNIPER_BIND(HudValueText) {
       .field("label", &HudValueText::label)
       .field("value", &HudValueText::value)
       .field("format", &HudValueText::format)
+      .field("missionFormat", &HudValueText::missionFormat)
       .field("everyFrame", &HudValueText::everyFrame);
 }
 

@@ -1,9 +1,12 @@
 // A HUD label that shows one of the level's numbers (score, cash, health, campaign level, coins) through a format
 // in which "{}" stands for the number ("SCORE {}", "$ {}"). It refreshes every frame, or only when it starts: the
-// level badge keeps the level being played even after completion has moved the campaign on.
+// level badge keeps the level being played even after completion has moved the campaign on. A level scene started
+// from the mission menu is a mission to the player: there the campaign level is shown as the mission's number
+// through `missionFormat` ("MISSION {}"), when one is set.
 //
 // Content:
 //   {"type": "HudValueText", "value": "TotalScore", "format": "$ {}", "everyFrame": true, "label": null}
+//   {"type": "HudValueText", "value": "CampaignLevel", "format": "LEVEL {}", "missionFormat": "MISSION {}"}
 #pragma once
 
 #include <string>
@@ -21,6 +24,7 @@ class HudValueText : public Component {
   Ref<Text> label;  // null: the Text on this object
   Source value = Source::Score;
   std::string format = "{}";
+  std::string missionFormat;  // CampaignLevel in a mission run; empty: `format` with the campaign level
   bool everyFrame = true;
 
   void start() override;

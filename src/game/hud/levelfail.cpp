@@ -12,7 +12,7 @@ constexpr float kFailAfter = 30;
 void levelfail::start() { invoke("faildone", kFailAfter); }
 
 void levelfail::faildone() {
-  if (UserInterface* ui = UserInterface::instance.get()) ui->LevelFailDelayFun();
+  if (UserInterface* ui = UserInterface::instance.get()) ui->LevelFailDelayFun(FailCause::OutOfTime);
 }
 
 SNIPER_BIND(levelfail) { bind<levelfail>("levelfail").op("faildone", &levelfail::faildone); }

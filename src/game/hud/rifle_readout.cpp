@@ -20,7 +20,10 @@ void RifleReadout::update() {
   const size_t index = static_cast<size_t>(std::max(0, h->GunIndex));
   show(nameLabel.get(), index < names.size() && !names[index].empty() ? names[index] : gun->gameObject().name());
   show(roundsLabel.get(), std::to_string(std::max(0, gun->Clip)) + " / " + std::to_string(gun->ClipSize));
-  show(zoomLabel.get(), zoomText(Gun::Zooming, gun->IndexZoom, static_cast<int>(gun->ZoomFOVLists.size())));
+  // The step a player reads is the zoom they see: only a raised rifle zooms, so the scope key pressed before the
+  // rifles are enabled (or while the rifle is held off) leaves the read-out at ZOOM OFF.
+  const bool zoomed = Gun::Zooming && gun->isActiveAndEnabled() && gun->Active;
+  show(zoomLabel.get(), zoomText(zoomed, gun->IndexZoom, static_cast<int>(gun->ZoomFOVLists.size())));
 }
 
 std::string RifleReadout::zoomText(bool scoped, int index, int steps) {

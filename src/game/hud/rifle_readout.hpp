@@ -1,5 +1,5 @@
 // The rifle read-out of the level HUD: the live rifle's name, the rounds left in its magazine ("24 / 30") and the
-// scope's zoom step ("ZOOM 2/4" while the scope is up, "ZOOM OFF" while it is down). It follows the rifle holder
+// scope's zoom step ("ZOOM 2/4" while the raised rifle zooms, "ZOOM OFF" otherwise). It follows the rifle holder
 // every frame, so a shot, a reload, a switch or a zoom step shows in the frame it happens.
 //
 // Content (on the HUD; `names` by rifle number, a rifle without one shows its object's name):

@@ -33,7 +33,8 @@ void TimerScript::onGUI() {
   if (Text* label = remtime.get()) label->setText(clockText(rem_time));
   if (rem_time <= kOut && !ranOut_) {
     ranOut_ = true;
-    if (UserInterface* ui = UserInterface::instance.get(); ui && failAtZero) ui->LevelFailDelayFun();
+    if (UserInterface* ui = UserInterface::instance.get(); ui && failAtZero)
+      ui->LevelFailDelayFun(FailCause::OutOfTime);
   }
 }
 

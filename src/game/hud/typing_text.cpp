@@ -46,8 +46,21 @@ void TypingText::start() {
   ShowDlgBar(std::string(text));
 }
 
+void TypingText::update() {
+  AudioSource* s = tytext.get();
+  if (!s) return;
+  const bool still = world().time().timeScale == 0;
+  if (still && !soundHeld_) {
+    s->Pause();
+  } else if (!still && soundHeld_) {
+    s->UnPause();
+  }
+  soundHeld_ = still;
+}
+
 void TypingText::onDisable() {
   if (AudioSource* s = tytext.get()) s->Stop();
+  soundHeld_ = false;
 }
 
 void TypingText::ShowDlgBar(std::string text) {

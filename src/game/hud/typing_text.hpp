@@ -1,5 +1,6 @@
 // The typed mission briefing on the objective panel: the briefing of the stored campaign level appears letter by
-// letter with a typewriter sound. Hiding the panel stops the typing and the sound.
+// letter with a typewriter sound. Hiding the panel stops the typing and the sound; while time stands still (the
+// level held behind the load ad, or paused) nothing is typed, and the sound waits too.
 #pragma once
 
 #include <string>
@@ -21,6 +22,7 @@ class TypingText : public Component {
   std::string Complete_Text;  // what has been typed so far
 
   void start() override;
+  void update() override;
   void onDisable() override;
 
   void ShowDlgBar(std::string text);
@@ -30,6 +32,7 @@ class TypingText : public Component {
 
  private:
   Sequence type();
+  bool soundHeld_ = false;
 };
 
 }  // namespace sniper

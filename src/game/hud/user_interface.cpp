@@ -2,13 +2,13 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
+#include "game/ads/ad_facade.hpp"
 #include "game/ballistics/hit_body.hpp"
 #include "game/ballistics/hit_head.hpp"
 #include "game/ballistics/hit_normal.hpp"
 #include "game/hud/campaign_level_played.hpp"
-#include "game/missions/check_end.hpp"
-#include "game/missions/dronebulletmanage.hpp"
 #include "game/missions/end_point.hpp"
 #include "game/state/level_table.hpp"
 #include "game/state/saturating.hpp"
@@ -91,8 +91,12 @@ void UserInterface::start() {
   instance = this;
   world().log("Objective true ho gay");
   show(ObjPnl, true);
-  world().setTimeScale(kBriefingTimeScale);
-  invoke("OkBtn", kBriefingSeconds);
+  briefing_ = true;
+  if (AdFacade::current().coversScreen()) {
+    holdBriefing();
+  } else {
+    runBriefing();
+  }
   show(pausebtn, true);
 
   level1complete = level2complete = level3complete = level4complete = level5complete = level6complete = false;
@@ -116,6 +120,17 @@ void UserInterface::start() {
 }
 
 void UserInterface::update() {
+  // The load ad may still be up when the level begins, or come up in its first moments: the briefing's clock (and
+  // the level's) waits for it, so the player reads the briefing, typed, for its whole time once the ad is closed.
+  // The pause panel's own ad is the pause's business.
+  if (briefing_ && !pauseBool) {
+    const bool covered = AdFacade::current().coversScreen();
+    if (covered && !briefingHeld_) {
+      holdBriefing();
+    } else if (!covered && briefingHeld_) {
+      runBriefing();
+    }
+  }
   if (Input* in = Input::current(); in && in->getKeyDown("m")) Caution();
 }
 
@@ -184,23 +199,26 @@ void UserInterface::Caution() {
 
 void UserInterface::delayCaution() { invoke("Caution", 1); }
 
-void UserInterface::LevelFailDelayFun() {
+void UserInterface::LevelFailDelayFun(FailCause cause) {
   if (failureRequestsIgnored(world())) return;
   world().setTimeScale(1);
   if (levelCompBool && pauseBool) return;
+  noteFailCause(cause);
   if (GameObject* bullet = world().findWithTag(tags::kBullet)) world().destroy(bullet, kBulletLingers);
   invoke("LevelFailfun", kFastFailDelay);
 }
 
-void UserInterface::LevelFailDelayFuntwo() {
+void UserInterface::LevelFailDelayFuntwo(FailCause cause) {
   if (failureRequestsIgnored(world())) return;
   world().setTimeScale(1);
   if (levelCompBool && pauseBool) return;
+  noteFailCause(cause);
   invoke("LevelFailfun", kSlowFailDelay);
 }
 
-void UserInterface::LevelFailfun() {
+void UserInterface::LevelFailfun(FailCause cause) {
   if (levelFailBool || levelCompBool) return;
+  noteFailCause(cause);
   if (const CampaignLevel* entry = campaignLevel(campaignLevelPlayed(world())); entry && entry->alarmOnFailure) {
     Caution();
   }
@@ -213,25 +231,15 @@ void UserInterface::LevelFailfun() {
   playOneShot(missionfailsound);
   if (AudioSource* music = bgmusic.get()) music->Pause();
 
-  // The notices of the failed panel tell why the level was lost.
-  if (Hit_Head::civiliankillsound && !CheckEnd::touchbody) {
-    Hit_Head::civiliankillsound = false;
-    show(civiliankilled, false);
-  }
-  if (Hit_Body::civiliankillsound) {
-    Hit_Body::civiliankillsound = false;
-    show(civiliankilled, false);
-  }
-  if (!Hit_Normal::attackoncar && dronebulletmanage::dronebulletkilled) show(healthEmpty, true);
-  if (Hit_Normal::attackoncar) {
-    Hit_Normal::attackoncar = false;
-    show(attackoncarGO, true);
-    playOneShot(missionfailsound);
-  }
-  if (EndPoint::enemyescape) {
-    EndPoint::enemyescape = false;
-    playOneShot(enemyescapesound);
-  }
+  // The failed panel tells why the level was lost, from the cause handed in; the marks the hit receivers and the
+  // escape point left for this failure are spent with it.
+  showFailNotice();
+  if (failCause_ == FailCause::CarAttacked) playOneShot(missionfailsound);
+  if (failCause_ == FailCause::TargetEscaped) playOneShot(enemyescapesound);
+  Hit_Head::civiliankillsound = false;
+  Hit_Body::civiliankillsound = false;
+  Hit_Normal::attackoncar = false;
+  EndPoint::enemyescape = false;
 
   clearActionCameraTarget();
   show(LevelFailGM, true);
@@ -301,6 +309,8 @@ void UserInterface::PauseFun() {
 }
 
 void UserInterface::OkBtn() {
+  briefing_ = false;
+  briefingHeld_ = false;
   show(ObjPnl, false);
   world().setTimeScale(1);
   show(Gameplay, true);
@@ -368,6 +378,37 @@ void UserInterface::GetCivilian() {
 
 // Helpers ---------------------------------------------------------------------------------------------------------
 
+void UserInterface::runBriefing() {
+  briefingHeld_ = false;
+  world().setTimeScale(kBriefingTimeScale);
+  invoke("OkBtn", kBriefingSeconds);
+}
+
+// Time stands still behind the ad, so the typing, the briefing's own clock and the level's opening all wait.
+void UserInterface::holdBriefing() {
+  briefingHeld_ = true;
+  cancelInvoke("OkBtn");
+  world().setTimeScale(0);
+}
+
+// The first cause stands: a later request (the getaway driver reaching the alley after the hostage was shot) does
+// not change why the level was lost.
+void UserInterface::noteFailCause(FailCause cause) {
+  if (failCause_ == FailCause::Unknown) failCause_ = cause;
+}
+
+void UserInterface::showFailNotice() {
+  const std::array<std::pair<FailCause, const Ref<GameObject>*>, 6> notices = {{
+      {FailCause::CivilianKilled, &civiliankilled},
+      {FailCause::TargetEscaped, &targetEscaped},
+      {FailCause::HostageKilled, &hostageKilled},
+      {FailCause::PlayerKilled, &healthEmpty},
+      {FailCause::CarAttacked, &attackoncarGO},
+      {FailCause::OutOfTime, &outOfTime},
+  }};
+  for (const auto& [cause, notice] : notices) show(*notice, cause == failCause_);
+}
+
 void UserInterface::playOneShot(const ClipRef& clip) {
   AudioSource* source = sound.get();
   if (source && clip) source->PlayOneShot(clip);
@@ -400,9 +441,12 @@ SNIPER_BIND(UserInterface) {
       .field("aditionalCamera", &UserInterface::aditionalCamera)
       .field("helisoundGO", &UserInterface::helisoundGO)
       .field("blood", &UserInterface::blood)
-      .field("healthEmpty", &UserInterface::healthEmpty)
       .field("civiliankilled", &UserInterface::civiliankilled)
+      .field("targetEscaped", &UserInterface::targetEscaped)
+      .field("hostageKilled", &UserInterface::hostageKilled)
+      .field("healthEmpty", &UserInterface::healthEmpty)
       .field("attackoncarGO", &UserInterface::attackoncarGO)
+      .field("outOfTime", &UserInterface::outOfTime)
       .field("boosGO", &UserInterface::boosGO)
       .field("bgmusicCity", &UserInterface::bgmusicCity)
       .field("sound", &UserInterface::sound)

@@ -1,10 +1,12 @@
 // The level controller, one per level scene on the object "User Interface": it holds the level in a slowed briefing
-// until the objective panel goes, counts the score, raises the alarm that sends civilians and the main target
-// running, decides completion and failure (each excludes the other), shows the result panels, pays the reward into
-// the saved balances, and handles pause, restart and the way back to the menu.
+// until the objective panel goes (and stopped while a full-screen ad still covers the screen as the level begins, so
+// that the briefing is there to read once the ad is closed), counts the score, raises the alarm that sends civilians
+// and the main target running, decides completion and failure (each excludes the other), shows the result panels, pays
+// the reward into the saved balances, and handles pause, restart and the way back to the menu.
 //
 // Hit receivers call scorefun; mission scripts call LevelFailDelayFun (fast), LevelFailDelayFuntwo (slow) or
-// LevelFailfun (at once). Every delay here is a delayed call in game time, so it stretches during the 0.22 briefing
+// LevelFailfun (at once), each handing in why the level is lost; the failed panel shows the notice of the first
+// cause handed in. Every delay here is a delayed call in game time, so it stretches during the 0.22 briefing
 // and waits while paused; a delayed LevelFailfun or LevelComFun checks the flags again when it comes due.
 //
 // A completion is saved whole: from the kill that reaches the target until the reward is paid (or the level ends),
@@ -15,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/state/fail_cause.hpp"
 #include "platform/audio/audio_components.hpp"
 #include "platform/core/engine.hpp"
 
@@ -37,12 +40,16 @@ class UserInterface : public Component {
   Ref<GameObject> aditionalCamera;  // optional further camera, hidden while paused and on failure
   Ref<GameObject> helisoundGO;      // optional helicopter sound, silenced while paused
   Ref<GameObject> blood;            // blood overlay, shown on failure once the player's health is spent
-  Ref<GameObject> healthEmpty;      // shown on failure by drone fire
-  Ref<GameObject> civiliankilled;   // hidden on failure when a civilian kill caused it
-  Ref<GameObject> attackoncarGO;    // shown on failure by an attack on the protected car
-  Ref<GameObject> boosGO;           // the main target: path mover, animator and Hit_Body
-  Ref<AudioSource> bgmusicCity;     // city ambience, resumed on unpause
-  Ref<AudioSource> sound;           // plays every interface one-shot
+  // The failed panel's notices, one for each cause; the panel shows the one of its cause and hides the others.
+  Ref<GameObject> civiliankilled;  // a civilian was killed
+  Ref<GameObject> targetEscaped;   // the target got away
+  Ref<GameObject> hostageKilled;   // the target shot his hostage
+  Ref<GameObject> healthEmpty;     // hostile fire took the player's health
+  Ref<GameObject> attackoncarGO;   // the protected car was hit
+  Ref<GameObject> outOfTime;       // the level's time ran out
+  Ref<GameObject> boosGO;          // the main target: path mover, animator and Hit_Body
+  Ref<AudioSource> bgmusicCity;    // city ambience, resumed on unpause
+  Ref<AudioSource> sound;          // plays every interface one-shot
   ClipRef clickSound;
   ClipRef errorsound;
   ClipRef missionfailsound;
@@ -96,11 +103,11 @@ class UserInterface : public Component {
   void Caution();
   void delayCaution();
   // Failure requests, both ignored while the bullet camera exists or after the decisive shot: fails 0.1 s later.
-  void LevelFailDelayFun();
+  void LevelFailDelayFun(FailCause cause = FailCause::Unknown);
   // ...and 1.5 s later.
-  void LevelFailDelayFuntwo();
+  void LevelFailDelayFuntwo(FailCause cause = FailCause::Unknown);
   // Fails now, unless the level has already failed or completed.
-  void LevelFailfun();
+  void LevelFailfun(FailCause cause = FailCause::Unknown);
   // Starts completion: the sound, and LevelComFun 4 s later.
   void LevelComDelayFun();
   // Shows the level-complete panel and pays 500 coins and the score, unless the level failed meanwhile.
@@ -118,9 +125,22 @@ class UserInterface : public Component {
   // Collects the civilians and the main target's parts for the alarm.
   void GetCivilian();
 
+  // Why the level is being lost: the first cause handed in with a failure that was taken up (Unknown until then).
+  FailCause failCause() const { return failCause_; }
+  // The briefing waits, with the level stopped, for a full-screen ad to go.
+  bool briefingHeld() const { return briefingHeld_; }
+
  private:
   int storedLevelAtStart_ = 0;  // "NewLevels" as the level started, before a completion moves it on
   std::optional<KeyValueStore::Batch> completionSave_;  // from the kill that completes the level to the reward
+  FailCause failCause_ = FailCause::Unknown;
+  bool briefing_ = false;      // the objective panel is up
+  bool briefingHeld_ = false;  // ...behind a full-screen ad, its clock not yet started
+
+  void runBriefing();
+  void holdBriefing();
+  void noteFailCause(FailCause cause);
+  void showFailNotice();
 
   void playOneShot(const ClipRef& clip);
   void clearActionCameraTarget();

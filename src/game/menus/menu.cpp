@@ -179,11 +179,11 @@ void menu::lateUpdate() {
 
 void menu::applyVolumes() {
   KeyValueStore& prefs = world().prefs();
-  const float music = prefs.getFloat(saved::kMusic);
+  const float music = saved::musicVolume(prefs);
   setVolume(cam, music);
   setVolume(cam3, music);
   setFill(musicBar, music);
-  const float sound = prefs.getFloat(saved::kSound);
+  const float sound = saved::soundVolume(prefs);
   setVolume(cam2, sound);
   setFill(soundBar, sound);
   showMusicIcons();
@@ -192,14 +192,14 @@ void menu::applyVolumes() {
 
 void menu::showMusicIcons() {
   const AudioSource* s = sourceOf(cam);
-  const bool audible = s ? s->volume != 0 : world().prefs().getFloat(saved::kMusic) != 0;
+  const bool audible = s ? s->volume != 0 : saved::musicVolume(world().prefs()) != 0;
   show(musicon, audible);
   show(musicoff, !audible);
 }
 
 void menu::showSoundIcons() {
   const AudioSource* s = sourceOf(cam2);
-  const bool audible = s ? s->volume != 0 : world().prefs().getFloat(saved::kSound) != 0;
+  const bool audible = s ? s->volume != 0 : saved::soundVolume(world().prefs()) != 0;
   show(soundon, audible);
   show(soundoff, !audible);
 }
@@ -431,7 +431,7 @@ void menu::Purchasebtnclick() {
   if (!rifle) return;
   const size_t i = static_cast<size_t>(index);
   if (purchase < rifle->price) {
-    playAtCam(errorsound, prefs.getFloat(saved::kSound));
+    playAtCam(errorsound, saved::soundVolume(prefs));
     show(inAppGO, true);
     inAppBool = true;
     setAlpha(notenoughmoney, 1);
@@ -463,7 +463,7 @@ void menu::PlusBtnClickClose() {
 void menu::ShowCashMessage() { setAlpha(notenoughmoney, 1); }
 void menu::HideCashMessage() { setAlpha(notenoughmoney, 0); }
 
-void menu::errorbtnclick() { playAtCam(errorsound, world().prefs().getFloat(saved::kSound)); }
+void menu::errorbtnclick() { playAtCam(errorsound, saved::soundVolume(world().prefs())); }
 
 // Missions ----------------------------------------------------------------------------------------------------------
 
@@ -502,7 +502,7 @@ void menu::openMission(int number) {
   const Mission* m = mission(number);
   show(comingsoon, false);
   show(shopbtn, false);
-  playAtCam(whooshSound, world().prefs().getFloat(saved::kSound));
+  playAtCam(whooshSound, saved::soundVolume(world().prefs()));
   missionDetailDialog = true;
   animationRun = true;
   if (Camera* c = mapCamera()) c->fieldOfView = m->fieldOfView;
@@ -538,7 +538,7 @@ Sequence menu::typeBriefing() {
   for (char letter : text) {
     if (missionDetailDialog) {
       if (Text* t = AllText.get()) t->text += letter;
-      playAtCam(typingSound, world().prefs().getFloat(saved::kSound));
+      playAtCam(typingSound, saved::soundVolume(world().prefs()));
     }
     const Text* t = AllText.get();
     if (t && t->text == message) {
@@ -693,33 +693,33 @@ void menu::music_off_btn_click() {
 }
 
 void menu::soundIncrease() {
-  playAtCam2(click, world().prefs().getFloat(saved::kSound));
+  playAtCam2(click, saved::soundVolume(world().prefs()));
   setSound(saved::volumeStepUp(fillOf(soundBar)));
   show(soundon, true);
   show(soundoff, false);
 }
 
 void menu::soundDecrease() {
-  playAtCam2(click, world().prefs().getFloat(saved::kSound));
+  playAtCam2(click, saved::soundVolume(world().prefs()));
   setSound(saved::volumeStepDown(fillOf(soundBar)));
 }
 
 void menu::sound_on_btn_click() {
-  playAtCam(click, world().prefs().getFloat(saved::kSound));
+  playAtCam(click, saved::soundVolume(world().prefs()));
   setSound(0);
   show(soundon, false);
   show(soundoff, true);
 }
 
 void menu::sound_off_btn_click() {
-  playAtCam(click, world().prefs().getFloat(saved::kSound));
+  playAtCam(click, saved::soundVolume(world().prefs()));
   setSound(1);
   setVolume(cam2, 1);
   show(soundon, true);
   show(soundoff, false);
 }
 
-void menu::clickForMusic() { playAtCam(click, world().prefs().getFloat(saved::kSound)); }
+void menu::clickForMusic() { playAtCam(click, saved::soundVolume(world().prefs())); }
 
 // The bar, the saved key and the menu's two music sources follow one value, clamped to 0..1 as the bar is.
 void menu::setMusic(float volume) {
@@ -750,7 +750,7 @@ void menu::playAtCam2(const ClipRef& clip, float volume) {
   AudioSource::PlayClipAtPoint(world(), clip, at, volume);
 }
 
-void menu::clickSound() { playAtCam(click, world().prefs().getFloat(saved::kSound)); }
+void menu::clickSound() { playAtCam(click, saved::soundVolume(world().prefs())); }
 
 Camera* menu::mapCamera() const {
   GameObject* c = firstCamera.get();

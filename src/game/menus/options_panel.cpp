@@ -1,12 +1,16 @@
 #include "game/menus/options_panel.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "game/bulletcam/bullet_cam_option.hpp"
 #include "game/bulletcam/bullet_cam_setting.hpp"
+#include "game/hud/user_interface.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/weapon/look_settings.hpp"
+#include "platform/audio/audio_components.hpp"
 #include "platform/gui/text.hpp"
 #include "platform/input/input.hpp"
 
@@ -28,6 +32,12 @@ float speedOf(const LookSettings& s, int speed) {
 }
 
 bool validSpeed(int speed) { return speed >= 0 && speed < OptionsPanel::kSpeedCount; }
+
+float volumeOf(const KeyValueStore& prefs, int volume) {
+  return volume == OptionsPanel::kMusicVolume ? saved::musicVolume(prefs) : saved::soundVolume(prefs);
+}
+
+bool validVolume(int volume) { return volume == OptionsPanel::kMusicVolume || volume == OptionsPanel::kEffectsVolume; }
 
 // A stored size number out of range (a damaged store) reads as the first size.
 int windowSizeIndex(int stored) {
@@ -81,6 +91,33 @@ void OptionsPanel::Slower(int speed) {
   refresh();
 }
 
+void OptionsPanel::Louder(int volume) {
+  if (validVolume(volume)) setVolume(volume, saved::volumeStepUp(volumeOf(world().prefs(), volume)));
+}
+
+void OptionsPanel::Quieter(int volume) {
+  if (validVolume(volume)) setVolume(volume, saved::volumeStepDown(volumeOf(world().prefs(), volume)));
+}
+
+// Saved as the mission menu saves it, clamped to 0..1 as its bars are. The level's background source follows the
+// music volume once a shot has been fired; it follows a change made here at once.
+void OptionsPanel::setVolume(int volume, float value) {
+  value = std::clamp(value, 0.0f, 1.0f);
+  if (volume == kMusicVolume) {
+    world().prefs().setFloat(saved::kMusic, value);
+    if (UserInterface* level = UserInterface::instance.get()) {
+      if (AudioSource* background = level->bgmusic.get()) background->volume = value;
+    }
+  } else {
+    world().prefs().setFloat(saved::kSound, value);
+  }
+  refresh();
+}
+
+std::string OptionsPanel::volumeText(const char* name, float volume) {
+  return std::string(name) + "  " + std::to_string(std::lround(std::clamp(volume, 0.0f, 1.0f) * 100)) + "%";
+}
+
 void OptionsPanel::ToggleInvert() {
   const bool inverted = LookSettings::read(world().prefs()).invert;
   world().prefs().setInt(saved::kInvertLook, inverted ? 0 : 1);
@@ -116,6 +153,8 @@ void OptionsPanel::ResetAll() {
   prefs.setInt(saved::kFireModeDefault, saved::kAutoFireMode);
   prefs.setInt(saved::kWindowMode, saved::kWindowed);
   prefs.setInt(saved::kWindowSize, 0);
+  prefs.setFloat(saved::kMusic, 1);
+  prefs.setFloat(saved::kSound, 1);
   if (BulletCamOption* option = bulletCam.get()) option->refresh();
   refresh();
 }
@@ -131,6 +170,8 @@ void OptionsPanel::refresh() {
   }
   if (Text* label = invertLabel.get()) label->setText(s.invert ? "INVERT LOOK: ON" : "INVERT LOOK: OFF");
   const KeyValueStore& prefs = world().prefs();
+  if (Text* label = musicLabel.get()) label->setText(volumeText("MUSIC", saved::musicVolume(prefs)));
+  if (Text* label = soundLabel.get()) label->setText(volumeText("EFFECTS", saved::soundVolume(prefs)));
   if (Text* label = fireModeLabel.get()) {
     label->setText(prefs.getInt(saved::kFireModeDefault) == saved::kManualFireMode ? "START IN: MANUAL"
                                                                                    : "START IN: AUTO");
@@ -148,6 +189,8 @@ SNIPER_BIND(OptionsPanel) {
   bind<OptionsPanel>("OptionsPanel")
       .field("panel", &OptionsPanel::panel)
       .field("speedLabels", &OptionsPanel::speedLabels)
+      .field("musicLabel", &OptionsPanel::musicLabel)
+      .field("soundLabel", &OptionsPanel::soundLabel)
       .field("invertLabel", &OptionsPanel::invertLabel)
       .field("fireModeLabel", &OptionsPanel::fireModeLabel)
       .field("windowLabel", &OptionsPanel::windowLabel)
@@ -157,6 +200,8 @@ SNIPER_BIND(OptionsPanel) {
       .op("Close", &OptionsPanel::Close)
       .op("Faster", &OptionsPanel::Faster)
       .op("Slower", &OptionsPanel::Slower)
+      .op("Louder", &OptionsPanel::Louder)
+      .op("Quieter", &OptionsPanel::Quieter)
       .op("ToggleInvert", &OptionsPanel::ToggleInvert)
       .op("ToggleFireMode", &OptionsPanel::ToggleFireMode)
       .op("ToggleWindowMode", &OptionsPanel::ToggleWindowMode)

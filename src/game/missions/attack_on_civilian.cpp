@@ -32,7 +32,7 @@ void AttackOnCivilian::start() {
   if (Animator* a = bossAnimGO.get()) hitScript = a->gameObject().getComponent<Hit_Body>();
   if (Animator* a = civilianAnimGO.get()) hitScript2 = a->gameObject().getComponent<Hit_Body>();
   audioSourceGo = getComponent<AudioSource>();
-  if (AudioSource* s = audioSourceGo.get()) s->volume = world().prefs().getFloat(saved::kSound);
+  if (AudioSource* s = audioSourceGo.get()) s->volume = saved::soundVolume(world().prefs());
   invoke("attackFun", static_cast<float>(timeAttack));
 }
 
@@ -65,7 +65,7 @@ void AttackOnCivilian::cautionCall() {
   UserInterface* ui = UserInterface::instance.get();
   if (!ui) return;
   ui->Caution();
-  if (sceneRules::hostageExecutionFails(world().activeSceneName())) ui->LevelFailDelayFun();
+  if (sceneRules::hostageExecutionFails(world().activeSceneName())) ui->LevelFailDelayFun(FailCause::HostageKilled);
 }
 
 SNIPER_BIND(AttackOnCivilian) {

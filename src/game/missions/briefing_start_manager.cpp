@@ -19,7 +19,7 @@ BriefingStartManager::BriefingStartManager(Opening opening, float defaultLetterP
 
 void BriefingStartManager::awake() {
   if (GameObject* o = world().find("soundController")) soundController = o->getComponent<AudioSource>();
-  if (AudioSource* s = soundController.get()) s->volume = world().prefs().getFloat(saved::kSound);
+  if (AudioSource* s = soundController.get()) s->volume = saved::soundVolume(world().prefs());
 }
 
 void BriefingStartManager::start() {
@@ -63,7 +63,7 @@ Sequence BriefingStartManager::type() {
       t->text += letter;
       if (typingSound) {
         const Vec3 at = cam ? cam->transform().position() : transform().position();
-        AudioSource::PlayClipAtPoint(world(), typingSound, at, world().prefs().getFloat(saved::kSound));
+        AudioSource::PlayClipAtPoint(world(), typingSound, at, saved::soundVolume(world().prefs()));
       }
       // Only a text that started empty ends up equal to the message and shows the button.
       if (t->text == message) {

@@ -6,7 +6,8 @@ namespace sniper {
 
 bool CheckEnd::touchbody = false;
 
-CheckEnd::CheckEnd() : EndMarker(tags::kCivilian) {}
+// No level says yet what a civilian at the marker stands for, so it names no cause.
+CheckEnd::CheckEnd() : EndMarker(tags::kCivilian, FailCause::Unknown) {}
 
 SNIPER_BIND(CheckEnd) { bind<CheckEnd>("CheckEnd").staticField("touchbody", &CheckEnd::touchbody); }
 

@@ -6,7 +6,8 @@ namespace sniper {
 
 bool Chk_Villianend::touchbody = false;
 
-Chk_Villianend::Chk_Villianend() : EndMarker(tags::kBoss) {}
+// The boss at his marker has got away.
+Chk_Villianend::Chk_Villianend() : EndMarker(tags::kBoss, FailCause::TargetEscaped) {}
 
 SNIPER_BIND(Chk_Villianend) {
   bind<Chk_Villianend>("Chk_Villianend").staticField("touchbody", &Chk_Villianend::touchbody);

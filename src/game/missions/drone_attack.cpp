@@ -14,7 +14,7 @@ constexpr float kFireEvery = 0.35f;
 
 void DroneAttack::start() {
   audiosource = getComponent<AudioSource>();
-  if (AudioSource* s = audiosource.get()) s->volume = world().prefs().getFloat(saved::kSound);
+  if (AudioSource* s = audiosource.get()) s->volume = saved::soundVolume(world().prefs());
   invoke("fire", static_cast<float>(timeAttack));
 }
 

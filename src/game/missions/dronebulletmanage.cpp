@@ -48,7 +48,7 @@ void dronebulletmanage::touched(GameObject& other) {
       if (GameObject* spark = sparkbullet.get()) world().instantiate(*spark, transform().position(), Quat(1, 0, 0, 0));
       if (!UserInterface::levelCompBool) {
         if (GameObject* o = world().find("User Interface")) {
-          if (auto* ui = o->getComponent<UserInterface>()) ui->LevelFailDelayFun();
+          if (auto* ui = o->getComponent<UserInterface>()) ui->LevelFailDelayFun(FailCause::PlayerKilled);
         }
       }
     }

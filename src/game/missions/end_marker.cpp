@@ -14,7 +14,7 @@ void EndMarker::touched(GameObject& other) {
   bool& gate = touchGate();
   if (gate || rootTag(other) != tag_) return;
   gate = true;
-  if (UserInterface* ui = UserInterface::instance.get()) ui->LevelFailDelayFun();
+  if (UserInterface* ui = UserInterface::instance.get()) ui->LevelFailDelayFun(cause_);
 }
 
 }  // namespace sniper

@@ -1,10 +1,11 @@
 // The end markers: the first body whose root carries the marker's tag and touches a marker of its class (once per
-// level, for every marker of that class) asks the level to fail. Each class keeps its own class-wide flag, which
-// other components read.
+// level, for every marker of that class) asks the level to fail, handing in the class's cause. Each class keeps its own
+// class-wide flag, which other components read.
 #pragma once
 
 #include <string_view>
 
+#include "game/state/fail_cause.hpp"
 #include "platform/core/engine.hpp"
 
 namespace sniper {
@@ -16,12 +17,13 @@ class EndMarker : public Component {
   void onTriggerEnter(Collider& other) override;
 
  protected:
-  explicit EndMarker(std::string_view tag) : tag_(tag) {}
+  EndMarker(std::string_view tag, FailCause cause) : tag_(tag), cause_(cause) {}
   // The class-wide flag of the marker's class: set by the first touch.
   virtual bool& touchGate() = 0;
 
  private:
   std::string_view tag_;
+  FailCause cause_;
   void touched(GameObject& other);
 };
 

@@ -48,7 +48,7 @@ void EndPoint::update() {
     enemyescape = true;
     if (rule->failsAtOnce) {
       // The unguarded entry: it fails the level even while the bullet camera runs.
-      if (UserInterface* u = controller()) u->LevelFailfun();
+      if (UserInterface* u = controller()) u->LevelFailfun(FailCause::TargetEscaped);
       UserInterface::levelFailBool = true;
       world().log("enemyescape");
     } else {
@@ -100,7 +100,7 @@ void EndPoint::checkSetup(SetupReport& report) const {
 }
 
 void EndPoint::missionFail() {
-  if (UserInterface* u = controller()) u->LevelFailDelayFun();
+  if (UserInterface* u = controller()) u->LevelFailDelayFun(FailCause::TargetEscaped);
 }
 
 // Before start1 has taken the controller, an escape still reaches the level's controller: otherwise the level

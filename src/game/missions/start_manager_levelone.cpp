@@ -19,7 +19,7 @@ void StartManagerLevelone::start() {
   invokeRepeating("qwee", kFirstStep, kStepEvery);
   if (GameObject* bg = world().find("BG")) {
     bgmusic = bg->getComponent<AudioSource>();
-    if (AudioSource* music = bgmusic.get()) music->volume = world().prefs().getFloat(saved::kMusic);
+    if (AudioSource* music = bgmusic.get()) music->volume = saved::musicVolume(world().prefs());
   }
 }
 

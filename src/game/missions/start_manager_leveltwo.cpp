@@ -16,7 +16,7 @@ bool StartManagerLeveltwo::help = false;
 
 void StartManagerLeveltwo::awake() {
   if (GameObject* o = world().find("soundController")) soundController = o->getComponent<AudioSource>();
-  if (AudioSource* s = soundController.get()) s->volume = world().prefs().getFloat(saved::kSound);
+  if (AudioSource* s = soundController.get()) s->volume = saved::soundVolume(world().prefs());
 }
 
 void StartManagerLeveltwo::start() {

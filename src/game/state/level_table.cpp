@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "game/state/saturating.hpp"
 #include "game/state/saved_keys.hpp"
@@ -86,6 +87,12 @@ namespace {
 // lowered three times stood at 0.0709999 and refused its last step down. The limits allow for that drift, and a
 // step down that lands within it of silence is silence.
 constexpr float kVolumeDrift = 1e-4f;
+
+float volume(const KeyValueStore& prefs, std::string_view key) {
+  if (!prefs.hasKey(key)) return 1;
+  const float stored = prefs.getFloat(key);
+  return std::isfinite(stored) ? std::clamp(stored, 0.0f, 1.0f) : 1.0f;
+}
 }  // namespace
 
 float volumeStepUp(float value) {
@@ -96,6 +103,9 @@ float volumeStepDown(float value) {
   const float lowered = value - kVolumeStep;
   return lowered < kVolumeDrift ? 0.0f : lowered;
 }
+
+float musicVolume(const KeyValueStore& prefs) { return volume(prefs, kMusic); }
+float soundVolume(const KeyValueStore& prefs) { return volume(prefs, kSound); }
 
 }  // namespace saved
 }  // namespace sniper

@@ -28,6 +28,11 @@ const Mission* mission(int number) {
   return &kMissions[static_cast<size_t>(number - 1)];
 }
 
+const Mission* missionOfScene(std::string_view scene) {
+  const auto* it = std::find_if(kMissions.begin(), kMissions.end(), [&](const Mission& m) { return m.scene == scene; });
+  return it == kMissions.end() ? nullptr : &*it;
+}
+
 const std::array<Mission, kMissionCount>& missions() { return kMissions; }
 
 }  // namespace sniper

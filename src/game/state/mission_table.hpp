@@ -23,6 +23,8 @@ inline constexpr int kMissionCount = 6;
 
 // The mission with that number, or null outside 1..6.
 const Mission* mission(int number);
+// The mission that plays the level scene of that name, or null.
+const Mission* missionOfScene(std::string_view scene);
 const std::array<Mission, kMissionCount>& missions();
 
 }  // namespace sniper

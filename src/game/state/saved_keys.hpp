@@ -5,6 +5,10 @@
 #include <array>
 #include <string_view>
 
+namespace sniper {
+class KeyValueStore;
+}
+
 namespace sniper::saved {
 
 enum class KeyType { Int, Float };
@@ -39,7 +43,8 @@ inline constexpr std::string_view kLevel10Lock = "Level10Lock";
 inline constexpr std::string_view kOnce = "once";  // tested for existence only
 inline constexpr std::string_view kLevel = "Level";
 inline constexpr std::string_view kCurrentLevel = "CurrentLevel";
-// Volumes, 0..1 floats.
+// Volumes, 0..1 floats. Read them through musicVolume() and soundVolume() below, which hear a volume that was never
+// saved as full.
 inline constexpr std::string_view kMusic = "music";
 inline constexpr std::string_view kSound = "sound";
 // 1 = the player switched the campaign menu's music off (absent: it plays).
@@ -131,5 +136,11 @@ inline constexpr float kVolumeRaiseLimit = 0.929f;
 inline constexpr float kVolumeLowerLimit = 0.071f;
 float volumeStepUp(float value);
 float volumeStepDown(float value);
+
+// The music ("music") and effects ("sound") volumes the game plays at. A volume never saved is full, so a fresh
+// install is heard before the player finds a volume setting; a saved one, 0 included, is the player's choice. A
+// stored value that is not a number reads as full, one outside 0..1 as the nearer end.
+float musicVolume(const KeyValueStore& prefs);
+float soundVolume(const KeyValueStore& prefs);
 
 }  // namespace sniper::saved

@@ -119,7 +119,7 @@ void FPSInputController::Auto_fire() {
 
 void FPSInputController::playZoomSound() {
   if (zom && camBG)
-    AudioSource::PlayClipAtPoint(world(), zom, camBG->transform().position(), world().prefs().getFloat(saved::kSound));
+    AudioSource::PlayClipAtPoint(world(), zom, camBG->transform().position(), saved::soundVolume(world().prefs()));
 }
 
 void FPSInputController::showFace(int shown) {

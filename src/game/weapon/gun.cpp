@@ -390,7 +390,7 @@ void Gun::spawnBullets() {
     if (!templ || !cam) continue;
     if (audioGO) {
       audioGO->mute = false;
-      audioGO->volume = world().prefs().getFloat(saved::kMusic);
+      audioGO->volume = saved::musicVolume(world().prefs());
     }
     const Vec3 centre = cam->screenToWorldPoint(Vec3(world().screenWidth() / 2, world().screenHeight() / 2, 0));
     const Quat camRotation = cam->transform().rotation();

@@ -129,11 +129,12 @@ struct OpTraits<void (T::*)()> {
 template <class T, class A>
 struct OpTraits<void (T::*)(A)> {
   using Arg = std::remove_cvref_t<A>;
-  static constexpr ArgKind kind = std::is_same_v<Arg, bool>          ? ArgKind::Bool
-                                  : std::is_integral_v<Arg>          ? ArgKind::Int
-                                  : std::is_floating_point_v<Arg>    ? ArgKind::Float
-                                  : std::is_same_v<Arg, std::string> ? ArgKind::String
-                                                                     : ArgKind::Object;
+  // An enumeration travels as its number.
+  static constexpr ArgKind kind = std::is_same_v<Arg, bool>                        ? ArgKind::Bool
+                                  : std::is_integral_v<Arg> || std::is_enum_v<Arg> ? ArgKind::Int
+                                  : std::is_floating_point_v<Arg>                  ? ArgKind::Float
+                                  : std::is_same_v<Arg, std::string>               ? ArgKind::String
+                                                                                   : ArgKind::Object;
 };
 
 }  // namespace detail
@@ -184,6 +185,8 @@ class Binder {
     d.call = [fn](Component& c, const OpArg& arg) {
       if constexpr (std::is_void_v<typename Traits::Arg>) {
         (static_cast<T&>(c).*fn)();
+      } else if constexpr (std::is_enum_v<typename Traits::Arg>) {
+        (static_cast<T&>(c).*fn)(static_cast<typename Traits::Arg>(detail::convertArg<int>(arg)));
       } else {
         (static_cast<T&>(c).*fn)(detail::convertArg<typename Traits::Arg>(arg));
       }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "game/ambient/addition_force.hpp"
@@ -14,6 +15,7 @@
 #include "game/ambient/helisound.hpp"
 #include "game/ambient/smooth_camera_follow.hpp"
 #include "game/ambient/transform_ping_pong.hpp"
+#include "game/state/saved_keys.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/anim/animation_system.hpp"
 #include "platform/audio/audio_components.hpp"
@@ -262,12 +264,16 @@ TEST_F(PropsTest, OneShotsActWhenTheyStart) {
   EXPECT_FALSE(animation.isPlaying("Fall"));
 }
 
-TEST_F(PropsTest, HelicopterIsSilentUntilTheEffectsVolumeIsSaved) {
-  GameObject& heli = world.createObject("Rotor Sound");
-  heli.addComponent<AudioSource>().volume = 1;
-  heli.addComponent<helisound>();
-  run(1);
-  EXPECT_EQ(heli.getComponent<AudioSource>()->volume, 0);
+TEST_F(PropsTest, HelicopterPlaysAtTheEffectsVolumeFullUntilOneIsSaved) {
+  // -1: never saved.
+  for (const auto& [stored, expected] : {std::pair{-1.0f, 1.0f}, {0.0f, 0.0f}, {0.35f, 0.35f}}) {
+    if (stored >= 0) world.prefs().setFloat(saved::kSound, stored);
+    GameObject& heli = world.createObject("Rotor Sound");
+    heli.addComponent<AudioSource>().volume = 0.5f;
+    heli.addComponent<helisound>();
+    run(1);
+    EXPECT_FLOAT_EQ(heli.getComponent<AudioSource>()->volume, expected) << stored;
+  }
 }
 
 }  // namespace

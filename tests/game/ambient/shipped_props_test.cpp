@@ -61,7 +61,7 @@ TEST_F(ShippedPropsTest, RotorsAndFanTurnAboutTheirMasts) {
   auto* loop = part(heli, "Rotor Sound").gameObject().getComponent<AudioSource>();
   ASSERT_NE(loop, nullptr);
   EXPECT_TRUE(loop->loop);
-  EXPECT_EQ(loop->volume, 0) << "the saved effects volume, 0 on a fresh install";
+  EXPECT_EQ(loop->volume, 1) << "the effects volume, full on a fresh install";
 }
 
 TEST_F(ShippedPropsTest, EveryWheelOfADrivingCarRollsForward) {

@@ -7,12 +7,12 @@
 #include <functional>
 #include <string>
 
+#include "game/ads/ad_facade.hpp"
 #include "game/ballistics/hit_body.hpp"
 #include "game/ballistics/hit_head.hpp"
 #include "game/ballistics/hit_normal.hpp"
 #include "game/hud/typing_text.hpp"
 #include "game/menus/options_panel.hpp"
-#include "game/missions/check_end.hpp"
 #include "game/missions/dronebulletmanage.hpp"
 #include "game/missions/end_point.hpp"
 #include "game/weapon/gun.hpp"
@@ -65,6 +65,66 @@ TEST_F(LevelTest, TheObjectivePanelsButtonEndsTheBriefingAtOnce) {
   EXPECT_FALSE(shown(kObjective));
   EXPECT_TRUE(shown(kGameplay));
   EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+}
+
+// A full-screen ad that the test puts up and takes down, installed while it lives.
+class ScreenAd : public AdFacade {
+ public:
+  ScreenAd() { AdFacade::install(this); }
+  ~ScreenAd() override { AdFacade::install(nullptr); }
+  bool coversScreen() const override { return up; }
+  bool up = false;
+};
+
+// The load ad is still up when the level begins, or comes up in its first moment: the briefing waits behind it,
+// typed no further and with the level stopped, and runs its whole time once the ad is closed, however late.
+TEST_F(LevelTest, TheBriefingWaitsBehindAFullScreenAdAndRunsItsTimeOnceTheAdIsGone) {
+  ScreenAd ad;
+  for (bool upAtStart : {true, false}) {
+    SCOPED_TRACE(upAtStart ? "ad up as the level begins" : "ad up a moment later");
+    fresh();
+    ad.up = upAtStart;
+    build(1);
+    if (!upAtStart) {
+      step(10);
+      ad.up = true;
+      step();
+    }
+    const TypingText* typing = part(kObjective).getComponent<TypingText>();
+    const size_t typed = typing->Complete_Text.size();
+    step(60 * 20);  // twenty seconds before the player closes the ad
+    EXPECT_TRUE(ui().briefingHeld());
+    EXPECT_FLOAT_EQ(timeScale(), 0);
+    EXPECT_TRUE(shown(kObjective));
+    EXPECT_EQ(typing->Complete_Text.size(), typed) << "the typing waits too";
+
+    ad.up = false;
+    step();
+    EXPECT_FALSE(ui().briefingHeld());
+    EXPECT_FLOAT_EQ(timeScale(), 0.22f);
+    step(400);  // about 6.7 s: the briefing typed out and still up
+    EXPECT_TRUE(shown(kObjective));
+    EXPECT_EQ(typing->Complete_Text, TypingText::briefing(1));
+    step(15);
+    EXPECT_FALSE(shown(kObjective));
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+
+    ad.up = true;  // an ad later in the level is no briefing's business
+    step();
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+  }
+
+  // Paused during the briefing, the pause panel's ad comes and goes: the level stays paused.
+  fresh();
+  ad.up = false;
+  build(1);
+  ui().PauseFun();
+  ad.up = true;
+  step();
+  ad.up = false;
+  step();
+  EXPECT_TRUE(UI::pauseBool);
+  EXPECT_FLOAT_EQ(timeScale(), 0);
 }
 
 // Scoring -----------------------------------------------------------------------------------------------------------
@@ -294,7 +354,7 @@ TEST_F(LevelTest, OnceCompletingTheLevelCannotFail) {
 // Failure requests ------------------------------------------------------------------------------------------------
 
 TEST_F(LevelTest, FailureRequestsDoNothingWhileTheBulletCameraRunsOrAfterTheDecisiveShot) {
-  using Request = void (UI::*)();
+  using Request = void (UI::*)(FailCause);
   for (Request request : {&UI::LevelFailDelayFun, &UI::LevelFailDelayFuntwo}) {
     for (bool bulletCamera : {true, false}) {
       fresh();
@@ -305,8 +365,9 @@ TEST_F(LevelTest, FailureRequestsDoNothingWhileTheBulletCameraRunsOrAfterTheDeci
         Gun::enemyDeathConform = true;
       }
       world->setTimeScale(0.4f);
-      (ui().*request)();
+      (ui().*request)(FailCause::TargetEscaped);
       EXPECT_FLOAT_EQ(timeScale(), 0.4f);
+      EXPECT_EQ(ui().failCause(), FailCause::Unknown) << "a request not taken up names no cause";
       runFor(3.0f);
       EXPECT_FALSE(UI::levelFailBool);
       EXPECT_FALSE(shown(kFailed));
@@ -366,42 +427,58 @@ TEST_F(LevelTest, TheBloodOverlayShowsOnFailureOnceTheHealthIsSpent) {
   }
 }
 
-struct ReasonCase {
+// Every notice card of the failed panel, by name.
+constexpr std::array<const char*, 6> kNotices = {"Civilian Killed", "Target Escaped", "Hostage Killed",
+                                                 "Health Empty",    "Car Attacked",   "Out Of Time"};
+
+struct NoticeCase {
   const char* name;
-  bool headCivilian, bodyContact, bodyCivilian, car, drone, escape;
-  bool coverShown, healthEmptyShown, carShown;
+  std::function<void(UI&)> fail;
+  const char* notice;  // the one card shown; null: none
 };
 
-TEST_F(LevelTest, TheFailedPanelShowsWhyTheLevelWasLostAndClearsTheReasons) {
-  const std::array<ReasonCase, 7> cases = {{
-      {"no reason", false, false, false, false, false, false, true, false, false},
-      {"civilian killed", false, false, true, false, false, false, false, false, false},
-      {"civilian head shot", true, false, false, false, false, false, false, false, false},
-      {"head shot after a body contact", true, true, false, false, false, false, true, false, false},
-      {"protected car hit", false, false, false, true, true, false, true, false, true},
-      {"drone fire", false, false, false, false, true, false, true, true, false},
-      {"target escaped", false, false, false, false, false, true, true, false, false},
+TEST_F(LevelTest, TheFailedPanelShowsTheNoticeOfTheCauseHandedIn) {
+  const std::array<NoticeCase, 8> cases = {{
+      {"no cause named", [](UI& u) { u.LevelFailfun(); }, nullptr},
+      {"civilian killed, slow path", [](UI& u) { u.LevelFailDelayFuntwo(FailCause::CivilianKilled); },
+       "Civilian Killed"},
+      {"target escaped, at once", [](UI& u) { u.LevelFailfun(FailCause::TargetEscaped); }, "Target Escaped"},
+      {"hostage shot, fast path", [](UI& u) { u.LevelFailDelayFun(FailCause::HostageKilled); }, "Hostage Killed"},
+      {"drone fire", [](UI& u) { u.LevelFailDelayFun(FailCause::PlayerKilled); }, "Health Empty"},
+      {"protected car hit", [](UI& u) { u.LevelFailDelayFuntwo(FailCause::CarAttacked); }, "Car Attacked"},
+      {"time ran out", [](UI& u) { u.LevelFailDelayFun(FailCause::OutOfTime); }, "Out Of Time"},
+      // As the hit receivers call it: by name, the cause by number.
+      {"by name", [](UI& u) { Registry::get().call(u, "LevelFailDelayFuntwo", 1); }, "Civilian Killed"},
   }};
-  for (const ReasonCase& c : cases) {
+  for (const NoticeCase& c : cases) {
     SCOPED_TRACE(c.name);
     fresh();
     play(1);
-    Hit_Head::civiliankillsound = c.headCivilian;
-    CheckEnd::touchbody = c.bodyContact;
-    Hit_Body::civiliankillsound = c.bodyCivilian;
-    Hit_Normal::attackoncar = c.car;
-    dronebulletmanage::dronebulletkilled = c.drone;
-    EndPoint::enemyescape = c.escape;
-    ui().LevelFailfun();
-    EXPECT_EQ(shown(std::string(kReasons) + "Target Escaped"), c.coverShown);
-    EXPECT_EQ(shown(std::string(kReasons) + "Health Empty"), c.healthEmptyShown);
-    EXPECT_EQ(shown(std::string(kReasons) + "Car Attacked"), c.carShown);
-    EXPECT_EQ(Hit_Head::civiliankillsound, c.headCivilian && c.bodyContact);
-    EXPECT_FALSE(Hit_Body::civiliankillsound);
-    EXPECT_FALSE(Hit_Normal::attackoncar);
-    EXPECT_FALSE(EndPoint::enemyescape);
-    EXPECT_EQ(dronebulletmanage::dronebulletkilled, c.drone);
+    // Marks left by earlier levels of the run, or by this one, do not choose the notice.
+    dronebulletmanage::dronebulletkilled = true;
+    EndPoint::enemyescape = Hit_Head::civiliankillsound = Hit_Body::civiliankillsound = Hit_Normal::attackoncar = true;
+    c.fail(ui());
+    runFor(2.0f);
+    ASSERT_TRUE(shown(kFailed));
+    for (const char* notice : kNotices) {
+      EXPECT_EQ(shown(std::string(kReasons) + notice), c.notice && std::string(c.notice) == notice) << notice;
+    }
+    EXPECT_FALSE(Hit_Head::civiliankillsound || Hit_Body::civiliankillsound || Hit_Normal::attackoncar ||
+                 EndPoint::enemyescape)
+        << "the failure spends the marks";
   }
+}
+
+// The hostage is shot and the fast request is on its way; the getaway driver reaching the alley a moment later
+// does not make it an escape.
+TEST_F(LevelTest, TheFirstCauseHandedInIsTheOneTold) {
+  play(1);
+  ui().LevelFailDelayFun(FailCause::HostageKilled);
+  ui().LevelFailDelayFun(FailCause::TargetEscaped);
+  ui().LevelFailfun(FailCause::TargetEscaped);
+  EXPECT_EQ(ui().failCause(), FailCause::HostageKilled);
+  EXPECT_TRUE(shown(std::string(kReasons) + "Hostage Killed"));
+  EXPECT_FALSE(shown(std::string(kReasons) + "Target Escaped"));
 }
 
 TEST_F(LevelTest, AfterAFailureAKillOnTargetNeitherShowsTheCompletePanelNorPays) {
@@ -663,6 +740,40 @@ TEST_F(LevelTest, TheOptionsPanelsGameAndWindowSettingsSaveAtOnceAndReset) {
   EXPECT_EQ(prefs.getInt(saved::kWindowSize), 0);
   EXPECT_EQ(label("Bullet Cam Button"), "BULLET CAM: FULL");
   EXPECT_EQ(label("Window Button"), "WINDOW");
+}
+
+// The music and effects rows: full on a fresh install, the mission menu's steps (down from full never quite reaches
+// silence, up from a saved 0 goes by 0.071), the level's street following the music at once, and a reset to full.
+TEST_F(LevelTest, TheOptionsPanelsVolumesStepFromFullAndTheStreetFollowsTheMusic) {
+  play(1);
+  ui().PauseFun();
+  ASSERT_TRUE(press("Overlay/Pause Panel/Window/Options Button"));
+  KeyValueStore& prefs = world->prefs();
+  const std::string window = "Overlay/Options/Panel/Window/";
+  auto value = [&](const std::string& row) { return part(window + row + "/Value").getComponent<Text>()->text; };
+  const AudioSource* street = world->find("BG")->getComponent<AudioSource>();
+  EXPECT_EQ(value("Music Row"), "MUSIC  100%");
+  EXPECT_EQ(value("Effects Row"), "EFFECTS  100%");
+  ASSERT_TRUE(press(window + "Music Row/Quieter Button"));
+  EXPECT_NEAR(prefs.getFloat(saved::kMusic), 0.929f, 1e-5f);
+  EXPECT_NEAR(street->volume, 0.929f, 1e-5f);
+  EXPECT_EQ(value("Music Row"), "MUSIC  93%");
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(press(window + "Music Row/Quieter Button"));
+  EXPECT_NEAR(prefs.getFloat(saved::kMusic), 0.006f, 1e-4f);
+  EXPECT_EQ(value("Music Row"), "MUSIC  1%");
+  EXPECT_FALSE(prefs.hasKey(saved::kSound)) << "the effects were not touched";
+
+  prefs.setFloat(saved::kSound, 0);
+  ASSERT_TRUE(press(window + "Effects Row/Louder Button"));
+  EXPECT_NEAR(prefs.getFloat(saved::kSound), 0.071f, 1e-5f);
+  EXPECT_EQ(value("Effects Row"), "EFFECTS  7%");
+  part("Overlay/Options").getComponent<OptionsPanel>()->Louder(5);  // no such volume: nothing changes
+  EXPECT_NEAR(prefs.getFloat(saved::kSound), 0.071f, 1e-5f);
+
+  ASSERT_TRUE(press(window + "Reset Button"));
+  EXPECT_EQ(prefs.getFloat(saved::kMusic), 1);
+  EXPECT_EQ(prefs.getFloat(saved::kSound), 1);
+  EXPECT_EQ(value("Music Row"), "MUSIC  100%");
 }
 
 // Result buttons ----------------------------------------------------------------------------------------------------

@@ -92,7 +92,22 @@ class MissionMenuTest : public ::testing::Test {
 
 // Sound settings ----------------------------------------------------------------------------------------------------
 
-TEST_F(MissionMenuTest, AFreshInstallStartsSilentWithBothBarsEmptyAndBothOffFacesShown) {
+// A fresh install is heard at full volume; volumes the player saved, silence included, are theirs.
+TEST_F(MissionMenuTest, AFreshInstallStartsAtFullVolumeAndSavedSilenceStaysSilent) {
+  open();
+  EXPECT_EQ(fill(m().musicBar), 1);
+  EXPECT_EQ(fill(m().soundBar), 1);
+  EXPECT_TRUE(on(m().musicon));
+  EXPECT_FALSE(on(m().musicoff));
+  EXPECT_TRUE(on(m().soundon));
+  EXPECT_FALSE(on(m().soundoff));
+  EXPECT_EQ(volume(m().cam), 1);
+  EXPECT_EQ(volume(m().cam3), 1);
+  EXPECT_EQ(volume(m().cam2), 1);
+  EXPECT_FALSE(prefs().hasKey(saved::kMusic)) << "nothing is saved until the player sets it";
+
+  store->setFloat(saved::kMusic, 0);
+  store->setFloat(saved::kSound, 0);
   open();
   EXPECT_EQ(fill(m().musicBar), 0);
   EXPECT_EQ(fill(m().soundBar), 0);
@@ -106,6 +121,8 @@ TEST_F(MissionMenuTest, AFreshInstallStartsSilentWithBothBarsEmptyAndBothOffFace
 }
 
 TEST_F(MissionMenuTest, VolumeStepsStopAtTheirLimitsAndEverySourceFollowsItsVolume) {
+  store->setFloat(saved::kMusic, 0);
+  store->setFloat(saved::kSound, 0);
   open();
   for (int i = 0; i < 14; ++i) m().MusicIncrease();
   EXPECT_NEAR(prefs().getFloat(saved::kMusic), 0.994f, 1e-4f);
@@ -177,6 +194,7 @@ TEST_F(MissionMenuTest, MusicRaisedFromSilenceAndLoweredAsOftenIsSilentAgain) {
 }
 
 TEST_F(MissionMenuTest, TheNextVisitStartsOnTheSavedVolumes) {
+  store->setFloat(saved::kSound, 0);
   open();
   m().music_off_btn_click();
   for (int i = 0; i < 3; ++i) m().MusicDecrease();

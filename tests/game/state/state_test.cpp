@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "game/ambient/disable_blood.hpp"
@@ -75,6 +76,29 @@ TEST(SavedKeysTest, AVolumeSteppedUpFromSilenceAndDownAsOftenIsSilentAgain) {
     for (int i = 0; i < steps; ++i) v = saved::volumeStepDown(v);
     EXPECT_EQ(v, 0) << steps << " steps";
   }
+}
+
+// The volumes the game plays at: full until saved, then what was saved; an odd stored value keeps to 0..1.
+TEST(SavedKeysTest, VolumesNeverSavedPlayFullAndSavedOnesAsSaved) {
+  struct Case {
+    float stored;  // NaN: never saved
+    float played;
+  };
+  const float never = std::nanf("");
+  for (const Case& c : {Case{never, 1}, Case{0, 0}, Case{0.429f, 0.429f}, Case{1, 1}, Case{7, 1}, Case{-2, 0},
+                        Case{std::numeric_limits<float>::infinity(), 1}}) {
+    MemoryStore prefs;
+    if (!std::isnan(c.stored)) {
+      prefs.setFloat(saved::kMusic, c.stored);
+      prefs.setFloat(saved::kSound, c.stored);
+    }
+    EXPECT_FLOAT_EQ(saved::musicVolume(prefs), c.played) << c.stored;
+    EXPECT_FLOAT_EQ(saved::soundVolume(prefs), c.played) << c.stored;
+  }
+  MemoryStore prefs;
+  prefs.setFloat(saved::kMusic, std::nanf(""));  // a damaged store
+  EXPECT_FLOAT_EQ(saved::musicVolume(prefs), 1);
+  EXPECT_FLOAT_EQ(saved::soundVolume(prefs), 1) << "the other volume was never saved";
 }
 
 TEST(SavedKeysTest, AFreshStoreReadsTheDocumentedDefaults) {

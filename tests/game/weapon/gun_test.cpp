@@ -494,6 +494,14 @@ TEST_F(GunTest, RifleReadoutShowsNameRoundsAndZoomStep) {
   holder->ZoomAdjust(1);  // past the last step it stays there
   run(1);
   EXPECT_EQ(zoom.text, "ZOOM 3/3");
+
+  // A rifle not yet raised (its Gun still off, as in a level's opening) draws no scope whatever the scope key did.
+  holder->ZoomEnd();
+  gun->setEnabled(false);
+  holder->Zoom();
+  run(1);
+  ASSERT_TRUE(Gun::Zooming);
+  EXPECT_EQ(zoom.text, "ZOOM OFF");
 }
 
 }  // namespace

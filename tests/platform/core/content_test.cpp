@@ -36,6 +36,8 @@ std::string chain(int depth, const std::string& innermost = "") {
   return text;
 }
 
+enum class Side : int { Left = 0, Right = 1 };
+
 // Takes one argument of each kind and keeps what it got, as text.
 class Taker : public Component {
  public:
@@ -46,6 +48,7 @@ class Taker : public Component {
   void Name(std::string n) { got = "string " + n; }
   void Pick(GameObject* o) { got = o ? "object" : "no object"; }
   void Ping() { got = "ping"; }
+  void Turn(Side s) { got = "side " + std::to_string(static_cast<int>(s)); }  // an enumeration goes by its number
 };
 
 SNIPER_BIND(Taker) {
@@ -55,7 +58,8 @@ SNIPER_BIND(Taker) {
       .op("Toggle", &Taker::Toggle)
       .op("Name", &Taker::Name)
       .op("Pick", &Taker::Pick)
-      .op("Ping", &Taker::Ping);
+      .op("Ping", &Taker::Ping)
+      .op("Turn", &Taker::Turn);
 }
 
 class ContentTest : public CoreTest {
@@ -333,6 +337,9 @@ TEST_F(ContentTest, BindingArgumentsMustFitTheOperation) {
       {"Ping", "1", "Taker.Ping takes no argument, got 1"},
       {"Pick", "\"A\"", "Taker.Pick takes an object, which a binding cannot carry"},
       {"Count", "[1]", "Taker.Count takes a whole number"},
+      {"Turn", "1", "side 1"},
+      {"Turn", nullptr, "side 0"},
+      {"Turn", "\"Right\"", "Taker.Turn takes a whole number"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.op) + " " + (c.arg ? c.arg : "(none)"));
