@@ -3,6 +3,11 @@
 # builds and runs the tests, and it fails when there are none. They run here on a stand-in project with the same
 # options, so that nothing is compiled: scripts_test.sh <source folder> <scratch folder>.
 set -euo pipefail
+# The scripts read the caller's variables (SNIPER_BUILD_DIR, SNIPER_JOBS, CMake's and CTest's own): they run here on
+# none but PATH, so the stand-in is built where the test expects it whatever the caller's shell holds.
+if [ -z "${SCRIPTS_TEST_CLEAN_ENV:-}" ]; then
+  exec env -i SCRIPTS_TEST_CLEAN_ENV=1 PATH="$PATH" bash "$0" "$@"
+fi
 source_dir=$1
 work=$2
 rm -rf "$work"
