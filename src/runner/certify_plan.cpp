@@ -9,6 +9,7 @@
 #include "game/state/mission_table.hpp"
 #include "game/state/rifle_prices.hpp"
 #include "game/state/saved_keys.hpp"
+#include "platform/core/json_reader.hpp"
 #include "platform/core/key_value_store.hpp"
 #include "runner/script.hpp"
 
@@ -282,12 +283,11 @@ std::vector<CertifyRun> levelRuns() {
 
 void loadCertifyCases(const std::string& label, const std::string& text, std::vector<CertifyRun>& runs,
                       const std::function<std::string(const std::string&)>& sceneOf) {
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(text, nullptr, true, true);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw CertifyError("[" + label + "] bad JSON: " + e.what());
+  auto read = readJson(text, {.comments = true});
+  if (const auto* e = std::get_if<JsonReadError>(&read)) {
+    throw CertifyError("[" + label + ":" + std::to_string(e->line) + "] bad JSON: " + e->what);
   }
+  nlohmann::json doc = std::move(std::get<nlohmann::json>(read));
   CaseReader reader(label, text);
   reader.setSceneOf(sceneOf);
   if (!doc.is_object()) reader.fail("", "the file must be a JSON object");

@@ -1,11 +1,11 @@
 #include "platform/app/build_settings.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/app/os_services.hpp"
 #include "platform/core/diag.hpp"
+#include "platform/core/input_file.hpp"
+#include "platform/core/json_reader.hpp"
 
 namespace sniper {
 namespace {
@@ -26,20 +26,19 @@ void readStrings(const nlohmann::json& doc, const char* key, std::map<std::strin
 
 BuildSettings BuildSettings::load(const std::filesystem::path& file) {
   BuildSettings s;
-  std::ifstream in(file);
-  if (!in) {
-    diag("APP", "no build settings at " + file.string() + "; web pages and ads are off");
+  std::string text, why;
+  if (!readInputFile(file, text, why)) {
+    diag("APP", "no build settings: '" + file.string() + "' " + why + "; web pages and ads are off");
     return s;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  try {
-    const auto doc = nlohmann::json::parse(text.str(), nullptr, true, true);
-    readStrings(doc, "webPages", s.webPages_);
-    readStrings(doc, "ads", s.ads_);
-  } catch (const nlohmann::json::exception& e) {
-    diag("APP", "[" + file.filename().string() + "] bad build settings: " + e.what());
+  auto doc = readJson(text, {.comments = true});
+  if (const auto* e = std::get_if<JsonReadError>(&doc)) {
+    const std::string where = file.filename().string() + ":" + std::to_string(e->line);
+    diag("APP", "[" + where + "] bad build settings: " + e->what);
+    return s;
   }
+  readStrings(std::get<nlohmann::json>(doc), "webPages", s.webPages_);
+  readStrings(std::get<nlohmann::json>(doc), "ads", s.ads_);
   return s;
 }
 

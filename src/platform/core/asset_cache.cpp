@@ -20,6 +20,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/core/input_file.hpp"
+
 namespace sniper {
 namespace fs = std::filesystem;
 
@@ -151,9 +153,16 @@ std::optional<AssetBytes> AssetDiskCache::read(std::string_view kind, std::strin
   Status& s = status ? *status : ignored;
   s = Status::Missing;
   if (folder_.empty() || !isCacheableName(name) || !isCacheableName(kind)) return std::nullopt;
-  const fs::path path = pathOf(kind, name);
-  File f(std::fopen(path.c_str(), "rb"));
-  if (!f) return std::nullopt;
+  std::uintmax_t size = 0;
+  std::string why;
+  InputFile f = openInputFile(pathOf(kind, name), why, &size);
+  if (!f) {
+    // Something at the path that is no file of ours (a pipe, a device, a folder) is made again like any damage.
+    std::error_code ec;
+    const fs::file_status st = fs::status(pathOf(kind, name), ec);
+    if (fs::exists(st) && !fs::is_regular_file(st)) s = Status::Damaged;
+    return std::nullopt;
+  }
   Header h;
   s = readHeader(f.get(), name, h);
   if (s != Status::Hit) return std::nullopt;
@@ -161,9 +170,7 @@ std::optional<AssetBytes> AssetDiskCache::read(std::string_view kind, std::strin
     s = Status::Stale;
     return std::nullopt;
   }
-  std::error_code ec;
-  const auto size = fs::file_size(path, ec);
-  if (ec || size != kHeaderSize + h.nameLength + h.payloadSize) {
+  if (size != kHeaderSize + h.nameLength + h.payloadSize) {
     s = Status::Damaged;
     return std::nullopt;
   }
@@ -179,14 +186,13 @@ std::optional<AssetBytes> AssetDiskCache::read(std::string_view kind, std::strin
 
 bool AssetDiskCache::looksCurrent(std::string_view kind, std::string_view name, std::uint64_t key) const {
   if (folder_.empty() || !isCacheableName(name) || !isCacheableName(kind)) return false;
-  const fs::path path = pathOf(kind, name);
-  File f(std::fopen(path.c_str(), "rb"));
+  std::uintmax_t size = 0;
+  std::string why;
+  InputFile f = openInputFile(pathOf(kind, name), why, &size);
   if (!f) return false;
   Header h;
   if (readHeader(f.get(), name, h) != Status::Hit || h.key != key) return false;
-  std::error_code ec;
-  const auto size = fs::file_size(path, ec);
-  return !ec && size == kHeaderSize + h.nameLength + h.payloadSize;
+  return size == kHeaderSize + h.nameLength + h.payloadSize;
 }
 
 bool AssetDiskCache::write(std::string_view kind, std::string_view name, std::uint64_t key,

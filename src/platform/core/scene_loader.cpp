@@ -1,12 +1,12 @@
 #include "platform/core/scene_loader.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "platform/core/diag.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/input_file.hpp"
+#include "platform/core/json_reader.hpp"
 #include "platform/core/registry.hpp"
 #include "platform/core/world.hpp"
 
@@ -14,15 +14,9 @@ namespace sniper {
 namespace fs = std::filesystem;
 
 std::string readContentFile(const fs::path& path) {
-  const std::string label = "[" + path.filename().string() + "] ";
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) throw LocatedContentError(label + "is a folder, not a file");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw LocatedContentError(label + "cannot be read");
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) throw LocatedContentError(label + "cannot be read");
-  return ss.str();
+  std::string text, why;
+  if (!readInputFile(path, text, why)) throw LocatedContentError("[" + path.filename().string() + "] " + why);
+  return text;
 }
 
 namespace {
@@ -32,77 +26,6 @@ namespace {
 // end of the stack.
 constexpr int kMaxJsonDepth = 512;
 constexpr int kMaxObjectDepth = 100;
-
-// Checks a document without building it: syntax, numbers a double cannot hold and nesting depth, each with the
-// byte where it went wrong.
-class DocumentCheck final : public Json::json_sax_t {
- public:
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override { return enter(); }
-  bool key(string_t&) override { return true; }
-  bool end_object() override { return leave(); }
-  bool start_array(std::size_t) override { return enter(); }
-  bool end_array() override { return leave(); }
-  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override {
-    position_ = position;
-    // "[json.exception.parse_error.101] parse error at line 3, column 5: syntax error ..."; keep the reason.
-    error_ = e.what();
-    if (auto pos = error_.find("] "); pos != std::string::npos) error_ = error_.substr(pos + 2);
-    if (error_.starts_with("parse error")) {
-      if (auto pos = error_.find(": "); pos != std::string::npos) error_ = error_.substr(pos + 2);
-    }
-    return false;
-  }
-
-  // Where the text stopped being a document, as a byte offset (the parser reports one past it).
-  std::size_t position() const { return position_ > 0 ? position_ - 1 : 0; }
-  bool tooDeep() const { return depth_ > kMaxJsonDepth; }
-  const std::string& error() const { return error_; }
-
- private:
-  bool enter() {
-    if (++depth_ <= kMaxJsonDepth) return true;
-    error_ = "values nest deeper than " + std::to_string(kMaxJsonDepth) + " levels";
-    return false;
-  }
-  bool leave() {
-    --depth_;
-    return true;
-  }
-  int depth_ = 0;
-  std::size_t position_ = 0;
-  std::string error_;
-};
-
-// The byte at which brackets first nest deeper than `limit`, skipping strings and comments; the text up to there is
-// known to be well-formed.
-std::size_t depthLimitOffset(std::string_view text, int limit) {
-  int depth = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '"') {
-      for (++i; i < text.size() && text[i] != '"'; ++i) {
-        if (text[i] == '\\') ++i;
-      }
-    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
-      while (i < text.size() && text[i] != '\n') ++i;
-    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-      const std::size_t end = text.find("*/", i + 2);
-      i = end == std::string_view::npos ? text.size() : end + 1;
-    } else if (c == '[' || c == '{') {
-      if (++depth > limit) return i;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return text.size();
-}
 
 bool isOneOf(std::string_view key, std::initializer_list<std::string_view> keys) {
   return std::find(keys.begin(), keys.end(), key) != keys.end();
@@ -148,14 +71,11 @@ GameObject* findReferenced(const std::vector<GameObject*>& roots, bool inPrefab,
 }
 
 Json parseContentDocument(std::string_view label, std::string_view text) {
-  DocumentCheck check;
-  if (!Json::sax_parse(text.begin(), text.end(), &check, nlohmann::detail::input_format_t::json, true, true)) {
-    const std::size_t byte =
-        std::min(check.tooDeep() ? depthLimitOffset(text, kMaxJsonDepth) : check.position(), text.size());
-    const long line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(byte), '\n');
-    throw LocatedContentError("[" + std::string(label) + ":" + std::to_string(line) + "] bad JSON: " + check.error());
+  auto doc = readJson(text, {.comments = true, .maxDepth = kMaxJsonDepth});
+  if (const auto* e = std::get_if<JsonReadError>(&doc)) {
+    throw LocatedContentError("[" + std::string(label) + ":" + std::to_string(e->line) + "] bad JSON: " + e->what);
   }
-  return Json::parse(text.begin(), text.end(), nullptr, true, true);
+  return std::move(std::get<Json>(doc));
 }
 
 class ContentLibrary::Builder final : public LoadContext {

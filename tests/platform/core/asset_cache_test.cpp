@@ -19,6 +19,7 @@
 
 #include "platform/core/asset_catalogue.hpp"
 #include "platform/core/diag.hpp"
+#include "support/named_pipe.hpp"
 
 namespace sniper {
 namespace {
@@ -100,6 +101,17 @@ TEST(AssetDiskCache, ReadsBackOnlyWhatIsCurrentAndIntact) {
     EXPECT_EQ(status, AssetDiskCache::Status::Damaged);
     EXPECT_EQ(cache.looksCurrent("sounds", "boom", 7), d.sizeLooksRight);
   }
+
+  // Something else at the file's path is never waited on: it is damage, and the next write puts a file there.
+  fs::remove(file);
+  {
+    const test::NamedPipe pipe(file);
+    EXPECT_FALSE(cache.looksCurrent("sounds", "boom", 7));
+    EXPECT_FALSE(cache.read("sounds", "boom", 7, &status));
+    EXPECT_EQ(status, AssetDiskCache::Status::Damaged);
+    ASSERT_TRUE(cache.write("sounds", "boom", 7, payload));
+  }
+  EXPECT_EQ(cache.read("sounds", "boom", 7, &status), payload);
 }
 
 TEST(AssetDiskCache, FolderAndNamesAreSafe) {
