@@ -1,5 +1,6 @@
 #include "runner/game_runner.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "platform/core/asset_catalogue.hpp"
 #include "platform/core/automation.hpp"
 #include "platform/core/diag.hpp"
+#include "platform/core/input_file.hpp"
 #include "platform/core/scene_loader.hpp"
 #include "platform/core/scene_registry.hpp"
 #include "platform/core/world.hpp"
@@ -89,6 +91,22 @@ std::string resolveScene(const std::string& arg, const ContentLibrary& content) 
     return sceneNameAt(std::stoi(arg));
   }
   return content.hasScene(arg) ? arg : std::string();
+}
+
+// A scene a line loads must be there before the run starts, not when the line's time comes: each "load" line's
+// argument becomes the scene's name. False, with the line named after `where`, for a scene the content lacks.
+bool resolveLoads(std::vector<ScriptCommand>& script, const std::string& where, const ContentLibrary& content,
+                  std::ostream& err) {
+  for (ScriptCommand& c : script) {
+    if (c.name != "load") continue;
+    const std::string name = scriptScene(c.args[0], content);
+    if (name.empty()) {
+      err << where << ":" << c.line << ": no scene '" << c.args[0] << "'\n";
+      return false;
+    }
+    c.args[0] = name;
+  }
+  return true;
 }
 
 // The argument of a "call" line: a whole number, a number, or else the text itself.
@@ -262,29 +280,18 @@ int runSniper(const Options& o, std::ostream& err) {
   std::vector<ScriptCommand> script;
   const std::string scriptLabel = o.scriptFile.empty() ? "" : fs::path(o.scriptFile).filename().string();
   if (!o.scriptFile.empty()) {
-    if (fs::is_directory(o.scriptFile, ec)) {
-      err << "sniper: --script: '" << o.scriptFile << "' is a folder, not a script\n";
+    std::string text, why;
+    if (!readInputFile(o.scriptFile, text, why)) {
+      err << "sniper: --script: '" << o.scriptFile << "' " << why << "\n";
       return kExitBadInput;
     }
     try {
-      script = parseScript(scriptLabel, readContentFile(o.scriptFile));
-    } catch (const ContentError&) {
-      err << "sniper: --script: cannot read '" << o.scriptFile << "'\n";
-      return kExitBadInput;
+      script = parseScript(scriptLabel, text);
     } catch (const ScriptError& e) {
       err << "sniper: script " << e.what() << "\n";
       return kExitBadInput;
     }
-    // A scene a line loads must be there before the run starts, not when the line's time comes.
-    for (ScriptCommand& c : script) {
-      if (c.name != "load") continue;
-      const std::string name = scriptScene(c.args[0], content);
-      if (name.empty()) {
-        err << "sniper: script " << scriptLabel << ":" << c.line << ": no scene '" << c.args[0] << "'\n";
-        return kExitBadInput;
-      }
-      c.args[0] = name;
-    }
+    if (!resolveLoads(script, "sniper: script " + scriptLabel, content, err)) return kExitBadInput;
   }
 
   std::optional<Replay> replay;
@@ -295,6 +302,8 @@ int runSniper(const Options& o, std::ostream& err) {
       return kExitBadInput;
     }
     replay = std::move(std::get<Replay>(read));
+    script = replayScript(*replay);
+    if (!resolveLoads(script, "sniper: --replay: " + o.replayFile, content, err)) return kExitBadInput;
   }
 
   const std::string scene = resolveScene(replay ? replay->scene : o.scene, content);
@@ -396,14 +405,13 @@ int runSniper(const Options& o, std::ostream& err) {
   }
 
   long frames = 0;
-  if (replay) script = replayScript(*replay);
   ScriptRunner runner(*world, *platform, std::move(script),
                       replay ? fs::path(o.replayFile).filename().string() : scriptLabel, err);
   Input* input = world->system<Input>();
   if (recording) {
-    // Key and touch lines reach the game as input events, and are recorded as those.
+    // Key, touch and gamepad lines reach the game as input events, and are recorded as those.
     runner.onRun = [&](const ScriptCommand& c) {
-      if (c.name != "key" && c.name != "touch") recorder.line(frames, c);
+      if (c.name != "key" && c.name != "touch" && c.name != "gamepad") recorder.line(frames, c);
     };
     if (input) input->setEventTap([&](const input::QueuedEvent& e) { recorder.event(frames, e); });
     if (o.autoplay) recorder.line(0, ScriptCommand{0, 0, "autoplay", {"on"}});
@@ -427,7 +435,8 @@ int runSniper(const Options& o, std::ostream& err) {
     float dt = o.dt;
     if (!o.headless) {
       const auto now = std::chrono::steady_clock::now();
-      dt = std::chrono::duration<float>(now - last).count();
+      // Kept within what a replay takes (a machine that slept for hours, a clock too coarse to see a frame).
+      dt = std::clamp(std::chrono::duration<float>(now - last).count(), 1e-6f, kMaxReplayFrameSeconds);
       last = now;
     }
     if (replay) {

@@ -5,15 +5,19 @@
 // The file is JSON lines. The first line is the header:
 //   {"replay": "sniper", "version": 1, "scene": "Level2", "seed": 12345, "width": 1280, "height": 720,
 //    "prefs": {"NewLevels": 1, "music": 0.5}}
-// ("prefs" is every saved key as the run started; a float is written with a fraction so it reads back as one). Then
+// ("prefs" is every saved key as the run started; a float is written with a fraction so it reads back as one, and
+// one no JSON number holds as "nan", "inf" or "-inf"). Then
 // one line per thing that happened, in order, each tagged with the frame before which it came ("f", from 0):
 //   {"f": 0, "line": ["autoplay", "on"]}                  a script line or the --autoplay flag
 //   {"f": 3, "input": {"kind": 0, "space": 0, ...}}        one event as the input service queued it
 //   {"f": 3, "size": [1920, 1080]}                         the window took a new size
 //   {"f": 3, "dt": 0.016667}                               frame 3 was stepped this long (real seconds)
-// and last {"frames": N}. A file of another version is refused with a message naming both versions.
+// and last {"frames": N}. A file of another version is refused with a message naming both versions. Every field of
+// every line is checked for its type and range, and script lines as --script lines are, so that what reads back
+// can be played as it stands.
 #pragma once
 
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -29,6 +33,15 @@ namespace sniper {
 class KeyValueStore;
 
 inline constexpr int kReplayVersion = 1;
+
+// What a replay may hold: screen sizes (the header's as --width/--height take them, a window's resize down to a
+// pixel), frame times (a window's frame can stall for seconds; the frame loop caps game time itself), and sizes of
+// the file and of one line.
+inline constexpr int kMinReplayScreen = 16;
+inline constexpr int kMaxReplayScreen = 16384;
+inline constexpr float kMaxReplayFrameSeconds = 3600;
+inline constexpr std::uintmax_t kMaxReplayBytes = std::uintmax_t{1} << 30;
+inline constexpr std::uintmax_t kMaxReplayLineBytes = std::uintmax_t{1} << 20;
 
 struct ReplayError {
   std::string message;

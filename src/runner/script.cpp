@@ -10,6 +10,7 @@
 
 #include "platform/core/registry.hpp"
 #include "platform/core/scene_registry.hpp"
+#include "platform/input/input_event.hpp"
 #include "platform/input/key_names.hpp"
 
 namespace sniper {
@@ -82,6 +83,68 @@ int scriptGamepadAxis(std::string_view word) {
   return -1;
 }
 
+void checkScriptCommand(const ScriptCommand& c) {
+  auto fail = [](const std::string& what) { throw ScriptError(what); };
+  const auto& a = c.args;
+  auto needArgs = [&](size_t min, size_t max, const char* form) {
+    if (a.size() < min || a.size() > max) fail(c.name + " takes " + form);
+  };
+  if (c.name == "call") {
+    needArgs(3, 4, "<object> <Component> <operation> [arg]");
+    const TypeInfo* type = Registry::get().find(a[1]);
+    if (!type) fail("unknown component '" + a[1] + "'");
+    if (!type->findOp(a[2])) fail("unknown operation '" + a[2] + "' of " + a[1]);
+  } else if (c.name == "press" || c.name == "aim" || c.name == "aim-tag" || c.name == "load" ||
+             c.name == "screenshot" || c.name == "absent") {
+    needArgs(1, 1, "one argument");
+    if (a[0].empty()) fail(c.name + " needs a name, not \"\"");
+    if (c.name == "screenshot" && !a[0].ends_with(".png")) fail("screenshot needs a .png file name");
+    if (c.name == "load" && isBuildIndex(a[0]) && (a[0].size() > 9 || sceneNameAt(std::stoi(a[0])).empty())) {
+      fail("no scene at build index " + a[0] + " (0.." + std::to_string(static_cast<int>(buildScenes().size()) - 1) +
+           ")");
+    }
+  } else if (c.name == "key") {
+    needArgs(2, 2, "<name> down|up");
+    if (input::keyFromName(a[0]) == input::kNoKey) fail("unknown key '" + a[0] + "'");
+    if (a[1] != "down" && a[1] != "up") fail("key state must be down or up, not '" + a[1] + "'");
+  } else if (c.name == "touch") {
+    needArgs(4, 4, "<id> began|moved|stationary|ended|cancelled <x> <y>");
+    std::int32_t id = 0;
+    if (!scriptInt(a[0], id) || id < 0) fail("touch id must be a whole number >= 0");
+    static const char* phases[] = {"began", "moved", "stationary", "ended", "cancelled"};
+    if (std::find(std::begin(phases), std::end(phases), a[1]) == std::end(phases)) {
+      fail("unknown touch phase '" + a[1] + "'");
+    }
+    float xy = 0;
+    if (!scriptTouchCoordinate(a[2], xy) || !scriptTouchCoordinate(a[3], xy)) {
+      fail("touch position must be two numbers of pixels within +-" + std::to_string(int(kScriptTouchRange)));
+    }
+  } else if (c.name == "gamepad") {
+    needArgs(1, 2, "connect|disconnect or <axis> <value>");
+    if (a.size() == 1 && a[0] != "connect" && a[0] != "disconnect") fail("gamepad takes connect or disconnect");
+    if (a.size() == 2) {
+      const int axis = scriptGamepadAxis(a[0]);
+      if (axis < 0) fail("unknown gamepad axis '" + a[0] + "'");
+      float v = 0;
+      if (!scriptFloat(a[1], v)) fail("'" + a[1] + "' is not a number");
+      const float low = gamepadAxisMinimum(static_cast<input::GamepadAxis>(axis));
+      if (v < low || v > 1) fail("gamepad " + a[0] + " takes a value from " + (low < 0 ? "-1" : "0") + " to 1");
+    }
+  } else if (c.name == "set-int") {
+    needArgs(2, 2, "<key> <value>");
+    if (!isInt(a[1])) fail("'" + a[1] + "' is not a 32-bit whole number");
+  } else if (c.name == "set-float") {
+    needArgs(2, 2, "<key> <value>");
+    float f = 0;
+    if (!scriptFloat(a[1], f)) fail("'" + a[1] + "' is not a number a 32-bit float can hold");
+  } else if (c.name == "autoplay") {
+    needArgs(1, 1, "on|off");
+    if (a[0] != "on" && a[0] != "off") fail("autoplay takes on or off");
+  } else {
+    fail("unknown command '" + c.name + "'");
+  }
+}
+
 std::vector<ScriptCommand> parseScript(std::string_view label, std::string_view text) {
   std::vector<ScriptCommand> out;
   int lineNo = 0;
@@ -104,60 +167,10 @@ std::vector<ScriptCommand> parseScript(std::string_view label, std::string_view 
     if (toks.size() < 2) fail("a command is missing after the time");
     c.name = toks[1];
     c.args.assign(toks.begin() + 2, toks.end());
-    const auto& a = c.args;
-    auto needArgs = [&](size_t min, size_t max, const char* form) {
-      if (a.size() < min || a.size() > max) fail(c.name + " takes " + form);
-    };
-    if (c.name == "call") {
-      needArgs(3, 4, "<object> <Component> <operation> [arg]");
-      const TypeInfo* type = Registry::get().find(a[1]);
-      if (!type) fail("unknown component '" + a[1] + "'");
-      if (!type->findOp(a[2])) fail("unknown operation '" + a[2] + "' of " + a[1]);
-    } else if (c.name == "press" || c.name == "aim" || c.name == "aim-tag" || c.name == "load" ||
-               c.name == "screenshot" || c.name == "absent") {
-      needArgs(1, 1, "one argument");
-      if (a[0].empty()) fail(c.name + " needs a name, not \"\"");
-      if (c.name == "screenshot" && !a[0].ends_with(".png")) fail("screenshot needs a .png file name");
-      if (c.name == "load" && isBuildIndex(a[0]) && (a[0].size() > 9 || sceneNameAt(std::stoi(a[0])).empty())) {
-        fail("no scene at build index " + a[0] + " (0.." + std::to_string(static_cast<int>(buildScenes().size()) - 1) +
-             ")");
-      }
-    } else if (c.name == "key") {
-      needArgs(2, 2, "<name> down|up");
-      if (input::keyFromName(a[0]) == input::kNoKey) fail("unknown key '" + a[0] + "'");
-      if (a[1] != "down" && a[1] != "up") fail("key state must be down or up, not '" + a[1] + "'");
-    } else if (c.name == "touch") {
-      needArgs(4, 4, "<id> began|moved|stationary|ended|cancelled <x> <y>");
-      std::int32_t id = 0;
-      if (!scriptInt(a[0], id) || id < 0) fail("touch id must be a whole number >= 0");
-      static const char* phases[] = {"began", "moved", "stationary", "ended", "cancelled"};
-      if (std::find(std::begin(phases), std::end(phases), a[1]) == std::end(phases)) {
-        fail("unknown touch phase '" + a[1] + "'");
-      }
-      float xy = 0;
-      if (!scriptTouchCoordinate(a[2], xy) || !scriptTouchCoordinate(a[3], xy)) {
-        fail("touch position must be two numbers of pixels within +-" + std::to_string(int(kScriptTouchRange)));
-      }
-    } else if (c.name == "gamepad") {
-      needArgs(1, 2, "connect|disconnect or <axis> <value>");
-      if (a.size() == 1 && a[0] != "connect" && a[0] != "disconnect") fail("gamepad takes connect or disconnect");
-      if (a.size() == 2) {
-        if (scriptGamepadAxis(a[0]) < 0) fail("unknown gamepad axis '" + a[0] + "'");
-        float v = 0;
-        if (!scriptFloat(a[1], v)) fail("'" + a[1] + "' is not a number");
-      }
-    } else if (c.name == "set-int") {
-      needArgs(2, 2, "<key> <value>");
-      if (!isInt(a[1])) fail("'" + a[1] + "' is not a 32-bit whole number");
-    } else if (c.name == "set-float") {
-      needArgs(2, 2, "<key> <value>");
-      float f = 0;
-      if (!scriptFloat(a[1], f)) fail("'" + a[1] + "' is not a number a 32-bit float can hold");
-    } else if (c.name == "autoplay") {
-      needArgs(1, 1, "on|off");
-      if (a[0] != "on" && a[0] != "off") fail("autoplay takes on or off");
-    } else {
-      fail("unknown command '" + c.name + "'");
+    try {
+      checkScriptCommand(c);
+    } catch (const ScriptError& e) {
+      fail(e.what());
     }
     out.push_back(std::move(c));
   }

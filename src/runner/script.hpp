@@ -45,6 +45,10 @@ bool scriptInt(const std::string& s, std::int32_t& out);
 bool scriptFloat(const std::string& s, float& out);
 bool scriptTouchCoordinate(const std::string& s, float& out);
 
+// Checks one command (its word and its arguments) as a script line is checked; throws ScriptError saying what is
+// wrong, without a place (the caller names the file and line).
+void checkScriptCommand(const ScriptCommand& c);
+
 // Parses and checks a whole script (command words, argument counts and forms, numbers in range, key names, build
 // indices, component and operation names); throws ScriptError "<label>:<line>: <what>" on the first bad line. A
 // line that passes can be carried out as it stands; only what it meets in the game can still make it fail. Commands

@@ -64,6 +64,10 @@ TEST(ScriptTest, BadLinesStopWithTheirLineNumber) {
       {"1 load 99999999999999999999", "no scene at build index 99999999999999999999"},
       {"1 load 23", "no scene at build index 23 (0..22)"},
       {"1 key warp down", "unknown key 'warp'"},
+      {"1 gamepad leftx 1.5", "gamepad leftx takes a value from -1 to 1"},
+      {"1 gamepad righty -1.01", "gamepad righty takes a value from -1 to 1"},
+      {"1 gamepad lefttrigger -0.5", "gamepad lefttrigger takes a value from 0 to 1"},
+      {"1 gamepad righttrigger 2", "gamepad righttrigger takes a value from 0 to 1"},
   };
   for (const auto& c : cases) {
     try {
@@ -76,9 +80,10 @@ TEST(ScriptTest, BadLinesStopWithTheirLineNumber) {
 }
 
 TEST(ScriptTest, NumbersInRangeAreTakenAsTheirType) {
-  const auto cmds =
-      parseScript("s.txt", "0 set-float tiny 1e-50\n0 touch 0 began -5 1e5\n0 load 21\n0 key \"left shift\" up\n");
-  ASSERT_EQ(cmds.size(), 4u);
+  const auto cmds = parseScript("s.txt",
+                                "0 set-float tiny 1e-50\n0 touch 0 began -5 1e5\n0 load 21\n0 key \"left shift\" up\n"
+                                "0 gamepad leftx -1\n0 gamepad righty 1\n0 gamepad lefttrigger 0\n");
+  ASSERT_EQ(cmds.size(), 7u);
   float f = 1;
   EXPECT_TRUE(scriptFloat("1e-50", f));
   EXPECT_EQ(f, 0.0f) << "too small for a float: as close to zero as it gets";

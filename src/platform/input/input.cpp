@@ -125,6 +125,7 @@ bool Input::apply(const QueuedEvent& e, const World& world) {
       return applyTouch(rec, e.phase, pos, source, e);
     }
     case EventKind::Key:
+      if (e.code < 0 || e.code >= input::keyCount()) return true;  // no such key
       if (!keyCanChange(e.code, kFromDevice, e.down)) return false;
       setKey(e.code, kFromDevice, e.down);
       return true;
@@ -135,8 +136,8 @@ bool Input::apply(const QueuedEvent& e, const World& world) {
     case EventKind::MouseMotion: mouseMotion_ += e.position; return true;
     case EventKind::GamepadAxis: {
       if (e.code < 0 || e.code >= static_cast<int>(input::GamepadAxis::Count)) return true;  // no such axis
-      const bool trigger = e.code >= static_cast<int>(input::GamepadAxis::LeftTrigger);
-      gamepadAxes_[e.code] = std::clamp(e.position.x, trigger ? 0.0f : -1.0f, 1.0f);
+      gamepadAxes_[e.code] =
+          std::clamp(e.position.x, input::gamepadAxisMinimum(static_cast<input::GamepadAxis>(e.code)), 1.0f);
       return true;
     }
     case EventKind::GamepadDevice: applyGamepadDevice(e.down); return true;
@@ -147,7 +148,8 @@ bool Input::apply(const QueuedEvent& e, const World& world) {
 bool Input::applyTouch(TouchRecord* rec, TouchPhase phase, Vec2 pos, TouchSource source, const QueuedEvent& e) {
   const int button0 = input::mouseButtonKey(0);
   if (!rec) {
-    if (lifts(phase)) return true;  // nothing down to lift
+    if (lifts(phase)) return true;                                         // nothing down to lift
+    if (records_.size() >= static_cast<size_t>(kMaxTouches)) return true;  // no room for another finger
     const bool pointerTaken =
         std::any_of(records_.begin(), records_.end(), [](const TouchRecord& r) { return r.isPointer; });
     const bool becomesPointer = !pointerTaken && !keys_[static_cast<size_t>(button0)].held();
@@ -311,22 +313,25 @@ Input::TouchRecord& Input::landTouch(int fingerId, Vec2 pos, TouchSource source)
 }
 
 int Input::freeFingerId() const {
-  for (int id = 0;; ++id) {
-    const bool used =
-        std::any_of(records_.begin(), records_.end(), [id](const TouchRecord& r) { return r.touch.fingerId == id; });
-    if (!used) return id;
+  // n records leave at least one of the ids 0..n free.
+  std::vector<bool> used(records_.size() + 1, false);
+  for (const TouchRecord& r : records_) {
+    if (r.touch.fingerId >= 0 && r.touch.fingerId < static_cast<int>(used.size())) used[r.touch.fingerId] = true;
   }
+  return static_cast<int>(std::find(used.begin(), used.end(), false) - used.begin());
 }
 
 // Keys --------------------------------------------------------------------------------------------------------------
 
 bool Input::keyCanChange(int key, std::uint8_t source, bool on) const {
+  SNIPER_ASSERT(key >= 0 && key < static_cast<int>(keys_.size()), "key id out of range");
   const KeyState& k = keys_[static_cast<size_t>(key)];
   const std::uint8_t next = on ? (k.sources | source) : (k.sources & ~source);
   return !(k.edge && (next != 0) != k.held());
 }
 
 void Input::setKey(int key, std::uint8_t source, bool on) {
+  SNIPER_ASSERT(key >= 0 && key < static_cast<int>(keys_.size()), "key id out of range");
   KeyState& k = keys_[static_cast<size_t>(key)];
   const bool was = k.held();
   k.sources = on ? (k.sources | source) : (k.sources & ~source);
@@ -538,7 +543,8 @@ void Input::injectGamepadAxis(input::GamepadAxis axis, float value) {
   QueuedEvent e;
   e.kind = EventKind::GamepadAxis;
   e.code = static_cast<int>(axis);
-  e.position = {value, 0};
+  // Queued as the game reads it, so a recording holds values in range.
+  e.position = {std::clamp(value, input::gamepadAxisMinimum(axis), 1.0f), 0};
   queue(e);
 }
 

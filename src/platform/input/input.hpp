@@ -17,11 +17,14 @@
 //     one frame; or a finger that would press pointer button 0 in the frame it went up), that event and everything
 //     queued after it wait for the next frame. A quick tap therefore reads Began in one frame and Ended in the
 //     next; a quick key press reads down in one frame and up in the next.
+//   - At most kMaxTouches fingers are down at once (more than any screen tracks): a further finger is ignored
+//     until one lifts, so a flood of landings costs each frame no more than a few fingers do.
 //   - On desktop the mouse stands in for a finger: while the left button is held it is a touch (id 0 unless a finger
 //     already holds 0). The other way round, the first finger to land while no pointer button is held becomes the
 //     primary pointer: it drives mousePosition() and button 0 until it lifts, so pointer code works on touch screens.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -39,6 +42,8 @@ namespace sniper {
 
 class Input : public System {
  public:
+  static constexpr int kMaxTouches = 32;
+
   Input();
   ~Input() override;
 
@@ -202,7 +207,7 @@ class Input : public System {
     queue_.push_back(e);
   }
 
-  std::vector<input::QueuedEvent> queue_;
+  std::deque<input::QueuedEvent> queue_;  // taken from the front as frames apply it
   std::vector<TouchRecord> records_;
   std::vector<Touch> touches_;     // records_ as game code sees them, rebuilt each frame
   std::vector<Touch> allTouches_;  // the same with the withheld ones

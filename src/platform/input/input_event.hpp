@@ -24,6 +24,8 @@ inline constexpr EventKind kLastEventKind = EventKind::GamepadDevice;
 
 // A gamepad's analogue inputs: sticks −1..1 with y up (pushed away from the player), triggers 0..1.
 enum class GamepadAxis : std::uint8_t { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
+// The lowest value of an axis (its highest is 1).
+constexpr float gamepadAxisMinimum(GamepadAxis axis) { return axis >= GamepadAxis::LeftTrigger ? 0.0f : -1.0f; }
 
 enum class Space : std::uint8_t {
   BottomLeftPixels,   // pixels, origin bottom left, y up (scripts, tests)

@@ -2,6 +2,8 @@
 // so headless runs, which never call it, need nothing from SDL at all.
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/input/input.hpp"
 #include "platform/input/key_names.hpp"
 
@@ -73,6 +75,8 @@ void Input::handleSdlEvent(const SDL_Event& event) {
       float v = static_cast<float>(a.value) / 32767.0f;
       // SDL's sticks point y down; the game's point it away from the player.
       if (a.axis == SDL_CONTROLLER_AXIS_LEFTY || a.axis == SDL_CONTROLLER_AXIS_RIGHTY) v = -v;
+      // -32768 reads a hair past -1; the game's axes end at -1 (and a recording holds what the game reads).
+      v = std::clamp(v, input::gamepadAxisMinimum(static_cast<input::GamepadAxis>(a.axis)), 1.0f);
       e.kind = input::EventKind::GamepadAxis;
       e.code = a.axis;
       e.position = {v, 0};

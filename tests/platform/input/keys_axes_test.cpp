@@ -1,5 +1,8 @@
 // Key edges, the back key, named buttons, and the glide of the keyboard axes as game components see them.
+#include <cstdint>
+
 #include "input_fixture.hpp"
+#include "platform/input/key_names.hpp"
 
 namespace sniper::test {
 namespace {
@@ -129,9 +132,13 @@ TEST_F(InputTest, VerticalUsesWAndSOnRealTime) {
 }
 
 TEST_F(InputTest, InjectedGamepadAxesClampAndButtonsAreKeys) {
+  std::vector<float> queued;  // what a recording of the run holds
+  input.setEventTap([&](const input::QueuedEvent& e) { queued.push_back(e.position.x); });
   input.injectGamepadDevice(true);
   input.injectGamepadAxis(input::GamepadAxis::LeftX, -3);
   input.injectGamepadAxis(input::GamepadAxis::RightTrigger, -0.5f);  // triggers never read below rest
+  input.setEventTap({});
+  EXPECT_EQ(queued, (std::vector<float>{0, -1, 0})) << "queued as the game reads them";
   EXPECT_TRUE(input.injectKey("Gamepad Start", true));
   step();
   EXPECT_EQ(input.gamepadCount(), 1);
@@ -157,6 +164,24 @@ TEST_F(InputTest, InjectedGamepadAxesClampAndButtonsAreKeys) {
   input.injectGamepadDevice(false);
   step();
   EXPECT_EQ(input.gamepadCount(), 0);
+}
+
+// A replay queues events as it read them: a key id the key table lacks changes nothing and stops nothing after it.
+TEST_F(InputTest, RecordedKeysOutsideTheKeyTableAreIgnored) {
+  for (int code : {-1, input::keyCount(), 1000, INT32_MAX, INT32_MIN}) {
+    SCOPED_TRACE(code);
+    input::QueuedEvent bad;
+    bad.kind = input::EventKind::Key;
+    bad.down = true;
+    bad.code = code;
+    input.queueRecorded(bad);
+    input.injectKey("space", true);
+    step();
+    EXPECT_TRUE(input.getKeyDown("space"));
+    EXPECT_EQ(input.pendingEvents(), 0u);
+    input.injectKey("space", false);
+    step();
+  }
 }
 
 }  // namespace

@@ -207,8 +207,17 @@ TEST_F(InputSdl, GameControllerButtonsAxesAndHotPlugging) {
     e.caxis.axis = SDL_CONTROLLER_AXIS_TRIGGERLEFT;
     e.caxis.value = 16384;
   });
+  std::vector<float> queued;  // what a recording of the run holds
+  input.setEventTap([&](const input::QueuedEvent& e) { queued.push_back(e.position.x); });
+  send(SDL_CONTROLLERAXISMOTION, [](SDL_Event& e) {
+    e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+    e.caxis.value = -32768;  // a hair past -1 as SDL scales it
+  });
+  input.setEventTap({});
+  EXPECT_EQ(queued, (std::vector<float>{-1.0f})) << "queued as the game reads it";
   step();
   EXPECT_EQ(input.gamepadCount(), 1);
+  EXPECT_FLOAT_EQ(input.gamepadAxis(input::GamepadAxis::LeftX), -1);
   EXPECT_TRUE(input.backPressed());  // B is a back key
   EXPECT_TRUE(input.getKeyDown("gamepad right shoulder"));
   EXPECT_FLOAT_EQ(input.gamepadAxis(input::GamepadAxis::RightY), 1);

@@ -219,5 +219,22 @@ TEST_F(InputTest, CurrentFindsTheServiceOfTheRunningWorld) {
   EXPECT_EQ(world.system<Input>(), &input);
 }
 
+// A flood of fingers: the first kMaxTouches are down, the rest are ignored until one lifts, whatever their source.
+TEST_F(InputTest, NoMoreThanTheMostFingersAreDownAtOnce) {
+  for (int id = 0; id < 3 * Input::kMaxTouches; ++id) input.injectTouch(id, P::Began, {10, 10});
+  step();
+  ASSERT_EQ(input.touchCount(), Input::kMaxTouches);
+  EXPECT_EQ(input.touch(Input::kMaxTouches - 1).fingerId, Input::kMaxTouches - 1);
+  input.injectTouch(Input::kMaxTouches + 5, P::Moved, {20, 20});  // not down, and no room to land
+  input.injectTouch(0, P::Ended, {10, 10});
+  step();
+  EXPECT_EQ(input.touchCount(), Input::kMaxTouches);
+  input.injectTouch(Input::kMaxTouches + 5, P::Began, {30, 30});
+  step();
+  ASSERT_EQ(input.touchCount(), Input::kMaxTouches);
+  EXPECT_EQ(input.touch(Input::kMaxTouches - 1).fingerId, Input::kMaxTouches + 5);
+  EXPECT_EQ(input.pendingEvents(), 0u);
+}
+
 }  // namespace
 }  // namespace sniper::test
