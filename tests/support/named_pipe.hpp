@@ -1,6 +1,6 @@
 // A named pipe nobody writes to, for the tests of readers that must never block on one. Should a reader block on it
-// all the same, the pipe is opened for writing after a few seconds and closed again: the reader then sees an empty
-// file and its test fails instead of hanging.
+// all the same, the pipe is opened for writing after a few seconds and closed again, so that the reader sees an
+// empty file and goes on, and the test fails instead of hanging.
 #pragma once
 
 #include <fcntl.h>
@@ -26,7 +26,11 @@ class NamedPipe {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
       }
       while (!done_) {
-        if (const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
+        // Opening for writing without waiting succeeds only while a reader has the pipe open.
+        if (const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) {
+          ::close(fd);
+          blocked_ = true;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
       }
     });
@@ -36,12 +40,14 @@ class NamedPipe {
   ~NamedPipe() {
     done_ = true;
     watchdog_.join();
+    EXPECT_FALSE(blocked_) << "a reader waited on the pipe " << path_;
   }
   std::string path() const { return path_.string(); }
 
  private:
   std::filesystem::path path_;
   std::atomic<bool> done_{false};
+  std::atomic<bool> blocked_{false};
   std::thread watchdog_;
 };
 
