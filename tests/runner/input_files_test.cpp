@@ -12,6 +12,7 @@
 #include "platform/core/diag.hpp"
 #include "platform/core/engine.hpp"
 #include "runner/certify.hpp"
+#include "runner/check_content.hpp"
 #include "runner/game_runner.hpp"
 #include "support/named_pipe.hpp"
 
@@ -96,6 +97,23 @@ TEST_F(InputFilesTest, BuildSettingsOnAPipeAreMissingSettings) {
                       "APP: no build settings: '" + fifo.path() +
                           "' is not a regular file (a pipe or a device); web pages and ads are off"),
             diags.end());
+}
+
+// A number no double holds is bad JSON at its line, to the game and to check-content alike.
+TEST_F(InputFilesTest, ANumberTooLargeForADoubleIsBadJsonAtItsLine) {
+  std::ofstream(dir / "content" / "scenes" / "Huge.json")
+      << "{\"objects\": [\n  {\"name\": \"A\", \"position\": [1e999, 0, 0]}]}";
+  const std::string expected = "[Huge.json:2] bad JSON: number overflow parsing '1e999'";
+  std::vector<std::string> diags;
+  {
+    const ScopedDiagSink sink([&](std::string_view tag, std::string_view message) {
+      diags.push_back(std::string(tag) + ": " + std::string(message));
+    });
+    EXPECT_EQ(play({"--scene", "Huge"}), kExitBadInput);
+  }
+  EXPECT_NE(std::find(diags.begin(), diags.end(), "SCENE: " + expected), diags.end());
+  const std::vector<std::string> problems = checkContent((dir / "content").string());
+  EXPECT_EQ(problems, std::vector<std::string>{expected});
 }
 
 }  // namespace
