@@ -377,6 +377,8 @@ int runSniper(const Options& o, std::ostream& err) {
     world->setPrefs(std::make_unique<PrefsStore>(Prefs::open(prefsFile)));
   }
   ReplayRecorder recorder;
+  // The size the header holds; a window that opens at another (a saved window size) is recorded as a resize.
+  int recordedWidth = world->screenWidth(), recordedHeight = world->screenHeight();
   const bool recording = !o.recordFile.empty();
   if (recording &&
       !recorder.open(o.recordFile, scene, o.seed, world->screenWidth(), world->screenHeight(), world->prefs())) {
@@ -423,7 +425,6 @@ int runSniper(const Options& o, std::ostream& err) {
 
   double runTime = 0;
   ScreenWatch screens;
-  int recordedWidth = world->screenWidth(), recordedHeight = world->screenHeight();
   auto last = std::chrono::steady_clock::now();
   for (;;) {
     runner.runDue(runTime);

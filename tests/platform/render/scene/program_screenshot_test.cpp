@@ -189,7 +189,8 @@ TEST_F(ProgramScreenshotTest, TheWindowFollowsTheSavedWindowSize) {
     std::ostringstream out;
     return runSniper(extra, out, err);
   };
-  const int code = windowRun({"--frames", "2", "--screenshot", (dir / "saved.png").string()});
+  const int code = windowRun(
+      {"--frames", "2", "--screenshot", (dir / "saved.png").string(), "--record", (dir / "w.replay").string()});
   if (code != kExitOk && err.str().find("cannot open a window") != std::string::npos) {
     GTEST_SKIP() << "SDL's offscreen video driver has no OpenGL here: " << err.str();
   }
@@ -197,6 +198,17 @@ TEST_F(ProgramScreenshotTest, TheWindowFollowsTheSavedWindowSize) {
   const glm::ivec2 saved = render::fitToDisplay({1280, 720}, display);
   EXPECT_EQ(readPng(dir / "saved.png").width, saved.x);
   EXPECT_EQ(readPng(dir / "saved.png").height, saved.y);
+  // Its recording says so: replayed headless, the run has the window's size.
+  {
+    std::ostringstream out;
+    ASSERT_EQ(runSniper({"--headless", "--content", (dir / "content").string(), "--log", (dir / "log.txt").string(),
+                         "--replay", (dir / "w.replay").string(), "--screenshot", (dir / "replayed.png").string()},
+                        out, err),
+              kExitOk)
+        << err.str();
+    EXPECT_EQ(readPng(dir / "replayed.png").width, saved.x);
+    EXPECT_EQ(readPng(dir / "replayed.png").height, saved.y);
+  }
 
   std::ofstream(dir / "change.txt") << "0 set-int WindowSize 3\n";  // 1024 x 768, from the next frame
   ASSERT_EQ(windowRun({"--frames", "4", "--script", (dir / "change.txt").string(), "--screenshot",
