@@ -31,6 +31,12 @@ json eventJson(const input::QueuedEvent& e) {
           {"deviceFinger", e.deviceFinger}};
 }
 
+// One line of the file, written at once. A saved key of a hand-edited store that is not UTF-8 text is written with
+// U+FFFD in place of its bad bytes rather than stopping the run.
+void writeLine(std::ofstream& out, const json& j) {
+  out << j.dump(-1, ' ', false, json::error_handler_t::replace) << '\n' << std::flush;
+}
+
 // What is wrong with one line; readReplay adds the file and the line.
 struct BadLine {
   std::string what;
@@ -58,7 +64,9 @@ class Fields {
     const json& v = at(key);
     const bool fits = v.is_number_integer() && (!v.is_number_unsigned() || v.get<std::uint64_t>() <= INT64_MAX);
     if (!fits || v.get<std::int64_t>() < low || v.get<std::int64_t>() > high) {
-      fail(quoted(key) + " must be a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+      const bool any = low == INT64_MIN && high == INT64_MAX;
+      fail(quoted(key) + " must be a whole number" +
+           (any ? std::string(" of 64 bits") : " from " + std::to_string(low) + " to " + std::to_string(high)));
     }
     return v.get<std::int64_t>();
   }
@@ -335,28 +343,26 @@ bool ReplayRecorder::open(const std::string& path, const std::string& scene, uns
   }
   const json header = {{"replay", "sniper"}, {"version", kReplayVersion}, {"scene", scene}, {"seed", seed},
                        {"width", width},     {"height", height},          {"prefs", p}};
-  out_ << header.dump() << '\n' << std::flush;
+  writeLine(out_, header);
   return out_.good();
 }
 
 void ReplayRecorder::line(long frame, const ScriptCommand& c) {
   std::vector<std::string> words{c.name};
   words.insert(words.end(), c.args.begin(), c.args.end());
-  out_ << json{{"f", frame}, {"line", words}}.dump() << '\n' << std::flush;
+  writeLine(out_, json{{"f", frame}, {"line", words}});
 }
 
 void ReplayRecorder::event(long frame, const input::QueuedEvent& e) {
-  out_ << json{{"f", frame}, {"input", eventJson(e)}}.dump() << '\n' << std::flush;
+  writeLine(out_, json{{"f", frame}, {"input", eventJson(e)}});
 }
 
 void ReplayRecorder::size(long frame, int width, int height) {
-  out_ << json{{"f", frame}, {"size", {width, height}}}.dump() << '\n' << std::flush;
+  writeLine(out_, json{{"f", frame}, {"size", {width, height}}});
 }
 
-void ReplayRecorder::frame(long frame, float dt) {
-  out_ << json{{"f", frame}, {"dt", dt}}.dump() << '\n' << std::flush;
-}
+void ReplayRecorder::frame(long frame, float dt) { writeLine(out_, json{{"f", frame}, {"dt", dt}}); }
 
-void ReplayRecorder::finish(long frames) { out_ << json{{"frames", frames}}.dump() << '\n' << std::flush; }
+void ReplayRecorder::finish(long frames) { writeLine(out_, json{{"frames", frames}}); }
 
 }  // namespace sniper

@@ -53,6 +53,26 @@ bool isInt(const std::string& s) {
   return scriptInt(s, v);
 }
 
+// Well-formed UTF-8: no stray or missing continuation bytes, no overlong forms, no surrogates, nothing past U+10FFFF.
+// What a script names ends up in saved keys, the dump and recordings, which are JSON text.
+bool isUtf8(std::string_view s) {
+  for (size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+    if (extra < 0 || i + static_cast<size_t>(extra) >= s.size()) return false;
+    std::uint32_t code = extra == 0 ? c : c & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+      const auto next = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = (code << 6) | (next & 0x3F);
+    }
+    static constexpr std::uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    if (code < kLeast[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    i += static_cast<size_t>(extra) + 1;
+  }
+  return true;
+}
+
 bool isBuildIndex(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
 }
@@ -157,6 +177,7 @@ std::vector<ScriptCommand> parseScript(std::string_view label, std::string_view 
     auto fail = [&](const std::string& what) {
       throw ScriptError(std::string(label) + ":" + std::to_string(lineNo) + ": " + what);
     };
+    if (!isUtf8(line)) fail("the line is not UTF-8 text");
     std::string tokError;
     auto toks = tokenize(line, tokError);
     if (!tokError.empty()) fail(tokError);

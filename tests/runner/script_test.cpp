@@ -68,6 +68,12 @@ TEST(ScriptTest, BadLinesStopWithTheirLineNumber) {
       {"1 gamepad righty -1.01", "gamepad righty takes a value from -1 to 1"},
       {"1 gamepad lefttrigger -0.5", "gamepad lefttrigger takes a value from 0 to 1"},
       {"1 gamepad righttrigger 2", "gamepad righttrigger takes a value from 0 to 1"},
+      // Names end up in saved keys, the dump and recordings: UTF-8 text only.
+      {"1 set-int \xff\xfe 1", "s.txt:1: the line is not UTF-8 text"},
+      {"1 aim \"\xc3\"", "the line is not UTF-8 text"},
+      {"1 aim \xc0\xaf", "the line is not UTF-8 text"},          // an overlong '/'
+      {"1 aim \xed\xa0\x80", "the line is not UTF-8 text"},      // a surrogate
+      {"1 aim \xf4\x90\x80\x80", "the line is not UTF-8 text"},  // past U+10FFFF
   };
   for (const auto& c : cases) {
     try {
@@ -82,8 +88,9 @@ TEST(ScriptTest, BadLinesStopWithTheirLineNumber) {
 TEST(ScriptTest, NumbersInRangeAreTakenAsTheirType) {
   const auto cmds = parseScript("s.txt",
                                 "0 set-float tiny 1e-50\n0 touch 0 began -5 1e5\n0 load 21\n0 key \"left shift\" up\n"
-                                "0 gamepad leftx -1\n0 gamepad righty 1\n0 gamepad lefttrigger 0\n");
-  ASSERT_EQ(cmds.size(), 7u);
+                                "0 gamepad leftx -1\n0 gamepad righty 1\n0 gamepad lefttrigger 0\n"
+                                "0 aim \"Zo\xc3\xab \xe2\x9c\x93 \xf0\x9d\x84\x9e\"\n");
+  ASSERT_EQ(cmds.size(), 8u);
   float f = 1;
   EXPECT_TRUE(scriptFloat("1e-50", f));
   EXPECT_EQ(f, 0.0f) << "too small for a float: as close to zero as it gets";
