@@ -29,6 +29,7 @@
 
 #include "platform/core/assert.hpp"
 #include "platform/core/diag.hpp"
+#include "platform/core/utf8.hpp"
 
 namespace sniper {
 namespace fs = std::filesystem;
@@ -187,10 +188,10 @@ bool isRowRuleBroken(std::string_view line) {
 }
 
 // Reads every row of a validated store. Rows the game cannot have written (an unknown type, a value that is no
-// integer or a float pattern wider than 32 bits) come from a hand-edited file: they are skipped with one line rather
-// than costing the player the whole store. An integer too large for 32 bits (beyond the 32-bit patterns earlier
-// versions wrote for negative numbers) is held at the nearest 32-bit value, also with one line, rather than wrapping
-// into a number the player never had.
+// integer or a float pattern wider than 32 bits, a key that is not UTF-8 text) come from a hand-edited file: they are
+// skipped with one line rather than costing the player the whole store. An integer too large for 32 bits (beyond the
+// 32-bit patterns earlier versions wrote for negative numbers) is held at the nearest 32-bit value, also with one line,
+// rather than wrapping into a number the player never had.
 bool loadValues(sqlite3* db, ValueMap& values, std::string& error, int& code) {
   Stmt select = prepare(db, "SELECT key, type, value FROM prefs");
   if (!select) {
@@ -199,6 +200,7 @@ bool loadValues(sqlite3* db, ValueMap& values, std::string& error, int& code) {
     return false;
   }
   int skipped = 0;
+  int unnamed = 0;
   int held = 0;
   int rc;
   while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
@@ -214,6 +216,13 @@ bool loadValues(sqlite3* db, ValueMap& values, std::string& error, int& code) {
       ++skipped;
       continue;
     }
+    // Every key the game writes is plain text; one that is not could never be read by name, and would break the
+    // JSON of the dump and of recordings, which list every key.
+    const std::string_view name(key, static_cast<std::size_t>(keyBytes));
+    if (!isUtf8(name)) {
+      ++unnamed;
+      continue;
+    }
     PrefValue value{isFloat ? PrefValue::Type::Float : PrefValue::Type::Int};
     if (isFloat) {
       value.f = std::bit_cast<float>(static_cast<std::uint32_t>(raw));
@@ -226,7 +235,7 @@ bool loadValues(sqlite3* db, ValueMap& values, std::string& error, int& code) {
       if (clamped != raw) ++held;
       value.i = static_cast<std::int32_t>(clamped);
     }
-    values.insert_or_assign(std::string(key, static_cast<std::size_t>(keyBytes)), value);
+    values.insert_or_assign(std::string(name), value);
   }
   if (rc != SQLITE_DONE) {
     error = sqlite3_errmsg(db);
@@ -234,6 +243,7 @@ bool loadValues(sqlite3* db, ValueMap& values, std::string& error, int& code) {
     return false;
   }
   if (skipped > 0) diag("STORE", "ignored " + std::to_string(skipped) + " entries of unknown type in the store");
+  if (unnamed > 0) diag("STORE", "ignored " + std::to_string(unnamed) + " entries whose keys are not UTF-8 text");
   if (held > 0) {
     diag("STORE", "held " + std::to_string(held) + " numbers too large for 32 bits at the nearest 32-bit value");
   }

@@ -330,6 +330,9 @@ TEST_F(StorePrefsFile, HandEditedRowsAreSkippedOrHeldAndTheStoreIsKept) {
       {"UPDATE prefs SET type = 1, value = 4294967296 WHERE key = 'edited'", "edited", std::nullopt, "of unknown type"},
       {"UPDATE prefs SET value = 'lots' WHERE key = 'edited'", "edited", std::nullopt, "of unknown type"},
       {"UPDATE prefs SET value = 2.5 WHERE key = 'edited'", "edited", std::nullopt, "of unknown type"},
+      // A key of bytes that are not text: the dump, which lists every key as JSON, could not be written.
+      {"UPDATE prefs SET key = CAST(X'6564FF74' AS TEXT) WHERE key = 'edited'", "edited", std::nullopt,
+       "not UTF-8 text"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sql);
