@@ -230,7 +230,9 @@ void Gun::onGUI() {
         Gui::drawRect(Rect{0, 0, bar, h}, Color{0, 0, 0, 1});
         Gui::drawRect(Rect{w - bar, 0, bar, h}, Color{0, 0, 0, 1});
       }
-      Gui::drawTexture(Rect{0.505f * w - side * 0.5f, 0.5f * h - side * 0.5f, side, side}, CrosshairZoom);
+      // The reticle's dot is the middle of the picture and the aim ray goes through the middle of the screen:
+      // centred, the dot is where the round goes at every window size and zoom.
+      Gui::drawTexture(Rect{0.5f * w - side * 0.5f, 0.5f * h - side * 0.5f, side, side}, CrosshairZoom);
       // The scope covers the pads drawn before it; a touch player must still see where to press.
       if (const FPSInputController* pads = controls_.get(); pads && pads->isActiveAndEnabled()) pads->paintPads();
     } else if (!Zooming && CrosshairImg) {
