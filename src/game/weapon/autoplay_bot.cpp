@@ -116,7 +116,8 @@ void AutoplayBot::update() {
   Gun* gun = nullptr;
   if (GameObject* g = world().findWithTag(tags::kGun)) gun = g->getComponent<Gun>();
   Camera* cam = gun ? gun->NormalCamera.get() : nullptr;
-  if (!cam) return;
+  // A rifle still coming up would not fire, or would put its round into the roof.
+  if (!cam || !gun->raised()) return;
   auto hit = Physics::raycast(world(), cam->transform().position(), cam->transform().forward(), 250);
   if (!hit || !tags::isEnemyPart(hit->gameObject()->tag()) || !livingTarget(*hit->gameObject())) return;
   if (&hit->gameObject()->transform().root() != &target->transform().root()) return;

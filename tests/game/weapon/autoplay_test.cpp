@@ -44,5 +44,25 @@ TEST_F(AutoplayTest, BotShootsTheHeadAndNeverACivilianInFront) {
   AutoplayBot::playsEveryLevel = false;
 }
 
+// A rifle still switched off (the rifles come on a second after the rig) or still coming up after a switch: the bot
+// holds its fire until it is raised.
+TEST_F(AutoplayTest, BotFiresOnlyWithItsRifleRaised) {
+  build("Head");
+  manual();
+  ASSERT_TRUE(Automation::get().autoplay(*world, true));
+  gun->setEnabled(false);
+  run(60);
+  EXPECT_EQ(bullets(), 0) << "the rifle is switched off";
+  gun->setEnabled(true);
+  gun->SetActive(true);  // lowered, as a rifle switch leaves it
+  run(3);
+  EXPECT_EQ(bullets(), 0) << "the rifle is still coming up";
+  EXPECT_FALSE(gun->raised());
+  run(60);
+  EXPECT_TRUE(gun->raised());
+  EXPECT_GE(bullets(), 1);
+  AutoplayBot::playsEveryLevel = false;
+}
+
 }  // namespace
 }  // namespace sniper::test

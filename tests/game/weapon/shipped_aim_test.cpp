@@ -177,5 +177,104 @@ TEST_F(ShippedAimTest, TheScopesDotIsWhereTheRoundGoesAtEveryWindowSizeAndZoom) 
   }
 }
 
+// The target steps aside as the decisive round leaves the muzzle: it strikes beside him. Once the bullet camera has
+// given the view back the level goes on: the walkers walk, the level fails on its schedule (the hostage's execution
+// in Level2, the green car reaching the bus stop in Level3), or a second decisive shot wins it.
+TEST_F(ShippedAimTest, AMissedDecisiveShotGivesTheLevelBack) {
+  struct Case {
+    const char* scene;
+    int level;
+    const char* target;
+    double riflesUp;  // real seconds, the briefing dismissed at once
+    bool shootAgain;
+  } cases[] = {{"Level2", 1, "Frank", 10.5, false},
+               {"Level2", 1, "Frank", 10.5, true},
+               {"Level3", 5, "Miller", 3, false},
+               {"Level3", 5, "Miller", 3, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + (c.shootAgain ? ", shot again" : ", left alone"));
+    open(c.scene, c.level);
+    const std::string head = std::string(c.target) + "/Hips/Spine/Head";
+    GameObject& target = object(c.target);
+    auto* mover = target.getComponent<PathMover>();
+    runTo(c.riflesUp);
+    follow(head);
+    ASSERT_TRUE(mover->isMoving()) << "he walks";
+    press("ShootbtnClick");
+    ASSERT_TRUE(Gun::enemyDeathConform) << "the shot was the decisive one";
+    ASSERT_TRUE(riding());
+    const Transform& eye = aimCamera().transform();
+    target.transform().setPosition(target.transform().position() + eye.right() * 1.5f);
+
+    ASSERT_TRUE(runUntil(now() + 60, [&] { return !riding() && !world->findWithTag("Bullet"); }));
+    world->step(kFrame);
+    EXPECT_FALSE(target.getComponent<Hit_Body>()->isEnemyDead) << "the round struck beside him";
+    EXPECT_FALSE(Gun::enemyDeathConform);
+    EXPECT_FLOAT_EQ(world->time().timeScale, 1) << "the bullet camera gave the time back";
+    EXPECT_TRUE(aimCamera().enabled()) << "the bullet camera gave the view back";
+    EXPECT_TRUE(mover->isMoving()) << "he walks on";
+    EXPECT_TRUE(target.getComponent<Animator>()->enabled());
+    const Vec3 before = target.transform().position();
+    runTo(now() + 1);
+    EXPECT_GT(glm::distance(target.transform().position(), before), 0.5f);
+    EXPECT_FALSE(UserInterface::levelFailBool);
+
+    if (c.shootAgain) {
+      follow(head);
+      press("ShootbtnClick");
+      ASSERT_TRUE(riding()) << "the next shot at him is the decisive one again";
+      ASSERT_TRUE(runUntil(now() + 60, [] { return UserInterface::levelCompBool; })) << "the level is won";
+      EXPECT_TRUE(target.getComponent<Hit_Body>()->isEnemyDead);
+      EXPECT_TRUE(runUntil(now() + 30, [&] { return world->prefs().getInt(saved::kCoins) == 500; })) << "paid";
+    } else {
+      ASSERT_TRUE(runUntil(now() + 90, [] { return UserInterface::levelFailBool; })) << "the level fails";
+      EXPECT_LT(world->time().time, 60) << "on its schedule";
+      if (std::string(c.scene) == "Level3") EXPECT_EQ(mover->lastWaypoint(), 3) << "he reached the car";
+    }
+    EXPECT_NE(UserInterface::levelFailBool, UserInterface::levelCompBool);
+  }
+}
+
+// From the moment the rig comes on in Level2 the player fires at Frank whenever the dot has rested on his head for a
+// quarter of a second. The rifles are switched on a second later and rise from below the roof's edge: no round
+// leaves before the rifle is up, and the first one takes Frank rather than the roof.
+TEST_F(ShippedAimTest, ARifleStillComingUpDoesNotFireIntoTheRoof) {
+  open("Level2", 1);
+  ASSERT_TRUE(runUntil(12, [&] { return world->find("Player Spawn/Player") != nullptr; })) << "the rig comes on";
+  const double rigOn = now();
+  double onHimSince = -1;
+  while (now() < rigOn + 6 && !world->findWithTag("Bullet")) {
+    ASSERT_TRUE(Automation::get().aim(*world, object("Frank/Hips/Spine/Head")));
+    const Transform& eye = aimCamera().transform();
+    const auto aim = Physics::raycast(*world, eye.position(), eye.forward(), 250);
+    const bool onHim = aim && aim->gameObject()->path() == "Frank/Hips/Spine/Head";
+    if (!onHim) onHimSince = -1;
+    if (onHim && onHimSince < 0) onHimSince = now();
+    if (onHim && now() - onHimSince >= 0.25) press("ShootbtnClick");
+    world->step(kFrame);
+  }
+  ASSERT_NE(world->findWithTag("Bullet"), nullptr) << "no shot at all";
+  EXPECT_GT(now(), rigOn + 0.9) << "a shot left before the rifles were switched on";
+  EXPECT_TRUE(rifle().raised());
+  ASSERT_TRUE(runUntil(now() + 60, [] { return UserInterface::levelCompBool; })) << "the round did not take Frank";
+  EXPECT_TRUE(object("Frank").getComponent<Hit_Body>()->isEnemyDead);
+}
+
+// Frank's execution of his hostage falls due while the decisive round is in flight: the failure it asks for waits for
+// the round, and when the round strikes beside him the level fails then, not at the next failure of its schedule.
+TEST_F(ShippedAimTest, AFailureAskedForDuringAMissedDecisiveShotComesWhenTheRoundHasMissed) {
+  open("Level2", 1);
+  ASSERT_TRUE(runUntil(40, [&] { return world->time().time >= 20.6; }));  // the execution is due at 21 s
+  follow("Frank/Hips/Spine/Head", 0.3);
+  press("ShootbtnClick");
+  ASSERT_TRUE(riding());
+  GameObject& frank = object("Frank");
+  frank.transform().setPosition(frank.transform().position() + aimCamera().transform().right() * 1.5f);
+  ASSERT_TRUE(runUntil(now() + 60, [&] { return !riding() && !world->findWithTag("Bullet"); }));
+  const double rideOver = world->time().time;
+  ASSERT_TRUE(runUntil(now() + 90, [] { return UserInterface::levelFailBool; }));
+  EXPECT_LT(world->time().time, rideOver + 1) << "the held failure came late";
+}
+
 }  // namespace
 }  // namespace sniper::test
