@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/ballistics/hit_body.hpp"
+#include "game/ballistics/status.hpp"
 #include "game/hud/user_interface.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/weapon/fps_input_controller.hpp"
@@ -274,6 +275,34 @@ TEST_F(ShippedAimTest, AFailureAskedForDuringAMissedDecisiveShotComesWhenTheRoun
   const double rideOver = world->time().time;
   ASSERT_TRUE(runUntil(now() + 90, [] { return UserInterface::levelFailBool; }));
   EXPECT_LT(world->time().time, rideOver + 1) << "the held failure came late";
+}
+
+// The square's people in Level3 carry the civilian head receiver of every level: there a head hit takes hit points
+// but does not fail, while a body hit does; in Level2 a civilian's head hit still fails.
+TEST_F(ShippedAimTest, ACivilianHeadHitFailsEverywhereButLevel3) {
+  struct Case {
+    const char* scene;
+    int level;
+    const char* part;
+    bool fails;
+  } cases[] = {{"Level3", 5, "Civilian Reader/Hips/Spine/Head", false},
+               {"Level3", 5, "Civilian Reader/Hips/Spine/Torso", true},
+               {"Level2", 1, "Civilian Walker/Hips/Spine/Head", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.part);
+    open(c.scene, c.level);
+    runTo(std::string(c.scene) == "Level2" ? 10.5 : 3);
+    follow(c.part);
+    const Transform& eye = aimCamera().transform();
+    const auto aim = Physics::raycast(*world, eye.position(), eye.forward(), 250);
+    ASSERT_TRUE(aim && aim->gameObject()->path() == c.part) << "the aim rests on the part";
+    press("ShootbtnClick");
+    runTo(now() + 5);
+    const std::string who = std::string(c.part).substr(0, std::string(c.part).find('/'));
+    const bool head = std::string(c.part).ends_with("Head");
+    EXPECT_EQ(object(who).getComponent<Status>()->hp, head ? 70 : 100) << "a head hit takes its hit points";
+    EXPECT_EQ(UserInterface::levelFailBool, c.fails);
+  }
 }
 
 }  // namespace
