@@ -1,7 +1,8 @@
-// Aiming and the decisive shot in the shipped levels, headless and stepped frame by frame on the program's own
-// platform: the scope's red dot is where the round goes at every window size and zoom; a decisive shot that kills
-// nothing (the target steps aside as it is fired) gives the level back, so that it still fails on its schedule
-// and can still be won; a rifle still coming up when the rig comes on does not fire into the roof.
+// Shots in the shipped levels, headless and stepped frame by frame on the program's own platform: the scope's red dot
+// is where the round goes at every window size and zoom; a decisive shot that kills nothing (the target steps aside
+// as it is fired) gives the level back, so that it still fails on its schedule and can still be won; a rifle still
+// coming up when the rig comes on does not fire into the roof; a civilian's head hit fails everywhere but Level3;
+// and the drone falls silent once the level is decided.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include "game/ballistics/hit_body.hpp"
 #include "game/ballistics/status.hpp"
 #include "game/hud/user_interface.hpp"
+#include "game/missions/dronebulletmanage.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/weapon/fps_input_controller.hpp"
 #include "game/weapon/gun.hpp"
@@ -302,6 +304,28 @@ TEST_F(ShippedAimTest, ACivilianHeadHitFailsEverywhereButLevel3) {
     const bool head = std::string(c.part).ends_with("Head");
     EXPECT_EQ(object(who).getComponent<Status>()->hp, head ? 70 : 100) << "a head hit takes its hit points";
     EXPECT_EQ(UserInterface::levelFailBool, c.fails);
+  }
+}
+
+// Behind the result panel the drone is silent: Level3 won by the bot before the drone opens fire at 25 s, and Level2
+// lost to Frank's execution of his hostage at 21 s while the drone fires from 7 s on.
+TEST_F(ShippedAimTest, TheDroneFallsSilentBehindTheResultPanel) {
+  struct Case {
+    const char* scene;
+    int level;
+    bool win;
+  } cases[] = {{"Level3", 5, true}, {"Level2", 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    open(c.scene, c.level);
+    if (c.win) Automation::get().autoplay(*world, true);
+    ASSERT_TRUE(runUntil(60, [] { return UserInterface::levelCompBool || UserInterface::levelFailBool; }));
+    EXPECT_EQ(UserInterface::levelCompBool, c.win);
+    const int health = UserInterface::healthOfPlayer;
+    ASSERT_TRUE(runUntil(90, [&] { return world->time().time >= 45; }));
+    EXPECT_EQ(UserInterface::healthOfPlayer, health) << "the health bar drained behind the panel";
+    EXPECT_EQ(world->findObjectOfType<dronebulletmanage>(), nullptr) << "the drone fires on";
+    Automation::get().autoplay(*world, false);
   }
 }
 
