@@ -4,7 +4,6 @@
 // coming up when the rig comes on does not fire into the roof; a civilian's head hit fails everywhere but Level3;
 // and the drone falls silent once the level is decided.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -18,14 +17,12 @@
 #include "game/weapon/fps_input_controller.hpp"
 #include "game/weapon/gun.hpp"
 #include "platform/anim/animator.hpp"
-#include "platform/app/build_settings.hpp"
 #include "platform/core/automation.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/key_value_store.hpp"
-#include "platform/core/scene_loader.hpp"
 #include "platform/motion/path_mover.hpp"
 #include "platform/physics/physics_components.hpp"
 #include "platform/render/scene/camera.hpp"
+#include "program_run.hpp"
 #include "runner/platform_setup.hpp"
 
 // PNG reading for the scope pictures; the header lives in the system include path, so its own warnings stay quiet.
@@ -67,42 +64,28 @@ Vec2 redDot(const fs::path& png, int reach) {
 class ShippedAimTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("sniper-shipped-aim-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
-    Registry::get().types();
+    dir = testFolder("sniper-shipped-aim");
     Registry::get().resetStatics();
-    BuildSettings::setCurrent(BuildSettings::load(fs::path(SNIPER_CONTENT_DIR) / "settings.json"));
   }
   void TearDown() override {
-    platform.reset();
-    world.reset();
+    level.close();
     fs::remove_all(dir);
     Registry::get().resetStatics();
   }
 
-  // Loads `scene` as campaign level `level` on a `width` x `height` screen, in manual fire mode, and leaves the
-  // briefing at once, as the objective panel's button does.
-  void open(const std::string& scene, int level, int width = 1280, int height = 720) {
-    platform.reset();
-    world.reset();
+  // Loads `scene` as campaign level `campaignLevel` on a `width` x `height` screen, in manual fire mode, and leaves
+  // the briefing at once, as the objective panel's button does.
+  void open(const std::string& scene, int campaignLevel, int width = 1280, int height = 720) {
+    level.close();
     Registry::get().resetStatics();
-    Options options;
-    options.headless = true;
-    options.width = width;
-    options.height = height;
-    world = std::make_unique<World>();
-    world->random().seed(options.seed);
-    world->setScreenSize(width, height);
-    world->setPrefs(std::make_unique<MemoryStore>());
     std::ostringstream err;
-    platform = makePlatform(*world, options, err);
-    ASSERT_TRUE(platform) << err.str();
-    content = std::make_unique<ContentLibrary>(SNIPER_CONTENT_DIR);
-    content->install(*world);
-    world->prefs().setInt(saved::kNewLevels, level);
-    world->prefs().setInt(saved::kFireModeDefault, saved::kManualFireMode);
-    ASSERT_TRUE(world->loadSceneNow(scene));
+    ASSERT_TRUE(level.open(scene, err, [&](World& w) {
+      w.setScreenSize(width, height);
+      w.prefs().setInt(saved::kNewLevels, campaignLevel);
+      w.prefs().setInt(saved::kFireModeDefault, saved::kManualFireMode);
+    })) << err.str();
+    world = level.world.get();
+    platform = level.platform.get();
     runTo(0.1);
     ASSERT_NE(UserInterface::instance.get(), nullptr);
     UserInterface::instance->OkBtn();
@@ -142,9 +125,9 @@ class ShippedAimTest : public ::testing::Test {
   bool riding() const { return world->findWithTag("myActionCam") != nullptr; }
 
   fs::path dir;
-  std::unique_ptr<World> world;
-  std::unique_ptr<Platform> platform;
-  std::unique_ptr<ContentLibrary> content;
+  HeadlessLevel level;
+  World* world = nullptr;
+  Platform* platform = nullptr;
 };
 
 // Through the scope on Miller's head at three window sizes and three zoom steps: the red dot is over the point the
@@ -157,6 +140,8 @@ TEST_F(ShippedAimTest, TheScopesDotIsWhereTheRoundGoesAtEveryWindowSizeAndZoom) 
     const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
     SCOPED_TRACE(size);
     open("Level3", 5, c.width, c.height);
+    ASSERT_EQ(world->screenWidth(), c.width);
+    ASSERT_EQ(aimCamera().pixelWidth(), c.width);
     runTo(4);  // the rifles are up
     press("ZoombtnClick");
     for (int i = 0; i < c.zoomSteps; ++i) rifle().ZoomDelta(1);
