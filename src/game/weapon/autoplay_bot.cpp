@@ -103,6 +103,9 @@ void AutoplayBot::update() {
     if (gate->waiting() && briefingOver()) gate->tapto();
     return;
   }
+  const double now = world().time().time;
+  const double restingSince = onTargetSince_;
+  onTargetSince_ = -1;  // set again below while the aim ray rests on the target
   if (!briefingOver()) return;
   GameObject* target = pickTarget();
   if (!target) return;
@@ -121,6 +124,8 @@ void AutoplayBot::update() {
   auto hit = Physics::raycast(world(), cam->transform().position(), cam->transform().forward(), 250);
   if (!hit || !tags::isEnemyPart(hit->gameObject()->tag()) || !livingTarget(*hit->gameObject())) return;
   if (&hit->gameObject()->transform().root() != &target->transform().root()) return;
+  onTargetSince_ = restingSince >= 0 ? restingSince : now;
+  if (now - onTargetSince_ < steadySeconds) return;
   if (auto* controls = rig->getComponent<FPSInputController>()) controls->ShootbtnClick();
 }
 
@@ -147,6 +152,7 @@ SNIPER_BIND(AutoplayBot) {
   (void)kHooksInstalled;
   bind<AutoplayBot>("AutoplayBot")
       .field("settleDegrees", &AutoplayBot::settleDegrees)
+      .field("steadySeconds", &AutoplayBot::steadySeconds)
       .staticField("playsEveryLevel", &AutoplayBot::playsEveryLevel);
 }
 

@@ -64,5 +64,27 @@ TEST_F(AutoplayTest, BotFiresOnlyWithItsRifleRaised) {
   AutoplayBot::playsEveryLevel = false;
 }
 
+// A target stepping out from behind a post is not taken on the first frame the aim ray grazes past the post: the
+// bot fires once its aim has rested on the target a quarter of a second.
+TEST_F(AutoplayTest, BotFiresOnceItsAimHasRestedOnTheTarget) {
+  build("Untagged");
+  manual();
+  auto& cover = world->createObject("Post");
+  cover.transform().setPosition({0, 2, 10});
+  cover.setActive(false);
+  cover.addComponent<BoxCollider>().size = Vec3(3);
+  cover.setActive(true);
+  target->setTag("Head");
+  ASSERT_TRUE(Automation::get().autoplay(*world, true));
+  run(60);
+  ASSERT_EQ(bullets(), 0) << "the target is behind the post";
+  cover.setActive(false);
+  const double out = world->time().time;
+  for (int i = 0; i < 120 && bullets() == 0; ++i) run(1);
+  ASSERT_GE(bullets(), 1);
+  EXPECT_GE(world->time().time - out, 0.25 - 1e-4);
+  AutoplayBot::playsEveryLevel = false;
+}
+
 }  // namespace
 }  // namespace sniper::test
