@@ -152,7 +152,7 @@ bool AS_Bullet::RayShoot(bool first) {
   for (const casthit& ch : candidates) struck.emplace_back(hits[static_cast<size_t>(ch.index)].collider);
 
   bool resolved = false;
-  for (size_t k = 0; k < candidates.size() && hitcount < HitCountMax; ++k) {
+  for (size_t k = 0; k < candidates.size() && hitcount < HitCountMax && !stopped_; ++k) {
     Collider* c = struck[k].get();
     if (!c) continue;
     RaycastHit h = hits[static_cast<size_t>(candidates[k].index)];
@@ -200,6 +200,11 @@ bool AS_Bullet::RayShoot(bool first) {
     world().destroy(&gameObject());
   }
   return resolved;
+}
+
+void AS_Bullet::stopAtHit() {
+  stopped_ = true;
+  destroyed = true;
 }
 
 void AS_Bullet::RunningDetectTarget() {

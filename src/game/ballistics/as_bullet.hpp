@@ -78,6 +78,9 @@ class AS_Bullet : public Component {
   // One sweep with hit resolution, from the muzzle (first) or over the last frame's path; true when it resolved a
   // hit.
   bool RayShoot(bool first);
+  // A receiver keeps the round (a head takes it): its flight ends with this hit, and the sweep resolves nothing
+  // beyond it.
+  void stopAtHit();
   // The look-ahead ray: tells the camera preset about a target ahead.
   void RunningDetectTarget();
   // A long ray ahead that tells the camera preset about every target on it (not used by the flight itself).
@@ -104,6 +107,7 @@ class AS_Bullet : public Component {
   bool targetTagPasses(const Collider& c) const;
 
   bool started_ = false;
+  bool stopped_ = false;     // a receiver kept the round
   Vec3 flightDir_{0, 0, 1};  // unit direction of flight after the previous sweep
   float flightSpeed_ = 0;    // speed after the previous sweep
   double sweptAt_ = 0;       // physics time of the previous sweep, seconds

@@ -12,7 +12,9 @@ void AS_BulletHiter::awake() {
 
 void AS_BulletHiter::start() { hitScript = transform().root().gameObject().getComponent<Hit_Body>(); }
 
-void AS_BulletHiter::OnHit(const RaycastHit& hit, AS_Bullet& bullet) {
+void AS_BulletHiter::OnHit(const RaycastHit& hit, AS_Bullet& bullet) { resolveHit(hit, bullet, true); }
+
+void AS_BulletHiter::resolveHit(const RaycastHit& hit, AS_Bullet& bullet, bool civilianDeath) {
   if (GameObject* decay = DecayFX.get()) {
     if (GameObject* fx = world().instantiate(*decay, hit.point, Quat(1, 0, 0, 0))) {
       fx->transform().setForward(bullet.transform().forward() - 0.5f * kUp);
@@ -25,6 +27,7 @@ void AS_BulletHiter::OnHit(const RaycastHit& hit, AS_Bullet& bullet) {
   if (!body) return;
   const GameObject& self = gameObject();
   if (self.compareTag(tags::kCivilian) || transform().root().gameObject().compareTag(tags::kCivilian)) {
+    if (!civilianDeath) return;
     body->CivilianKilled();
   }
   if (self.compareTag(tags::kHead) || self.compareTag(tags::kBossHead)) {

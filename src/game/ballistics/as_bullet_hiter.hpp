@@ -28,6 +28,11 @@ class AS_BulletHiter : public Component {
 
   // One resolved hit of `bullet` on this receiver's collider.
   virtual void OnHit(const RaycastHit& hit, AS_Bullet& bullet);
+
+ protected:
+  // The base receiver's work; with `civilianDeath` false a hit on a civilian leaves the decay effect only (a
+  // subclass whose scene lets the hit count as damage).
+  void resolveHit(const RaycastHit& hit, AS_Bullet& bullet, bool civilianDeath);
 };
 
 }  // namespace sniper

@@ -18,10 +18,14 @@ void Hit_Head::OnHit(const RaycastHit& hit, AS_Bullet& bullet) {
       status->ApplyDamage(bullet.Damage * 3, bullet.transform().forward() * static_cast<float>(bullet.HitForce), 0);
     }
   }
-  AS_BulletHiter::OnHit(hit, bullet);
+  // Where head hits do not fail, the head of one of the square's people takes the damage without the civilian
+  // death of the base receiver, which would fail the level by its own path.
+  const bool fails = sceneRules::headHitFails(world().activeSceneName());
+  resolveHit(hit, bullet, fails);
+  // The head keeps the round: it goes on into no chest behind it.
+  bullet.stopAtHit();
   world().destroy(world().findWithTag(tags::kBullet));
-  if (sceneRules::headHitFails(world().activeSceneName()))
-    callHud(world(), obj1.get(), "LevelFailDelayFuntwo", static_cast<int>(FailCause::CivilianKilled));
+  if (fails) callHud(world(), obj1.get(), "LevelFailDelayFuntwo", static_cast<int>(FailCause::CivilianKilled));
 }
 
 SNIPER_BIND(Hit_Head) {

@@ -200,7 +200,10 @@ void UserInterface::Caution() {
 void UserInterface::delayCaution() { invoke("Caution", 1); }
 
 void UserInterface::LevelFailDelayFun(FailCause cause) {
-  if (failureRequestsIgnored(world())) return;
+  if (failureRequestsIgnored(world())) {
+    if (!heldFastFailure_) heldFastFailure_ = cause;
+    return;
+  }
   world().setTimeScale(1);
   if (levelCompBool && pauseBool) return;
   noteFailCause(cause);
@@ -209,11 +212,25 @@ void UserInterface::LevelFailDelayFun(FailCause cause) {
 }
 
 void UserInterface::LevelFailDelayFuntwo(FailCause cause) {
-  if (failureRequestsIgnored(world())) return;
+  if (failureRequestsIgnored(world())) {
+    if (!heldSlowFailure_) heldSlowFailure_ = cause;
+    return;
+  }
   world().setTimeScale(1);
   if (levelCompBool && pauseBool) return;
   noteFailCause(cause);
   invoke("LevelFailfun", kSlowFailDelay);
+}
+
+void UserInterface::decisiveShotMissed() {
+  const std::optional<FailCause> fast = heldFastFailure_, slow = heldSlowFailure_;
+  heldFastFailure_.reset();
+  heldSlowFailure_.reset();
+  if (fast) {
+    LevelFailDelayFun(*fast);
+  } else if (slow) {
+    LevelFailDelayFuntwo(*slow);
+  }
 }
 
 void UserInterface::LevelFailfun(FailCause cause) {

@@ -106,6 +106,9 @@ class UserInterface : public Component {
   void LevelFailDelayFun(FailCause cause = FailCause::Unknown);
   // ...and 1.5 s later.
   void LevelFailDelayFuntwo(FailCause cause = FailCause::Unknown);
+  // The decisive shot killed nothing it was fired for (the rifle tells, once its bullet and the bullet camera are
+  // gone): a failure asked for while it was in flight was only held back for the kill, so it is asked for again.
+  void decisiveShotMissed();
   // Fails now, unless the level has already failed or completed.
   void LevelFailfun(FailCause cause = FailCause::Unknown);
   // Starts completion: the sound, and LevelComFun 4 s later.
@@ -141,6 +144,9 @@ class UserInterface : public Component {
   void holdBriefing();
   void noteFailCause(FailCause cause);
   void showFailNotice();
+  // Failure requests that came while the decisive shot was in flight, by path, with their causes.
+  std::optional<FailCause> heldFastFailure_;
+  std::optional<FailCause> heldSlowFailure_;
 
   void playOneShot(const ClipRef& clip);
   void clearActionCameraTarget();

@@ -1,6 +1,7 @@
 #include "game/missions/drone_attack.hpp"
 
 #include "game/ballistics/hud_link.hpp"
+#include "game/hud/user_interface.hpp"
 #include "game/state/saved_keys.hpp"
 #include "platform/core/setup_report.hpp"
 #include "platform/input/input.hpp"
@@ -36,6 +37,8 @@ void DroneAttack::fire() {
 }
 
 void DroneAttack::FireFun() {
+  // Once the level is decided the drone holds its fire: the health bar stands behind the result panel.
+  if (UserInterface::levelFailBool || UserInterface::levelCompBool) return;
   if (!world().find("Player")) return;
   if (AudioSource* s = audiosource.get(); s && SoundGunFire) s->PlayOneShot(SoundGunFire);
   GameObject* templ = Bullets.get();

@@ -36,7 +36,9 @@ void dronebulletmanage::onTriggerEnter(Collider& other) { touched(other.gameObje
 void dronebulletmanage::touched(GameObject& other) {
   if (done_) return;
   done_ = true;
-  if (other.name() == "Player" && !Gun::enemyDeathConform) {
+  // A round still on its way when the level was decided hurts no one.
+  const bool decided = UserInterface::levelFailBool || UserInterface::levelCompBool;
+  if (other.name() == "Player" && !Gun::enemyDeathConform && !decided) {
     if (!world().findWithTag(tags::kMyActionCam)) {
       if (const int damage = sceneRules::droneDamage(world().activeSceneName()); damage > 0) {
         UserInterface::healthOfPlayer -= damage;
@@ -46,10 +48,8 @@ void dronebulletmanage::touched(GameObject& other) {
     if (UserInterface::healthOfPlayer <= 0) {
       dronebulletkilled = true;
       if (GameObject* spark = sparkbullet.get()) world().instantiate(*spark, transform().position(), Quat(1, 0, 0, 0));
-      if (!UserInterface::levelCompBool) {
-        if (GameObject* o = world().find("User Interface")) {
-          if (auto* ui = o->getComponent<UserInterface>()) ui->LevelFailDelayFun(FailCause::PlayerKilled);
-        }
+      if (GameObject* o = world().find("User Interface")) {
+        if (auto* ui = o->getComponent<UserInterface>()) ui->LevelFailDelayFun(FailCause::PlayerKilled);
       }
     }
   }

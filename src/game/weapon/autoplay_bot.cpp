@@ -103,6 +103,9 @@ void AutoplayBot::update() {
     if (gate->waiting() && briefingOver()) gate->tapto();
     return;
   }
+  const double now = world().time().time;
+  const double restingSince = onTargetSince_;
+  onTargetSince_ = -1;  // set again below while the aim ray rests on the target
   if (!briefingOver()) return;
   GameObject* target = pickTarget();
   if (!target) return;
@@ -116,10 +119,13 @@ void AutoplayBot::update() {
   Gun* gun = nullptr;
   if (GameObject* g = world().findWithTag(tags::kGun)) gun = g->getComponent<Gun>();
   Camera* cam = gun ? gun->NormalCamera.get() : nullptr;
-  if (!cam) return;
+  // A rifle still coming up would not fire, or would put its round into the roof.
+  if (!cam || !gun->raised()) return;
   auto hit = Physics::raycast(world(), cam->transform().position(), cam->transform().forward(), 250);
   if (!hit || !tags::isEnemyPart(hit->gameObject()->tag()) || !livingTarget(*hit->gameObject())) return;
   if (&hit->gameObject()->transform().root() != &target->transform().root()) return;
+  onTargetSince_ = restingSince >= 0 ? restingSince : now;
+  if (now - onTargetSince_ < steadySeconds) return;
   if (auto* controls = rig->getComponent<FPSInputController>()) controls->ShootbtnClick();
 }
 
@@ -146,6 +152,7 @@ SNIPER_BIND(AutoplayBot) {
   (void)kHooksInstalled;
   bind<AutoplayBot>("AutoplayBot")
       .field("settleDegrees", &AutoplayBot::settleDegrees)
+      .field("steadySeconds", &AutoplayBot::steadySeconds)
       .staticField("playsEveryLevel", &AutoplayBot::playsEveryLevel);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/ballistics/as_bullet.hpp"
 #include "game/ballistics/hit_body.hpp"
 #include "game/bulletcam/my_action_cam.hpp"
 #include "game/hud/user_interface.hpp"
@@ -22,10 +23,14 @@ namespace sniper {
 bool Gun::Zooming = false;
 bool Gun::enemyDeathConform = false;
 bool Gun::isBullet1 = false;
+std::vector<Gun::ShotInFlight> Gun::shotsInFlight_;
 
 namespace {
 
 constexpr float kAimRayLength = 250;
+// How close to its rest position a rifle must have risen to fire. It comes up from a unit below in about half a
+// second; past this its muzzle is clear of the roof's edge.
+constexpr float kRaisedWithin = 0.25f;
 
 }  // namespace
 
@@ -68,6 +73,8 @@ void Gun::start() {
 }
 
 void Gun::update() {
+  settleShots();
+
   // Auto-fire: the rifle fires by itself while its aim ray rests on an enemy.
   if (world().prefs().getInt(saved::kAutoFire) == saved::kAutoFireMode) {
     castAimRay();
@@ -230,7 +237,9 @@ void Gun::onGUI() {
         Gui::drawRect(Rect{0, 0, bar, h}, Color{0, 0, 0, 1});
         Gui::drawRect(Rect{w - bar, 0, bar, h}, Color{0, 0, 0, 1});
       }
-      Gui::drawTexture(Rect{0.505f * w - side * 0.5f, 0.5f * h - side * 0.5f, side, side}, CrosshairZoom);
+      // The reticle's dot is the middle of the picture and the aim ray goes through the middle of the screen:
+      // centred, the dot is where the round goes at every window size and zoom.
+      Gui::drawTexture(Rect{0.5f * w - side * 0.5f, 0.5f * h - side * 0.5f, side, side}, CrosshairZoom);
       // The scope covers the pads drawn before it; a touch player must still see where to press.
       if (const FPSInputController* pads = controls_.get(); pads && pads->isActiveAndEnabled()) pads->paintPads();
     } else if (!Zooming && CrosshairImg) {
@@ -247,10 +256,16 @@ void Gun::onGUI() {
 // Operations ------------------------------------------------------------------------------------------------------
 
 void Gun::Shoot() {
-  if (!Active || !(now() > timefire + FireRate) || gunState != kGunReady || AmmoIn < 1) return;
+  if (!Active || !(now() > timefire + FireRate) || gunState != kGunReady || AmmoIn < 1 || !raised()) return;
   if (FPSmotor) FPSmotor->Stun(KickPower);
+  shot_ = ShotInFlight{};
+  shot_.level = UserInterface::instance;
   if (SoundGunFire) analyseTarget();
   spawnBullets();
+  if (shot_.decisive || shot_.target) {
+    shot_.bullet = bullet;
+    shotsInFlight_.push_back(shot_);
+  }
 
   boltout = false;
   if (Animation* anim = animation()) {
@@ -302,6 +317,12 @@ void Gun::Vol() {
   if (auto* source = getComponent<AudioSource>()) source->volume = 1;
 }
 
+bool Gun::raised() const {
+  if (!Active || !isActiveAndEnabled()) return false;
+  // Only the sway lifts a rifle; one without an aim camera controller stays where it was put.
+  return !FPSmotor || glm::distance(transform().localPosition(), positionTemp) <= kRaisedWithin;
+}
+
 bool Gun::showsScope() const {
   const Camera* cam = NormalCamera.get();
   return isActiveAndEnabled() && Active && Zooming && CrosshairZoom && !UserInterface::pauseBool &&
@@ -334,10 +355,40 @@ void Gun::haltTarget(const GunHit& hit) {
   Transform* t = hit.transform();
   if (!t) return;
   GameObject& root = t->root().gameObject();
+  shot_.target = root.getComponent<Hit_Body>();
   if (auto* mover = root.getComponent<PathMover>()) {
+    if (mover->isMoving()) shot_.mover = mover;
     mover->pause(0);
-    if (auto* animator = root.getComponent<Animator>()) animator->setEnabled(false);
+    if (auto* animator = root.getComponent<Animator>()) {
+      if (animator->enabled()) shot_.animator = animator;
+      animator->setEnabled(false);
+    }
   }
+}
+
+void Gun::settleShots() {
+  if (shotsInFlight_.empty()) return;
+  // The bullet camera rides on after its bullet until it has given the view back.
+  if (world().findWithTag(tags::kMyActionCam)) return;
+  bool missed = false;
+  UserInterface* ui = UserInterface::instance.get();
+  std::erase_if(shotsInFlight_, [&](const ShotInFlight& shot) {
+    const bool otherLevel = shot.level.get() != ui || (shot.level.identity() && !shot.level);
+    if (otherLevel) return true;
+    if (shot.bullet) return false;
+    const Hit_Body* body = shot.target.get();
+    if (!body || !body->isEnemyDead) {
+      if (PathMover* mover = shot.mover.get(); mover && mover->isPaused()) mover->resume();
+      if (Animator* animator = shot.animator.get()) animator->setEnabled(true);
+    }
+    if (shot.decisive && UserInterface::score == shot.scoreAtShot) missed = true;
+    return true;
+  });
+  const bool stillDeciding =
+      std::any_of(shotsInFlight_.begin(), shotsInFlight_.end(), [](const ShotInFlight& s) { return s.decisive; });
+  if (!missed || stillDeciding) return;
+  enemyDeathConform = false;
+  if (ui) ui->decisiveShotMissed();
 }
 
 bool Gun::multiKillDecisive() const {
@@ -379,6 +430,8 @@ void Gun::analyseTarget() {
   }
   if (decisive) {
     enemyDeathConform = true;
+    shot_.decisive = true;
+    shot_.scoreAtShot = UserInterface::score;
     if (world().prefs().getInt(saved::kAutoFire) == saved::kManualFireMode) Bullets = Bullets2;
   }
 }
@@ -400,7 +453,7 @@ void Gun::spawnBullets() {
       for (std::string_view enemyTag : tags::kEnemyParts) {
         if (tag == enemyTag && BulletTransform) {
           isBullet1 = true;
-          bullet = world().instantiate(*templ, BulletTransform->transform().position(), camRotation);
+          bullet = world().instantiate(*templ, decisiveMuzzle(centre), camRotation);
         }
       }
     }
@@ -415,6 +468,17 @@ void Gun::spawnBullets() {
     }
     world().destroy(bullet.get(), LifeTimeBullet);
   }
+}
+
+// The decisive round leaves from the muzzle, a hand's width below and beside the line of sight. Where the muzzle's
+// line to the aim point is blocked (a lamp post the line of sight just clears), it leaves from the line of sight
+// instead, as the ordinary round does: the round goes where the dot is.
+Vec3 Gun::decisiveMuzzle(Vec3 sightPoint) const {
+  const Vec3 muzzle = BulletTransform->transform().position();
+  const auto block = Physics::linecast(world(), muzzle, hit1.point, layerMaskFromInt(AS_Bullet::ignoreWalkThru));
+  const GameObject* aimed = hit1.gameObject();
+  if (!block || !aimed || &block->gameObject()->transform().root() == &aimed->transform().root()) return muzzle;
+  return sightPoint;
 }
 
 void Gun::ejectShell() {

@@ -15,9 +15,13 @@
 namespace sniper {
 
 class Animation;
+class Animator;
 class Camera;
 class FPSController;
 class FPSInputController;
+class Hit_Body;
+class PathMover;
+class UserInterface;
 
 // The result of the rifle's aim ray: what the bullet will aim at.
 struct GunHit {
@@ -111,9 +115,28 @@ class Gun : public Component {
 
   // The scope image is up: this rifle draws it over the whole view in this frame's GUI pass.
   bool showsScope() const;
+  // The rifle is up at the shoulder: live, switched on and risen from where it was lowered to when the level
+  // started or it was switched to. Only a raised rifle fires: from a muzzle still down behind the roof's edge the
+  // round would strike the roof.
+  bool raised() const;
 
  private:
   Ref<FPSInputController> controls_;  // the rig's touch pads, painted back over the scope
+
+  // A shot that halted its target or was the decisive one, followed until its bullet and the bullet camera are
+  // gone. The rifles share one list (the player may switch rifles while a round flies); a shot of another level
+  // (its level controller gone) is forgotten.
+  struct ShotInFlight {
+    Ref<UserInterface> level;
+    Ref<GameObject> bullet;
+    bool decisive = false;
+    int scoreAtShot = 0;
+    Ref<Hit_Body> target;    // the halted character, when one was halted
+    Ref<PathMover> mover;    // its mover, when it was walking
+    Ref<Animator> animator;  // its animator, when it was running
+  };
+  static std::vector<ShotInFlight> shotsInFlight_;
+  ShotInFlight shot_;  // what the shot being fired halted or decided
 
   Animation* animation() const;
   void castAimRay();
@@ -123,8 +146,12 @@ class Gun : public Component {
   void stateStep(Animation& anim);
   void analyseTarget();
   void haltTarget(const GunHit& hit);
+  // Settles the shots whose bullets are gone: a target that is still alive walks on, and a decisive shot that
+  // scored nothing gives the level back (walkers, failures, the next decisive shot).
+  void settleShots();
   bool multiKillDecisive() const;
   void spawnBullets();
+  Vec3 decisiveMuzzle(Vec3 sightPoint) const;
   void ejectShell();
   float now() const;
 };

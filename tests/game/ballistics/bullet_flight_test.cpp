@@ -36,6 +36,16 @@ TEST_F(BulletFlightTest, TwoEnemiesInOneStretchAreResolvedNearestFirstThenTheBul
   EXPECT_EQ(bullets(), 0) << "DestroyWhenHit ends the flight after that sweep";
 }
 
+// A head receiver keeps the round: what lies behind it in the same stretch (the chest of someone shot from above) is
+// not struck.
+TEST_F(BulletFlightTest, AHeadThatTakesTheRoundEndsTheSweepThere) {
+  load(wall("Far", 14, "Enemy", "RecordingHiter") + "," + wall("Near", 10, "Untagged", "Hit_Head"));
+  ASSERT_NE(fire(Vec3(0), Vec3(0, 0, 20)), nullptr);
+  flyOut();
+  EXPECT_TRUE(RecordingHiter::order().empty());
+  EXPECT_EQ(bullets(), 0);
+}
+
 TEST_F(BulletFlightTest, ABulletAtRestStillSweepsTwoMetresBehindItself) {
   struct Case {
     float behind;  // metres between the wall and the resting bullet

@@ -187,11 +187,20 @@ TEST_F(HitReceiversTest, CivilianShotFunOnlyOnACivilianObject) {
   }
 }
 
+// The civilians of the shipped levels carry it on a head tagged "Civilian" under a root tagged "Civilian": where head
+// hits do not fail, such a hit is damage only, not the civilian death of the base receiver either.
 TEST_F(HitReceiversTest, HeadReceiverDamagesTheStatusFailsOutsideLevel3AndRemovesTheBullet) {
-  for (const char* scene : {"Range", "Level3"}) {
+  struct Case {
+    const char* scene;
+    const char* tag;  // of the root and the head
+  } cases[] = {{"Range", "Untagged"}, {"Level3", "Untagged"}, {"Range", "Civilian"}, {"Level3", "Civilian"}};
+  for (const auto& [scene, tag] : cases) {
+    SCOPED_TRACE(tag);
     fresh(scene);
-    GameObject& ch = character("Untagged", "Untagged", "Hit_Head", "",
-                               R"(, {"type": "Status", "deadbody": [{"prefab": "ragdoll"}]})");
+    GameObject& ch =
+        character(tag, tag, "Hit_Head", "", R"(, {"type": "Status", "deadbody": [{"prefab": "ragdoll"}]})");
+    const bool civilian = std::string(tag) == "Civilian";
+    const bool fails = std::string(scene) != "Level3";
     ch.getComponent<PathMover>()->setEnabled(false);
     ch.transform().setPositionAndRotation(Vec3(2, 0, 12), quatFromEuler(Vec3(0, 30, 0)));
     auto* status = ch.getComponent<Status>();
@@ -203,6 +212,8 @@ TEST_F(HitReceiversTest, HeadReceiverDamagesTheStatusFailsOutsideLevel3AndRemove
       EXPECT_FALSE(b) << scene << ": the hit removes the bullet";
     }
     EXPECT_TRUE(Hit_Head::civiliankillsound);
+    EXPECT_EQ(Hit_Body::civiliankillsound, civilian && fails) << scene;
+    EXPECT_EQ(ch.getComponent<Hit_Body>()->isEnemyDead, civilian && fails) << scene;
     hit(*world->find("Char/Part"), shot());
     EXPECT_EQ(status->hp, -20) << scene << ": the fourth head hit kills";
     run(1);
@@ -212,7 +223,8 @@ TEST_F(HitReceiversTest, HeadReceiverDamagesTheStatusFailsOutsideLevel3AndRemove
     EXPECT_NEAR(glm::distance(ragdoll->transform().position(), Vec3(2, 0, 12)), 0, 1e-4) << scene;
     EXPECT_NEAR(ragdoll->transform().eulerAngles().y, 30, 1e-3) << scene;
     EXPECT_EQ(ragdoll->getComponent<AS_RagdollReplace>()->LootAtObject.get(), ragdoll) << scene;
-    EXPECT_EQ(HudProbe::count("LevelFailDelayFuntwo"), std::string(scene) == "Level3" ? 0 : 4) << scene;
+    // Outside Level3 a civilian's head asks twice a hit: as a head, and as the civilian's death.
+    EXPECT_EQ(HudProbe::count("LevelFailDelayFuntwo"), fails ? (civilian ? 8 : 4) : 0) << scene;
   }
 }
 

@@ -76,12 +76,12 @@ TEST_F(HostileTest, SpentHealthFailsTheLevelEvenWhereDronesTakeNothing) {
   EXPECT_TRUE(failShown());
   EXPECT_TRUE(active("User Interface/Overlay/Level Failed/Window/Reasons/Health Empty"));
 
-  // A completed level is not failed by a drone.
+  // A completed level is not failed by a drone, nor hurt by it.
   load("Level2", kDroneStage, 1, true);
   UserInterface::levelCompBool = true;
   UserInterface::healthOfPlayer = 1;
   hitPlayer();
-  EXPECT_EQ(UserInterface::healthOfPlayer, 0);
+  EXPECT_EQ(UserInterface::healthOfPlayer, 1);
   runFor(0.5f);
   EXPECT_FALSE(UserInterface::levelFailBool);
   EXPECT_TRUE(dronebulletmanage::dronebulletkilled);  // kept for the whole run
@@ -109,6 +109,24 @@ TEST_F(HostileTest, TheDroneFiresEveryThirdOfASecondWhileThePlayerIsOnAndBullets
   EXPECT_LT(droneBullets(), before);
   runFor(2);
   EXPECT_EQ(droneBullets(), 0);  // silent without a player
+}
+
+// Once the level is decided, either way, the drone holds its fire and a round already on its way takes nothing.
+TEST_F(HostileTest, TheDroneHoldsItsFireOnceTheLevelIsDecided) {
+  for (bool* decided : {&UserInterface::levelFailBool, &UserInterface::levelCompBool}) {
+    SCOPED_TRACE(decided == &UserInterface::levelFailBool ? "failed" : "complete");
+    load("Level3", kDroneStage);
+    runFor(3.1f);
+    ASSERT_EQ(droneBullets(), 1) << "the drone opens fire";
+    GameObject* inFlight = world->instantiate(*world->find("Drone")->getComponent<DroneAttack>()->Bullets.get());
+    step();
+    *decided = true;
+    inFlight->getComponent<dronebulletmanage>()->onTriggerEnter(*world->find("Player")->getComponent<Collider>());
+    runFor(3);
+    EXPECT_EQ(droneBullets(), 0) << "no more rounds";
+    EXPECT_EQ(UserInterface::healthOfPlayer, 100);
+    EXPECT_FALSE(DisableBlood::blood);
+  }
 }
 
 const std::string kHostage = R"(

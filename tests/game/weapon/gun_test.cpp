@@ -304,6 +304,45 @@ TEST_F(GunTest, DecisiveShotAndTemplateByScene) {
   }
 }
 
+// The decisive round leaves from the muzzle, off the line of sight; a post that the line of sight clears but the
+// muzzle's line to the aim point does not would take it: then it leaves from the line of sight, as the ordinary
+// round does.
+TEST_F(GunTest, TheDecisiveRoundLeavesFromTheLineOfSightWhenTheMuzzlesLineIsBlocked) {
+  for (bool post : {false, true}) {
+    SCOPED_TRACE(post ? "a post in the muzzle's line" : "a clear line");
+    fresh();
+    build("Untagged", "Level3");
+    manual();
+    target->setTag("Head");
+    const Vec3 muzzle = world->find("Rig/Cam/Rifle/Muzzle")->transform().position();
+    const Transform& eye = world->find("Rig/Cam")->transform();
+    if (post) {
+      const auto sight = Physics::raycast(*world, eye.position(), eye.forward(), 250);
+      ASSERT_TRUE(sight.has_value());
+      const Vec3 aimPoint = sight->point;
+      auto& p = world->createObject("Post");
+      p.transform().setPosition(glm::mix(muzzle, aimPoint, 0.5f));
+      p.setActive(false);  // sized before the physics takes it in
+      p.addComponent<BoxCollider>().size = Vec3(0.04f);
+      p.setActive(true);
+      run(1);
+    }
+    gun->Shoot();
+    ASSERT_TRUE(Gun::enemyDeathConform) << "the aim ray rests on the head, past the post";
+    GameObject* round = world->find("Bullet2(Clone)");
+    ASSERT_NE(round, nullptr);
+    const Vec3 from = round->transform().position() - eye.position();
+    if (post) {
+      EXPECT_LT(glm::length(glm::cross(from, eye.forward())), 0.001f) << "on the line of sight";
+    } else {
+      EXPECT_LT(
+          glm::distance(round->transform().position(), world->find("Rig/Cam/Rifle/Muzzle")->transform().position()),
+          0.001f)
+          << "at the muzzle";
+    }
+  }
+}
+
 // A passer-by turning a corner when the shot is fired: after the decisive shot its walk driver leaves "Speed" and
 // "Direction" as they were, whatever its route does next (a panic script stopping it); after any other shot the
 // walk driver still follows the route.
