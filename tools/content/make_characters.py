@@ -319,6 +319,25 @@ write("dock_worker", character("DockWorker", WORKER_LOOK, "Civilian", "Civilian"
       """A dock worker in an orange hi-vis jacket and a white hard hat. A hit anywhere kills him and fails the level,
 as with every civilian.""" + RIG_NOTE % ('"Civilian"', '"Civilian"'))
 
+# The bank robbers of the bridge, and the policeman who runs after one of them.
+ROBBER_LOOK = {"shirt": [0.1, 0.1, 0.11, 1], "trousers": [0.12, 0.12, 0.13, 1], "hat": [0.92, 0.92, 0.9, 1],
+               "hat_scale": 1.3, "belt": [0.85, 0.7, 0.1, 1]}
+write("robber", character("Robber", ROBBER_LOOK, "Head", "Enemy", ("AS_BulletHiter", None), "AS_BulletHiter",
+                          states=ENEMY_STATES, weapon=True),
+      """A bank robber: black clothes, a broad white cap and a gold belt (the sack's strap), carrying a rifle. Head
+shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun.""" + RIG_NOTE % ('"Head"', '"Enemy"'))
+write("robber_runner", character("RobberRunner", ROBBER_LOOK, "Head", "Lv6Officer", ("AS_BulletHiter", None),
+                                 "AS_BulletHiter", states=ENEMY_STATES),
+      """The robber the policeman chases: dressed as his partner, unarmed. His body colliders are tagged "Lv6Officer":
+a hit there counts as a body kill although the rifle's auto-fire never takes it for a target; a head shot is an
+ordinary one.""" + RIG_NOTE % ('"Head"', '"Lv6Officer"'))
+POLICE_LOOK = {"shirt": [0.12, 0.2, 0.48, 1], "trousers": [0.08, 0.1, 0.2, 1], "hat": [0.06, 0.08, 0.18, 1],
+               "hat_scale": 1.15, "belt": [0.05, 0.05, 0.05, 1], "short_sleeves": True}
+write("police_officer", character("PoliceOfficer", POLICE_LOOK, "Civilian", "Civilian", ("Hit_Head", None),
+                                  "AS_BulletHiter", root_tag="Civilian", states=CIVILIAN_STATES, status=CIVILIAN_STATUS),
+      """A policeman in a blue short-sleeved shirt, navy trousers and a navy peaked cap. He is no target: a hit
+anywhere kills him and fails the level, as with every civilian.""" + RIG_NOTE % ('"Civilian"', '"Civilian"'))
+
 write("bullet_rifle", bullet("Bullet", 0.7, [1, 0.8, 0.35, 1], "shot_rifle3"),
       """The ordinary rifle bullet (Gun.Bullets1): a physics body with continuous collision on layer 2 (out of the aim
 ray and the bullet's own sweeps), a short tracer, and the shot's report on its sound source.""")

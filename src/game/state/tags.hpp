@@ -23,7 +23,7 @@ inline constexpr std::string_view kEnemy = "Enemy";            // an enemy's bod
 inline constexpr std::string_view kHead = "Head";              // a head (a civilian's too, under a "Civilian" root)
 inline constexpr std::string_view kBossHead = "BossHead";      // a boss's head: scores, never decisive
 inline constexpr std::string_view kBossBody = "BossBody";      // a boss's body: scores, never decisive
-inline constexpr std::string_view kLv6Officer = "Lv6Officer";  // the fleeing officer's body
+inline constexpr std::string_view kLv6Officer = "Lv6Officer";  // the chased robber's body: a body kill, never aimed for
 inline constexpr std::string_view kCivilian = "Civilian";      // a civilian's root or part: hitting it fails
 inline constexpr std::string_view kBoss = "Boss";              // a boss's root, which end markers watch for
 

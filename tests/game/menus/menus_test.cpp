@@ -262,7 +262,7 @@ TEST_F(MenuTest, CampaignDoneNoticeShowsOnlyAfterTheLastLevel) {
 }
 
 TEST_F(MenuTest, TheLevelSelectNotesTheLevelsNotBuiltAndTheLevelPlayedAsAMission) {
-  // Levels 1, 2 and 5 are built; 5 plays the scene of mission 3.
+  // Levels 1, 2, 5 and 9 are built; 5 plays the scene of mission 3, 9 that of mission 6.
   struct Case {
     int redCircle;
     std::vector<std::string> notes;  // levels 1..6
@@ -274,7 +274,10 @@ TEST_F(MenuTest, TheLevelSelectNotesTheLevelsNotBuiltAndTheLevelPlayedAsAMission
       {3,
        {"", "", "NOT BUILT", "NOT BUILT", "MISSION 3", "NOT BUILT"},
        "LEVEL 4 IS NOT BUILT YET - PLAY LEVEL 5 AS MISSION 3 UNDER MISSIONS"},
-      {4, {"", "", "NOT BUILT", "NOT BUILT", "", "NOT BUILT"}, ""},  // level 5 is open: the campaign reaches it
+      {4,  // level 5 is open: the campaign reaches it, and the hint moves on to the next level played as a mission
+       {"", "", "NOT BUILT", "NOT BUILT", "", "NOT BUILT"},
+       "LEVELS 6, 7 AND 8 ARE NOT BUILT YET - PLAY LEVEL 9 AS MISSION 6 UNDER MISSIONS"},
+      {8, {"", "", "NOT BUILT", "NOT BUILT", "", "NOT BUILT"}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.redCircle);

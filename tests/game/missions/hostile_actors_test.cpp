@@ -136,8 +136,12 @@ const std::string kHostage = R"(
   {"name": "Execution", "components": [{"type": "AttackOnCivilian", "bossAnimGO": {"ref": "Boss"},
      "civilianAnimGO": {"ref": "Hostage"}, "muzzleFlash": {"ref": "Flash"}, "blood": {"ref": "Hostage Blood"}}]})";
 
-TEST_F(HostileTest, TheBossShootsTheHostageAtTwentyOneSecondsWhichFailsLevelTwoAndOnlyAlarmsLevelThree) {
-  for (const char* scene : {"Level2", "Level3"}) {
+TEST_F(HostileTest, TheBossShootsTheHostageAtTwentyOneSecondsWhichFailsLevelsTwoAndSixAndOnlyAlarmsLevelThree) {
+  const struct {
+    const char* scene;
+    bool fails;
+  } kCases[] = {{"Level2", true}, {"Level3", false}, {"Level6", true}};
+  for (const auto& [scene, fails] : kCases) {
     SCOPED_TRACE(scene);
     load(scene, kHostage);
     EXPECT_FLOAT_EQ(component<Animator>("Boss").getFloat("Speed"), 4.5f);
@@ -154,7 +158,7 @@ TEST_F(HostileTest, TheBossShootsTheHostageAtTwentyOneSecondsWhichFailsLevelTwoA
     EXPECT_FALSE(active("Flash"));
     EXPECT_TRUE(UserInterface::CautionBool);
     runFor(0.2f);
-    EXPECT_EQ(UserInterface::levelFailBool, std::string(scene) == "Level2");
+    EXPECT_EQ(UserInterface::levelFailBool, fails);
   }
 }
 

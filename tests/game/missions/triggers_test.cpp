@@ -110,6 +110,10 @@ TEST_F(TriggerTest, TheOfficerEscapingInLevelSixTakesALivingSoldierWithHimAndLea
     EXPECT_FALSE(active("Lv6_Officer"));
     EXPECT_EQ(active("Soldier1"), dead);
     EXPECT_TRUE(EndPoint::enemyescape);
+    runFor(0.9f);
+    EXPECT_FALSE(UserInterface::levelFailBool);
+    runFor(1.3f);  // the request a second after the escape, then the guarded entry's own delay
+    EXPECT_TRUE(failShown());
   }
 }
 
