@@ -312,6 +312,14 @@ write("miller", character("Miller", MILLER_LOOK, "Head", "Enemy", ("AS_BulletHit
                           states=ENEMY_STATES, scale=1.04),
       """Miller, the contract killer of mission 3: a tall man in a tan trench coat, black trousers, black hair and dark
 glasses. Head shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun.""" + RIG_NOTE % ('"Head"', '"Enemy"'))
+AGENT_GLASSES_LOOK = {"shirt": [0.07, 0.07, 0.08, 1], "trousers": [0.07, 0.07, 0.08, 1], "tie": [0.75, 0.05, 0.05, 1],
+                      "hair": [0.05, 0.05, 0.05, 1], "glasses": True, "shoes": [0.03, 0.03, 0.03, 1]}
+write("agent_black_glasses", character("AgentBlackGlasses", AGENT_GLASSES_LOOK, "Head", "Enemy",
+                                       ("AS_BulletHiter", None), "AS_BulletHiter", root_tag="Boss",
+                                       states=BOSS_STATES, scale=1.06),
+      """The enemy agent of mission 5: a big man in a black suit, red tie and black glasses, root tagged "Boss" (the
+marker he must not reach watches that tag). Head shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun."""
+      + RIG_NOTE % ('"Head"', '"Enemy"'))
 WORKER_LOOK = {"shirt": [0.95, 0.45, 0.08, 1], "trousers": [0.2, 0.22, 0.3, 1], "hat": [0.92, 0.92, 0.9, 1],
                "shoes": [0.3, 0.2, 0.12, 1]}
 write("dock_worker", character("DockWorker", WORKER_LOOK, "Civilian", "Civilian", ("Hit_Head", None), "AS_BulletHiter",
