@@ -138,7 +138,7 @@ TEST(ShippedContentTest, TheMissionMapShowsEachBuiltMissionsTargetAsHeLooksInHis
     Registry::get().resetStatics();
     ++compared;
   }
-  EXPECT_EQ(compared, 3);  // missions 1, 2 and 3
+  EXPECT_EQ(compared, 4);  // missions 1, 2, 3 and 5
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 
 #include "game/hud/user_interface.hpp"
 #include "game/state/saved_keys.hpp"
@@ -24,7 +27,11 @@ class LevelNotBuiltTest : public ::testing::Test {
     world.setScreenSize(1280, 720);
     // The placeholder scenes as they ship; the menus load empty.
     world.setSceneLoader([this](World& w, const std::string& name) {
-      if (name != "Menu" && name != "MissionMenu") library.loadScene(w, name);
+      if (name == missionScene) {
+        library.loadSceneText(w, name + ".json", placeholderText());
+      } else if (name != "Menu" && name != "MissionMenu") {
+        library.loadScene(w, name);
+      }
       return true;
     });
   }
@@ -33,15 +40,22 @@ class LevelNotBuiltTest : public ::testing::Test {
     for (int i = 0; i < frames; ++i) world.step(1.0f / 60);
   }
   Input& input() { return *world.system<Input>(); }
+  // A shipped placeholder's text, for a mission scene played as if it were not built yet.
+  static std::string placeholderText() {
+    std::ifstream in(std::string(SNIPER_CONTENT_DIR) + "/scenes/Level12.json");
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  std::string missionScene;
 
   ContentLibrary library{SNIPER_CONTENT_DIR};
   World world;
 };
 
 TEST_F(LevelNotBuiltTest, NamesTheCampaignLevelTheSceneWouldPlay) {
-  for (auto [stored, title] : {std::pair{0, "LEVEL 7"}, std::pair{5, "LEVEL 5"}}) {
+  for (auto [stored, title] : {std::pair{0, "LEVEL 8"}, std::pair{5, "LEVEL 5"}}) {
     world.prefs().setInt(saved::kNewLevels, stored);
-    world.loadSceneNow("Level5");
+    world.loadSceneNow("Level9");
     step();
     EXPECT_EQ(world.findObjectOfType<LevelNotBuilt>()->title(), title) << stored;
   }
@@ -71,6 +85,7 @@ TEST_F(LevelNotBuiltTest, TheBackKeyOrTheButtonReturnsToTheLevelSelect) {
 
 TEST_F(LevelNotBuiltTest, AMissionNotBuiltYetGoesBackToTheMissionMap) {
   UserInterface::missionRun = true;
+  missionScene = "Level5";
   world.prefs().setInt(saved::kNewLevels, 12);
   world.loadSceneNow("Level5");
   step();
