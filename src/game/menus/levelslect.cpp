@@ -31,6 +31,18 @@ std::vector<int> unbuiltBefore(int number, int redCircle) {
   return out;
 }
 
+// Whether the campaign has opened mission `mission` by the time `redCircle` levels are completed, or can open it by
+// playing on: the level that writes its lock is completed, or reachable past built levels only.
+bool missionOpens(int mission, int redCircle) {
+  const Mission* m = sniper::mission(mission);
+  if (!m || m->lockKey.empty()) return m != nullptr;
+  for (int n = 1; n <= kCampaignLevelCount; ++n) {
+    if (campaignLevel(n)->lockKey != m->lockKey) continue;
+    return n <= redCircle || (campaignLevelBuilt(n) && unbuiltBefore(n, redCircle).empty());
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string levelslect::noteOf(int number, int redCircle) {
@@ -38,7 +50,9 @@ std::string levelslect::noteOf(int number, int redCircle) {
   if (!campaignLevelBuilt(number)) return "NOT BUILT";
   const bool locked = number - 1 > redCircle;
   const int mission = missionOf(number);
-  if (locked && mission > 0 && !unbuiltBefore(number, redCircle).empty()) return "MISSION " + std::to_string(mission);
+  if (locked && mission > 0 && !unbuiltBefore(number, redCircle).empty() && missionOpens(mission, redCircle)) {
+    return "MISSION " + std::to_string(mission);
+  }
   return "";
 }
 
