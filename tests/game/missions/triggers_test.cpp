@@ -156,10 +156,15 @@ TEST_F(TriggerTest, TheExplodingMarkerShowsTheBlastAtOnceAndFailsThreeSecondsLat
   load("Level5", R"({"name": "Blast Marker", "components": [{"type": "checkentlevelfive",
                        "ExplosionEffects": {"ref": "Blast"}}, {"type": "AudioSource", "enabled": false}]},
                     {"name": "Blast", "active": false},
-                    {"name": "Villain", "tag": "Boss", "components": [{"type": "BoxCollider"}]},
+                    {"name": "Villain", "tag": "Boss", "children": [{"name": "Torso", "tag": "Enemy",
+                       "components": [{"type": "BoxCollider"}]}]},
+                    {"name": "Impostor", "children": [{"name": "Torso", "tag": "Boss",
+                       "components": [{"type": "BoxCollider"}]}]},
                     {"name": "Cam", "tag": "myActionCam"})");
   play();
-  touch<checkentlevelfive>("Blast Marker", "Villain");
+  touch<checkentlevelfive>("Blast Marker", "Impostor/Torso");  // a part tagged "Boss" under another root
+  EXPECT_FALSE(active("Blast"));
+  touch<checkentlevelfive>("Blast Marker", "Villain/Torso");
   EXPECT_TRUE(active("Blast"));
   EXPECT_TRUE(component<AudioSource>("Blast Marker").enabled());
   runFor(2.9f);
