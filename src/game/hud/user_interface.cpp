@@ -415,13 +415,14 @@ void UserInterface::noteFailCause(FailCause cause) {
 }
 
 void UserInterface::showFailNotice() {
-  const std::array<std::pair<FailCause, const Ref<GameObject>*>, 6> notices = {{
+  const std::array<std::pair<FailCause, const Ref<GameObject>*>, 7> notices = {{
       {FailCause::CivilianKilled, &civiliankilled},
       {FailCause::TargetEscaped, &targetEscaped},
       {FailCause::HostageKilled, &hostageKilled},
       {FailCause::PlayerKilled, &healthEmpty},
       {FailCause::CarAttacked, &attackoncarGO},
       {FailCause::OutOfTime, &outOfTime},
+      {FailCause::BombWentOff, &bombWentOff},
   }};
   for (const auto& [cause, notice] : notices) show(*notice, cause == failCause_);
 }
@@ -464,6 +465,7 @@ SNIPER_BIND(UserInterface) {
       .field("healthEmpty", &UserInterface::healthEmpty)
       .field("attackoncarGO", &UserInterface::attackoncarGO)
       .field("outOfTime", &UserInterface::outOfTime)
+      .field("bombWentOff", &UserInterface::bombWentOff)
       .field("boosGO", &UserInterface::boosGO)
       .field("bgmusicCity", &UserInterface::bgmusicCity)
       .field("sound", &UserInterface::sound)

@@ -47,6 +47,7 @@ class UserInterface : public Component {
   Ref<GameObject> healthEmpty;     // hostile fire took the player's health
   Ref<GameObject> attackoncarGO;   // the protected car was hit
   Ref<GameObject> outOfTime;       // the level's time ran out
+  Ref<GameObject> bombWentOff;     // the target set off his bomb
   Ref<GameObject> boosGO;          // the main target: path mover, animator and Hit_Body
   Ref<AudioSource> bgmusicCity;    // city ambience, resumed on unpause
   Ref<AudioSource> sound;          // plays every interface one-shot

@@ -25,7 +25,7 @@ void checkentlevelfive::touched(GameObject& other) {
 }
 
 void checkentlevelfive::levelfailcall() {
-  if (UserInterface* ui = UserInterface::instance.get()) ui->LevelFailfun(FailCause::TargetEscaped);
+  if (UserInterface* ui = UserInterface::instance.get()) ui->LevelFailfun(FailCause::BombWentOff);
   if (AudioSource* s = audiosource.get()) s->setEnabled(false);
 }
 

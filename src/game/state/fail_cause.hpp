@@ -14,6 +14,7 @@ enum class FailCause : int {
   PlayerKilled = 4,    // hostile fire took all of the player's health
   CarAttacked = 5,     // the player hit the car he had to protect
   OutOfTime = 6,       // the level's time ran out
+  BombWentOff = 7,     // the target reached his mark and set off his bomb
 };
 
 }  // namespace sniper

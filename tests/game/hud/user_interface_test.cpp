@@ -428,8 +428,8 @@ TEST_F(LevelTest, TheBloodOverlayShowsOnFailureOnceTheHealthIsSpent) {
 }
 
 // Every notice card of the failed panel, by name.
-constexpr std::array<const char*, 6> kNotices = {"Civilian Killed", "Target Escaped", "Hostage Killed",
-                                                 "Health Empty",    "Car Attacked",   "Out Of Time"};
+constexpr std::array<const char*, 7> kNotices = {"Civilian Killed", "Target Escaped", "Hostage Killed", "Health Empty",
+                                                 "Car Attacked",    "Out Of Time",    "Bomb Went Off"};
 
 struct NoticeCase {
   const char* name;
@@ -438,7 +438,7 @@ struct NoticeCase {
 };
 
 TEST_F(LevelTest, TheFailedPanelShowsTheNoticeOfTheCauseHandedIn) {
-  const std::array<NoticeCase, 8> cases = {{
+  const std::array<NoticeCase, 9> cases = {{
       {"no cause named", [](UI& u) { u.LevelFailfun(); }, nullptr},
       {"civilian killed, slow path", [](UI& u) { u.LevelFailDelayFuntwo(FailCause::CivilianKilled); },
        "Civilian Killed"},
@@ -447,6 +447,7 @@ TEST_F(LevelTest, TheFailedPanelShowsTheNoticeOfTheCauseHandedIn) {
       {"drone fire", [](UI& u) { u.LevelFailDelayFun(FailCause::PlayerKilled); }, "Health Empty"},
       {"protected car hit", [](UI& u) { u.LevelFailDelayFuntwo(FailCause::CarAttacked); }, "Car Attacked"},
       {"time ran out", [](UI& u) { u.LevelFailDelayFun(FailCause::OutOfTime); }, "Out Of Time"},
+      {"bomb went off", [](UI& u) { u.LevelFailfun(FailCause::BombWentOff); }, "Bomb Went Off"},
       // As the hit receivers call it: by name, the cause by number.
       {"by name", [](UI& u) { Registry::get().call(u, "LevelFailDelayFuntwo", 1); }, "Civilian Killed"},
   }};

@@ -171,6 +171,7 @@ TEST_F(TriggerTest, TheExplodingMarkerShowsTheBlastAtOnceAndFailsThreeSecondsLat
   EXPECT_FALSE(UserInterface::levelFailBool);
   runFor(0.2f);
   EXPECT_TRUE(failShown());  // the immediate entry: the bullet camera does not hold it back
+  EXPECT_EQ(component<UserInterface>("User Interface").failCause(), FailCause::BombWentOff);
   EXPECT_FALSE(component<AudioSource>("Blast Marker").enabled());
 }
 
