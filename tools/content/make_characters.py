@@ -290,6 +290,9 @@ receivers; all are tagged "Civilian", as is the root, so the rifle's auto-fire n
           RIG_NOTE % ('"Civilian"', '"Civilian"'))
 write("civilian_ragdoll", ragdoll("CivilianRagdoll", CIVILIANS[0][2]),
       "A killed civilian lying on its back in a pool of blood, one rigid body; Status swaps it in.")
+write("civilian_suit_ragdoll", ragdoll("CivilianSuitRagdoll", CIVILIANS[2][2]),
+      "The man in the beige suit killed, lying on its back in a pool of blood, one rigid body; a scene gives it to his"
+      " Status.")
 
 BOSS_LOOK = {"shirt": [0.18, 0.18, 0.2, 1], "trousers": [0.16, 0.16, 0.18, 1], "tie": [0.75, 0.05, 0.05, 1],
              "hair": [0.05, 0.05, 0.05, 1], "glasses": True}

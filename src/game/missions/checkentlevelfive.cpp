@@ -1,5 +1,6 @@
 #include "game/missions/checkentlevelfive.hpp"
 
+#include "game/ballistics/hit_body.hpp"
 #include "game/hud/user_interface.hpp"
 #include "game/missions/contact.hpp"
 #include "game/state/tags.hpp"
@@ -18,6 +19,9 @@ void checkentlevelfive::onTriggerEnter(Collider& other) { touched(other.gameObje
 
 void checkentlevelfive::touched(GameObject& other) {
   if (touchbody || rootTag(other) != tags::kBoss) return;
+  // A boss shot dead sets off nothing, when his body lies where the marker comes by.
+  const Hit_Body* body = other.transform().root().gameObject().getComponent<Hit_Body>();
+  if (body && body->isEnemyDead) return;
   touchbody = true;
   if (AudioSource* s = audiosource.get()) s->setEnabled(true);
   if (GameObject* fx = ExplosionEffects.get()) fx->setActive(true);

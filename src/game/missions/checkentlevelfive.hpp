@@ -1,5 +1,5 @@
-// A boss end marker that explodes: the boss's first touch sets off the marker's sound and the explosion, and the
-// level fails at once 3 s later.
+// A boss end marker that explodes: the living boss's first touch sets off the marker's sound and the explosion, and
+// the level fails at once 3 s later.
 #pragma once
 
 #include "platform/audio/audio_components.hpp"

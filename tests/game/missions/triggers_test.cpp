@@ -175,6 +175,22 @@ TEST_F(TriggerTest, TheExplodingMarkerShowsTheBlastAtOnceAndFailsThreeSecondsLat
   EXPECT_FALSE(component<AudioSource>("Blast Marker").enabled());
 }
 
+// The marker comes by the body of a boss the player has shot: nothing goes off.
+TEST_F(TriggerTest, TheExplodingMarkerIgnoresADeadBoss) {
+  load("Level5", R"({"name": "Blast Marker", "components": [{"type": "checkentlevelfive",
+                       "ExplosionEffects": {"ref": "Blast"}}]},
+                    {"name": "Blast", "active": false},
+                    {"name": "Villain", "tag": "Boss", "components": [{"type": "Hit_Body"}], "children": [
+                       {"name": "Torso", "tag": "Enemy", "components": [{"type": "BoxCollider"}]}]})");
+  play();
+  component<Hit_Body>("Villain").isEnemyDead = true;
+  touch<checkentlevelfive>("Blast Marker", "Villain/Torso");
+  EXPECT_FALSE(active("Blast"));
+  EXPECT_FALSE(checkentlevelfive::touchbody);
+  runFor(3.2f);
+  EXPECT_FALSE(UserInterface::levelFailBool);
+}
+
 TEST_F(TriggerTest, MarkerStopsActOnWalkingMarkersOnly) {
   load("Level13", R"(
     {"name": "Walker", "components": [{"type": "Animator"}]},
