@@ -323,6 +323,16 @@ write("agent_black_glasses", character("AgentBlackGlasses", AGENT_GLASSES_LOOK, 
       """The enemy agent of mission 5: a big man in a black suit, red tie and black glasses, root tagged "Boss" (the
 marker he must not reach watches that tag). Head shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun."""
       + RIG_NOTE % ('"Head"', '"Enemy"'))
+# The street killer of campaign level 3: root tagged "Boss" (the marker of his scene watches for it), but hit like
+# any gunman, so that a head or body shot is the decisive kill. He aims ("Speed" 0.3) when his time is up.
+KILLER_LOOK = {"shirt": [0.1, 0.1, 0.11, 1], "trousers": [0.32, 0.36, 0.5, 1], "hat": [0.98, 0.82, 0.08, 1],
+               "hat_scale": 1.4, "shoes": [0.92, 0.92, 0.9, 1], "belt": [0.1, 0.08, 0.06, 1]}
+KILLER_STATES = BOSS_STATES + [state("aim", "shoot", value=0.3)]
+write("street_killer", character("StreetKiller", KILLER_LOOK, "Head", "Enemy", ("AS_BulletHiter", None),
+                                 "AS_BulletHiter", root_tag="Boss", states=KILLER_STATES, weapon=True),
+      """The street killer of campaign level 3: a black leather jacket, blue jeans, white trainers, a bright yellow cap
+and a gun in his right hand. Root tagged "Boss"; head shots call Hit_Body.HeadShotFun, body shots
+Hit_Body.BodyShotFun.""" + RIG_NOTE % ('"Head"', '"Enemy"'))
 WORKER_LOOK = {"shirt": [0.95, 0.45, 0.08, 1], "trousers": [0.2, 0.22, 0.3, 1], "hat": [0.92, 0.92, 0.9, 1],
                "shoes": [0.3, 0.2, 0.12, 1]}
 write("dock_worker", character("DockWorker", WORKER_LOOK, "Civilian", "Civilian", ("Hit_Head", None), "AS_BulletHiter",

@@ -262,7 +262,7 @@ TEST_F(MenuTest, CampaignDoneNoticeShowsOnlyAfterTheLastLevel) {
 }
 
 TEST_F(MenuTest, TheLevelSelectNotesTheLevelsNotBuiltAndTheLevelPlayedAsAMission) {
-  // Levels 1, 2, 5, 7 and 9 are built; 5 plays the scene of mission 3, 7 that of mission 5 and 9 that of mission 6.
+  // Levels 1, 2, 3, 5, 7 and 9 are built; 5 plays the scene of mission 3, 7 that of mission 5 and 9 that of mission 6.
   // Completing level 4 opens mission 5 and completing level 7 mission 6: while the campaign cannot reach the level
   // that opens a mission, the level that mission plays is reached neither way.
   struct Case {
@@ -271,18 +271,18 @@ TEST_F(MenuTest, TheLevelSelectNotesTheLevelsNotBuiltAndTheLevelPlayedAsAMission
     std::string hint;
   } cases[] = {
       {0,
-       {"", "", "NOT BUILT", "NOT BUILT", "MISSION 3", "NOT BUILT", "", "NOT BUILT", ""},
-       "LEVELS 3 AND 4 ARE NOT BUILT YET - PLAY LEVEL 5 AS MISSION 3 UNDER MISSIONS"},
+       {"", "", "", "NOT BUILT", "MISSION 3", "NOT BUILT", "", "NOT BUILT", ""},
+       "LEVEL 4 IS NOT BUILT YET - PLAY LEVEL 5 AS MISSION 3 UNDER MISSIONS"},
       {3,
-       {"", "", "NOT BUILT", "NOT BUILT", "MISSION 3", "NOT BUILT", "", "NOT BUILT", ""},
+       {"", "", "", "NOT BUILT", "MISSION 3", "NOT BUILT", "", "NOT BUILT", ""},
        "LEVEL 4 IS NOT BUILT YET - PLAY LEVEL 5 AS MISSION 3 UNDER MISSIONS"},
       {4,  // level 5 is open: the campaign reaches it, and the hint moves on to the next level played as a mission
-       {"", "", "NOT BUILT", "NOT BUILT", "", "NOT BUILT", "MISSION 5", "NOT BUILT", ""},
+       {"", "", "", "NOT BUILT", "", "NOT BUILT", "MISSION 5", "NOT BUILT", ""},
        "LEVEL 6 IS NOT BUILT YET - PLAY LEVEL 7 AS MISSION 5 UNDER MISSIONS"},
       {6,  // level 7 is open, and completing it opens mission 6
-       {"", "", "NOT BUILT", "NOT BUILT", "", "NOT BUILT", "", "NOT BUILT", "MISSION 6"},
+       {"", "", "", "NOT BUILT", "", "NOT BUILT", "", "NOT BUILT", "MISSION 6"},
        "LEVEL 8 IS NOT BUILT YET - PLAY LEVEL 9 AS MISSION 6 UNDER MISSIONS"},
-      {8, {"", "", "NOT BUILT", "NOT BUILT", "", "NOT BUILT", "", "NOT BUILT", ""}, ""},
+      {8, {"", "", "", "NOT BUILT", "", "NOT BUILT", "", "NOT BUILT", ""}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.redCircle);
