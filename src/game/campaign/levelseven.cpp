@@ -51,6 +51,8 @@ void levelseven::onCollisionEnter(const Collision& c) { touched(contactObject(c)
 void levelseven::onTriggerEnter(Collider& other) { touched(other.gameObject()); }
 
 void levelseven::RunBoss() {
+  // A killer shot before his run stays down, and the people the alarm sent running keep running.
+  if (const Hit_Body* boss = bosshitbody.get(); boss && boss->isEnemyDead) return;
   setSpeed(boosAnim, kBossRun);
   if (PathMover* m = bossSpline.get()) m->changeSpeed(kBossRunSpeed);
   setSpeed(CivilianAnim, kCivilianStroll);

@@ -29,7 +29,7 @@ class levelseven : public Component {
   void onCollisionEnter(const Collision& c) override;
   void onTriggerEnter(Collider& other) override;
 
-  // The killer breaks into a run (and the civilian strolls on).
+  // The killer breaks into a run (and the civilian strolls on), unless he is already dead.
   void RunBoss();
   // The killer shoots the civilian, unless he is already dead.
   void Attack();

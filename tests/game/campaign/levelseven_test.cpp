@@ -1,12 +1,12 @@
 // The street killer's scene: the run at 3 s, the marker that stops him and his shot at the civilian, the 15 s limit,
 // each in game time whether the briefing's slowed time is left to run out or tapped away at once.
+#include "game/campaign/levelseven.hpp"
+
 #include <gtest/gtest.h>
 
 #include "../missions/mission_fixture.hpp"
 #include "game/ballistics/hit_body.hpp"
-#include "game/campaign/levelseven.hpp"
 #include "game/campaign/levelseven07.hpp"
-#include "game/weapon/gun.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/motion/path_mover.hpp"
 #include "platform/physics/physics_components.hpp"
@@ -131,6 +131,17 @@ TEST_F(LevelSevenTest, AKillerShotBeforeHisAttackSparesTheCivilianAndStaysDownAt
   EXPECT_NE(speedOf("Victim"), 3.3f);
   runTo(17);
   EXPECT_FALSE(UserInterface::levelFailBool);
+}
+
+TEST_F(LevelSevenTest, AKillerShotBeforeHisRunStaysDownAndTheAlarmKeepsTheCivilianRunning) {
+  ui().OkBtn();
+  runTo(2);
+  body("Killer").HeadShotFun();
+  EXPECT_FLOAT_EQ(speedOf("Victim"), 2.5f);  // the alarm
+  runTo(3.5f);
+  EXPECT_FLOAT_EQ(speedOf("Killer"), 3.1f);
+  EXPECT_FALSE(mover("Killer").isMoving());
+  EXPECT_FLOAT_EQ(speedOf("Victim"), 2.5f);
 }
 
 }  // namespace
