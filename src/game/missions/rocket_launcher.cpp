@@ -21,6 +21,8 @@ void RocketLauncher::start() {
   if (Camera* c = cam.get()) {
     c->gameObject().setActive(true);
     c->setEnabled(true);
+    // The player's ears went off with the player; the rocket's camera hears the rest.
+    if (auto* ears = c->gameObject().getComponent<AudioListener>()) ears->setEnabled(true);
   }
   invoke("attack", kArmSeconds);
   if (GameObject* o = world().find("Level4Attack")) at = o->getComponent<AttackOnCar>();
