@@ -114,7 +114,7 @@ def banks(objects, rng):
     objects.append(box("Riverside Hotel", (20, 9, 2), (16, 18, 16), mat(color=(0.8, 0.76, 0.66, 1),
                                                                       texture="window_grid", world_uv=3,
                                                                       top="concrete")))
-    objects.append(box("Hotel Roof Ledge", (20, 18.4, 9.7), (16, 0.8, 0.6), STONE))
+    objects.append(box("Hotel Roof Ledge", (20, 18.25, 9.75), (16, 0.5, 0.5), STONE))
     objects.append(box("Hotel Sign", (20, 16.2, 10.05), (9, 1.6, 0.1), mat(shader="unlit", color=(0.85, 0.2, 0.15, 1)),
                        collider=False))
     # South bank blocks along the avenue, both sides, and the west bank's riverside row.
@@ -132,7 +132,7 @@ def banks(objects, rng):
         objects.append(block(rng, "Riverside Row %d" % k, x, 0, 20, 18, rng.choice([10, 14, 16]), TOWN))
     # North bank: the lay-by west of the avenue, then blocks with gaps (a yard, an alley) beside the road.
     objects.append(box("Lay-by", (-11.5, 0.09, 134), (4, 0.02, 12), ASPHALT, collider=False))
-    for side, gaps in ((-1, (185,)), (1, (150, 262))):
+    for side, gaps in ((-1, (185, 262)), (1, (150,))):
         z = RIVER_NORTH + 26.0
         k = 0
         while z < 290:
@@ -201,7 +201,7 @@ def rocket():
         prim("Fins2", "box", (0, 0, -0.45), (0.03, 0.4, 0.15), olive),
         node("vam", pos=[0, 0, -0.6], children=[
             prim("Flame", "sphere", (0, 0, -0.2), (0.22, 0.22, 0.5), mat(shader="additive", color=(1, 0.6, 0.2, 1))),
-            prim("Smoke", "sphere", (0, 0, -0.9), (0.5, 0.5, 1.2), mat(shader="transparent",
+            prim("Smoke", "sphere", (0, 0, -0.8), (0.3, 0.3, 0.8), mat(shader="transparent",
                                                                       color=(0.75, 0.75, 0.72, 0.5))),
         ]),
     ])}

@@ -13,6 +13,7 @@ namespace sniper {
 namespace {
 
 constexpr float kFireToFailure = 2;
+constexpr float kShoulderHeight = 1.55f;  // attacker 1 sights from his feet and fires from his shoulder
 constexpr const char* kRocketObject = "Rocket";
 
 }  // namespace
@@ -87,8 +88,12 @@ void AttackOnCar::exp3() { fireRocket(); }
 void AttackOnCar::fireRocket() {
   GameObject* rocket = world().find(kRocketObject);
   if (!rocket) return;
-  const GameObject* from = intelligence == 3 ? enem3GO.get() : intelligence == 2 ? enem2GO.get() : enemy1.get();
-  if (from) rocket->transform().setPosition(from->transform().position());
+  if (intelligence == 1) {
+    if (const GameObject* a = enemy1.get())
+      rocket->transform().setPosition(a->transform().position() + kUp * kShoulderHeight);
+  } else if (const GameObject* from = intelligence == 3 ? enem3GO.get() : enem2GO.get()) {
+    rocket->transform().setPosition(from->transform().position());
+  }
   if (auto* launcher = rocket->getComponent<RocketLauncher>()) launcher->setEnabled(true);
 }
 

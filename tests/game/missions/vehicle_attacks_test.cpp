@@ -107,8 +107,9 @@ TEST_F(VehicleAttackTest, OnlyAnObjectNamedEngAsTheFirstThingOnTheLineSetsTheAmb
       EXPECT_EQ(rocketFired(), c.fires);
       EXPECT_EQ(active("Player"), !c.fires);
       if (c.fires) {
-        // The rocket leaves from where the attacker's line starts.
+        // The rocket leaves from where the line starts, or attacker 1's shoulder.
         EXPECT_NEAR(object("Rocket")->transform().position().x, -10, 1e-3);
+        EXPECT_NEAR(object("Rocket")->transform().position().y, attacker == 1 ? 2.55 : 1, 1e-3);
       }
     }
   }
