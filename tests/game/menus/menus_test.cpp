@@ -262,7 +262,8 @@ TEST_F(MenuTest, CampaignDoneNoticeShowsOnlyAfterTheLastLevel) {
 }
 
 TEST_F(MenuTest, TheLevelSelectNotesTheLevelsNotBuiltAndTheLevelPlayedAsAMission) {
-  // Levels 1, 2, 5, 7 and 9 are built; 5 plays the scene of mission 3, 7 that of mission 5 and 9 that of mission 6.
+  // Levels 1, 2, 4, 5, 7 and 9 are built; 4 plays the scene of mission 4, 5 that of mission 3, 7 that of mission 5
+  // and 9 that of mission 6.
   // Completing level 4 opens mission 5 and completing level 7 mission 6: while the campaign cannot reach the level
   // that opens a mission, the level that mission plays is reached neither way.
   struct Case {
@@ -270,19 +271,17 @@ TEST_F(MenuTest, TheLevelSelectNotesTheLevelsNotBuiltAndTheLevelPlayedAsAMission
     std::vector<std::string> notes;  // levels 1..9
     std::string hint;
   } cases[] = {
-      {0,
-       {"", "", "NOT BUILT", "NOT BUILT", "MISSION 3", "NOT BUILT", "", "NOT BUILT", ""},
-       "LEVELS 3 AND 4 ARE NOT BUILT YET - PLAY LEVEL 5 AS MISSION 3 UNDER MISSIONS"},
-      {3,
-       {"", "", "NOT BUILT", "NOT BUILT", "MISSION 3", "NOT BUILT", "", "NOT BUILT", ""},
-       "LEVEL 4 IS NOT BUILT YET - PLAY LEVEL 5 AS MISSION 3 UNDER MISSIONS"},
-      {4,  // level 5 is open: the campaign reaches it, and the hint moves on to the next level played as a mission
-       {"", "", "NOT BUILT", "NOT BUILT", "", "NOT BUILT", "MISSION 5", "NOT BUILT", ""},
+      {0,  // level 4 opens mission 5 but is itself played as mission 4, which the campaign cannot open yet
+       {"", "", "NOT BUILT", "", "MISSION 3", "NOT BUILT", "", "NOT BUILT", ""},
+       "LEVEL 3 IS NOT BUILT YET - PLAY LEVEL 5 AS MISSION 3 UNDER MISSIONS"},
+      {3,  // levels 4 and 5 are open: the campaign reaches them, and the hint moves on to the next level played as a
+           // mission
+       {"", "", "NOT BUILT", "", "", "NOT BUILT", "MISSION 5", "NOT BUILT", ""},
        "LEVEL 6 IS NOT BUILT YET - PLAY LEVEL 7 AS MISSION 5 UNDER MISSIONS"},
       {6,  // level 7 is open, and completing it opens mission 6
-       {"", "", "NOT BUILT", "NOT BUILT", "", "NOT BUILT", "", "NOT BUILT", "MISSION 6"},
+       {"", "", "NOT BUILT", "", "", "NOT BUILT", "", "NOT BUILT", "MISSION 6"},
        "LEVEL 8 IS NOT BUILT YET - PLAY LEVEL 9 AS MISSION 6 UNDER MISSIONS"},
-      {8, {"", "", "NOT BUILT", "NOT BUILT", "", "NOT BUILT", "", "NOT BUILT", ""}, ""},
+      {8, {"", "", "NOT BUILT", "", "", "NOT BUILT", "", "NOT BUILT", ""}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.redCircle);
@@ -311,7 +310,7 @@ TEST_F(MenuTest, ALevelNotBuiltLoadsWithoutAFullScreenAdBeforeIt) {
     void showInterstitial() override { ++interstitials; }
   } ads;
   AdFacade::install(&ads);
-  for (int level : {3, 1, 4, 5}) {
+  for (int level : {3, 1, 6, 5}) {
     world.prefs().setInt(saved::kNewLevels, level);
     world.createObject("Loading " + std::to_string(level)).addComponent<LoadingNew>();
     run(1);
