@@ -5,6 +5,7 @@
 #include "game/ballistics/hud_link.hpp"
 #include "game/hud/user_interface.hpp"
 #include "game/missions/rocket_launcher.hpp"
+#include "game/state/fail_cause.hpp"
 #include "game/state/saved_keys.hpp"
 #include "platform/anim/animation.hpp"
 #include "platform/core/setup_report.hpp"
@@ -116,7 +117,7 @@ void AttackOnCar::sparkFunction() {
   if (GameObject* fx = sparkeffect.get()) fx->setActive(true);
 }
 
-void AttackOnCar::fail() { callHud(world(), ui.get(), "LevelFailDelayFun"); }
+void AttackOnCar::fail() { callHud(world(), ui.get(), "LevelFailDelayFun", static_cast<int>(FailCause::CarDestroyed)); }
 
 SNIPER_BIND(AttackOnCar) {
   bind<AttackOnCar>("AttackOnCar")
