@@ -162,7 +162,7 @@ TEST_F(VehicleAttackTest, AnAttackerOpeningFireTurnsTheCameraOnHimAndFailsTwoSec
   EXPECT_TRUE(component<UserInterface>("User Interface").isInvoking("LevelFailfun"));
 }
 
-// A rocket on its own: the car's engine ahead, a wall tagged "scene" on the way.
+// A rocket on its own: the car's engine (tagged "Eng") ahead, and on the way a wall that is only named so.
 const char* kRocket = R"(
   {"name": "Player"},
   {"name": "Level4Attack", "components": [{"type": "AttackOnCar"}]},
@@ -172,9 +172,9 @@ const char* kRocket = R"(
      {"type": "SphereCollider", "radius": 0.3, "isTrigger": true}],
    "children": [{"name": "Rocket Cam", "components": [{"type": "Camera", "enabled": false}]},
                 {"name": "vam", "position": [0, 0, -1]}]},
-  {"name": "Wall", "tag": "scene", "position": [0, 0, 6], "components": [{"type": "BoxCollider", "size": [4, 4, 0.5]}]},
+  {"name": "Eng", "tag": "scene", "position": [0, 0, 6], "components": [{"type": "BoxCollider", "size": [4, 4, 0.5]}]},
   {"name": "Hummer", "position": [0, 0, 14], "children": [
-     {"name": "Eng", "tag": "Eng", "components": [{"type": "BoxCollider", "size": [2, 1, 1]}]},
+     {"name": "Bonnet", "tag": "Eng", "components": [{"type": "BoxCollider", "size": [2, 1, 1]}]},
      {"name": "hummerchild"}]},
   {"name": "Blast", "active": false})";
 
@@ -190,7 +190,7 @@ TEST_F(VehicleAttackTest, TheRocketTakesTheViewFliesPastOtherCollidersAndFailsTh
   EXPECT_NEAR(object("Rocket")->transform().position().z, 0, 1e-3);  // armed, not yet away
   runFor(0.2f);
   EXPECT_TRUE(component<AudioSource>("Rocket").enabled());
-  // Through the wall, logging it, on to the engine.
+  // Through the wall, logging it, on to the engine: the tag counts, not the name.
   double exploded = 0;
   for (int i = 0; i < 600 && exploded == 0; ++i) {
     step();
