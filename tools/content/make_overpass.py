@@ -69,13 +69,14 @@ def bridge(objects):
         for side in (-1, 1):
             objects.append(prim("Cutwater %d %d" % (k, side), "cylinder", (side * 7, WATER_Y / 2 - 0.8, z),
                                 (4, (-WATER_Y - 0.4) / 2, 4), STONE))
-    # Gate towers at both ends, with a lantern on each.
-    for end, z in (("South", RIVER_SOUTH - 4), ("North", RIVER_NORTH + 4)):
+    # Gate towers with lanterns at the south end; at the north end low pillars, which keep the north avenue's kerbs in
+    # sight of the hotel roof.
+    for end, z, h in (("South", RIVER_SOUTH - 4, 10), ("North", RIVER_NORTH + 4, 2.4)):
         for side in (-1, 1):
             label = "%s %s" % (end, "West" if side < 0 else "East")
-            objects.append(box("Gate Tower " + label, (side * 9.8, 5, z), (3.6, 10, 3.6), STONE))
-            objects.append(prim("Gate Roof " + label, "box", (side * 9.8, 10.3, z), (4.2, 0.6, 4.2), DARK_STONE))
-            objects.append(prim("Lantern " + label, "sphere", (side * 9.8, 11.2, z), (0.8, 0.9, 0.8),
+            objects.append(box("Gate Tower " + label, (side * 9.8, h / 2, z), (3.6, h, 3.6), STONE))
+            objects.append(prim("Gate Roof " + label, "box", (side * 9.8, h + 0.3, z), (4.2, 0.6, 4.2), DARK_STONE))
+            objects.append(prim("Lantern " + label, "sphere", (side * 9.8, h + 1.2, z), (0.8, 0.9, 0.8),
                                 mat(shader="unlit", color=(1, 0.85, 0.55, 1))))
     for k, z in enumerate(range(RIVER_SOUTH + 10, RIVER_NORTH - 5, 20)):
         objects.append(lamp("Bridge Lamp West %d" % k, -7.4, z, 1, 7))
