@@ -1,24 +1,25 @@
 #!/usr/bin/env python3
-"""Writes content/prefabs/river_bridge.json, the river crossing of mission 4, and the two props its story needs:
+"""Writes content/prefabs/rail_overpass.json, the rail yard overpass of mission 4, and the two props its story needs:
 content/prefabs/armoured_car.json (the escorted police car) and content/prefabs/rocket.json. Deterministic (fixed
 seed), standard library only; the output is committed.
 
-River bridge (metres, +Z north): a river runs east-west between stone quay walls at z = 20 and z = 120, its water
-7 m below the streets. A road bridge carries the city's avenue (x = -4.5 .. 4.5, pavements to x = +-7.5) across it
-on three piers, with stone gate towers at both ends. On the south bank the avenue runs south between blocks; the
-player looks north over the bridge from the roof of a riverside hotel just east of it (roof at y = 18). On the north
-bank a lay-by on the west side (z = 128 .. 140) and the avenue's first blocks, with gaps between them where a man
-could wait beside the road.
+Rail overpass (metres, +Z north): a rail yard lies in a cutting 7 m below the streets, between retaining walls at
+z = 20 and z = 120, six tracks running east-west with wagons standing on them. A road bridge carries the city's
+avenue (x = -4.5 .. 4.5, pavements to x = +-7.5) over it on three piers, with stone gate towers at its south end and
+low pillars at its north end. South of the yard the avenue runs south between blocks; the player looks north over
+the bridge from the roof of the station hotel just east of it (roof at y = 18). North of the yard a lay-by on the
+west side (z = 128 .. 140) and the avenue's first blocks, with gaps between them where a man could wait beside the
+road.
 
-  python3 tools/content/make_bridge.py [--out DIR]
+  python3 tools/content/make_overpass.py [--out DIR]
 """
 import random
 
 from content_kit import node, parse_args, write
 from place_kit import block, box, lamp, mat, prim, street_tree
 
-RIVER_SOUTH, RIVER_NORTH = 20, 120
-WATER_Y = -7
+YARD_SOUTH, YARD_NORTH = 20, 120
+FLOOR_Y = -7
 
 STONE = mat(color=(0.66, 0.62, 0.55, 1), texture="concrete", world_uv=2)
 DARK_STONE = mat(color=(0.45, 0.42, 0.38, 1), texture="concrete", world_uv=2)
@@ -45,8 +46,8 @@ def avenue(objects, name, z0, z1):
 
 
 def bridge(objects):
-    length = RIVER_NORTH - RIVER_SOUTH + 12
-    zc = (RIVER_SOUTH + RIVER_NORTH) / 2
+    length = YARD_NORTH - YARD_SOUTH + 12
+    zc = (YARD_SOUTH + YARD_NORTH) / 2
     objects.append(box("Bridge Deck", (0, -0.6, zc), (16, 1.2, length), DARK_STONE))
     objects.append(box("Bridge Road", (0, 0.02, zc), (9, 0.04, length), ASPHALT, tag="Ground"))
     for side in (-1, 1):
@@ -57,68 +58,82 @@ def bridge(objects):
         # The parapet: a low stone wall with an iron rail on posts.
         objects.append(box("Parapet " + label, (side * 7.7, 0.35, zc), (0.4, 0.7, length), STONE))
         objects.append(box("Rail " + label, (side * 7.7, 1.1, zc), (0.08, 0.08, length), IRON, collider=False))
-        for k, z in enumerate(range(RIVER_SOUTH - 6, RIVER_NORTH + 7, 3)):
+        for k, z in enumerate(range(YARD_SOUTH - 6, YARD_NORTH + 7, 3)):
             objects.append(box("Rail Post %s %d" % (label, k), (side * 7.7, 0.9, z), (0.08, 0.4, 0.08), IRON,
                                collider=False))
         objects.append(box("Cornice " + label, (side * 8.05, -0.3, zc), (0.3, 0.5, length), STONE, collider=False))
-    for k, z in enumerate(range(RIVER_SOUTH + 4, RIVER_NORTH - 3, 3)):
+    for k, z in enumerate(range(YARD_SOUTH + 4, YARD_NORTH - 3, 3)):
         objects.append(box("Bridge Line %d" % k, (0, 0.05, z), (0.15, 0.01, 1.5), PAINT, collider=False))
-    # Three piers with their cutwaters.
-    for k, z in enumerate((45, 70, 95)):
-        objects.append(box("Pier %d" % k, (0, WATER_Y / 2 - 0.8, z), (14, -WATER_Y - 0.4, 4), STONE))
-        for side in (-1, 1):
-            objects.append(prim("Cutwater %d %d" % (k, side), "cylinder", (side * 7, WATER_Y / 2 - 0.8, z),
-                                (4, (-WATER_Y - 0.4) / 2, 4), STONE))
+    # Three piers between the tracks.
+    for k, z in enumerate((YARD_SOUTH + 19.5, YARD_SOUTH + 49.5, YARD_SOUTH + 79.5)):
+        objects.append(box("Pier %d" % k, (0, FLOOR_Y / 2 - 0.8, z), (14, -FLOOR_Y - 0.4, 4), STONE))
     # Gate towers with lanterns at the south end; at the north end low pillars, which keep the north avenue's kerbs in
     # sight of the hotel roof.
-    for end, z, h in (("South", RIVER_SOUTH - 4, 10), ("North", RIVER_NORTH + 4, 2.4)):
+    for end, z, h in (("South", YARD_SOUTH - 4, 10), ("North", YARD_NORTH + 4, 2.4)):
         for side in (-1, 1):
             label = "%s %s" % (end, "West" if side < 0 else "East")
             objects.append(box("Gate Tower " + label, (side * 9.8, h / 2, z), (3.6, h, 3.6), STONE))
             objects.append(prim("Gate Roof " + label, "box", (side * 9.8, h + 0.3, z), (4.2, 0.6, 4.2), DARK_STONE))
             objects.append(prim("Lantern " + label, "sphere", (side * 9.8, h + 1.2, z), (0.8, 0.9, 0.8),
                                 mat(shader="unlit", color=(1, 0.85, 0.55, 1))))
-    for k, z in enumerate(range(RIVER_SOUTH + 10, RIVER_NORTH - 5, 20)):
+    for k, z in enumerate(range(YARD_SOUTH + 10, YARD_NORTH - 5, 20)):
         objects.append(lamp("Bridge Lamp West %d" % k, -7.4, z, 1, 7))
         objects.append(lamp("Bridge Lamp East %d" % k, 7.4, z + 10, -1, 7))
 
 
-def river(objects, rng):
-    objects.append(box("River", (0, WATER_Y - 0.5, (RIVER_SOUTH + RIVER_NORTH) / 2), (700, 1, RIVER_NORTH - RIVER_SOUTH),
-                       mat(color=(0.16, 0.3, 0.36, 1), specular=1.0, texture="noise", world_uv=8)))
-    for name, z, face in (("Quay Wall South", RIVER_SOUTH, 1), ("Quay Wall North", RIVER_NORTH, -1)):
-        objects.append(box(name, (0, (WATER_Y - 1) / 2, z), (700, -WATER_Y + 1, 1.2), STONE))
-        objects.append(box(name + " Coping", (0, 0.15, z), (700, 0.3, 1.4), DARK_STONE, collider=False))
-        # The riverside walk along the top of the wall, with its railing.
+def yard(objects, rng):
+    """The rail yard in its cutting: gravel, six tracks, wagons standing on them and a signal gantry."""
+    zc = (YARD_SOUTH + YARD_NORTH) / 2
+    objects.append(box("Yard Floor", (0, FLOOR_Y - 0.5, zc), (700, 1, YARD_NORTH - YARD_SOUTH),
+                       mat(color=(0.42, 0.38, 0.34, 1), texture="noise", world_uv=6), tag="Ground"))
+    for name, z, face in (("Retaining Wall South", YARD_SOUTH, 1), ("Retaining Wall North", YARD_NORTH, -1)):
+        objects.append(box(name, (0, (FLOOR_Y - 1) / 2, z), (700, -FLOOR_Y + 1, 1.2), DARK_STONE))
+        objects.append(box(name + " Coping", (0, 0.15, z), (700, 0.3, 1.4), STONE, collider=False))
+        # The walk along the top of the wall, with its railing over the drop.
         objects.append(box(name + " Walk", (0, 0.06, z - face * 5), (700, 0.12, 9), PAVING, tag="Ground"))
         objects.append(box(name + " Railing", (0, 1, z + face * 0.3), (700, 0.06, 0.06), IRON, collider=False))
-    # Barges moored along the south wall, west of the bridge.
-    for k, x in enumerate((-70, -110)):
-        objects.append(node("Barge %d" % k, pos=[x, WATER_Y, RIVER_SOUTH + 6], tag="scene",
-                            components=[{"type": "BoxCollider", "size": [30, 3, 7], "center": [0, 1, 0]}], children=[
-            prim("Hull", "box", (0, 0.6, 0), (30, 2.4, 7), mat(color=(0.2, 0.16, 0.12, 1), texture="noise", world_uv=3)),
-            prim("Cargo", "box", (-3, 2.4, 0), (18, 1.6, 5.6), mat(color=rng.choice([(0.6, 0.45, 0.2, 1),
-                                                                                  (0.3, 0.3, 0.32, 1)]),
-                                                                     texture="noise")),
-            prim("Wheelhouse", "box", (12, 2.8, 0), (3.5, 2.4, 4), mat(color=(0.85, 0.85, 0.8, 1),
-                                                                      texture="window_grid", world_uv=2)),
-        ]))
+    ballast = mat(color=(0.3, 0.28, 0.26, 1), texture="noise", world_uv=2)
+    steel = mat(color=(0.55, 0.55, 0.56, 1), specular=0.9)
+    tracks = [YARD_SOUTH + 12 + 15 * k for k in range(6)]
+    for k, z in enumerate(tracks):
+        objects.append(box("Ballast %d" % k, (0, FLOOR_Y + 0.08, z), (700, 0.16, 3.2), ballast, collider=False))
+        for side in (-1, 1):
+            objects.append(box("Rail %d %d" % (k, side), (0, FLOOR_Y + 0.24, z + side * 0.72), (700, 0.14, 0.08),
+                               steel, collider=False))
+    wagons = [(0.45, 0.16, 0.1, 1), (0.18, 0.3, 0.45, 1), (0.3, 0.35, 0.22, 1), (0.6, 0.5, 0.2, 1),
+              (0.35, 0.35, 0.37, 1)]
+    for k, z in enumerate(tracks):
+        if k in (1, 4):
+            continue  # two tracks stay clear, so the yard reads as working
+        x = rng.uniform(-160, -40) if k % 2 else rng.uniform(30, 120)
+        for j in range(rng.randint(3, 6)):
+            objects.append(box("Wagon %d %d" % (k, j), (x + j * 15 * (1 if k % 2 else -1), FLOOR_Y + 2.3, z),
+                               (14, 3.4, 3), mat(color=rng.choice(wagons), texture="noise", world_uv=3)))
+    objects.append(box("Locomotive", (-34, FLOOR_Y + 2.6, tracks[2]), (18, 4, 3.1),
+                       mat(color=(0.85, 0.6, 0.1, 1), specular=0.6)))
+    # A signal gantry across the tracks east of the bridge, with its lamps.
+    for side, z in (("South", YARD_SOUTH + 4), ("North", YARD_NORTH - 4)):
+        objects.append(box("Gantry Leg " + side, (40, FLOOR_Y + 4, z), (0.5, 8, 0.5), IRON))
+    objects.append(box("Gantry Beam", (40, FLOOR_Y + 8, zc), (0.6, 0.6, YARD_NORTH - YARD_SOUTH - 8), IRON))
+    for k, z in enumerate(tracks):
+        objects.append(prim("Signal %d" % k, "sphere", (39.6, FLOOR_Y + 7.2, z), (0.4, 0.4, 0.4),
+                            mat(shader="unlit", color=(0.9, 0.15, 0.1, 1) if k % 2 else (0.2, 0.9, 0.3, 1))))
 
 
-def banks(objects, rng):
+def sides(objects, rng):
     ground = mat(color=(0.42, 0.42, 0.4, 1), texture="concrete", world_uv=8)
-    objects.append(box("South Bank", (0, -0.5, RIVER_SOUTH - 180), (700, 1, 360), ground, tag="Ground"))
-    objects.append(box("North Bank", (0, -0.5, RIVER_NORTH + 180), (700, 1, 360), ground, tag="Ground"))
-    avenue(objects, "South Avenue", -240, RIVER_SOUTH - 6)
-    avenue(objects, "North Avenue", RIVER_NORTH + 6, 300)
-    # The riverside hotel the player stands on, east of the bridge's south end, and its roof ledge.
-    objects.append(box("Riverside Hotel", (20, 9, 2), (16, 18, 16), mat(color=(0.8, 0.76, 0.66, 1),
+    objects.append(box("South Side", (0, -0.5, YARD_SOUTH - 180), (700, 1, 360), ground, tag="Ground"))
+    objects.append(box("North Side", (0, -0.5, YARD_NORTH + 180), (700, 1, 360), ground, tag="Ground"))
+    avenue(objects, "South Avenue", -240, YARD_SOUTH - 6)
+    avenue(objects, "North Avenue", YARD_NORTH + 6, 300)
+    # The station hotel the player stands on, east of the bridge's south end, and its roof ledge.
+    objects.append(box("Station Hotel", (20, 9, 2), (16, 18, 16), mat(color=(0.8, 0.76, 0.66, 1),
                                                                       texture="window_grid", world_uv=3,
                                                                       top="concrete")))
     objects.append(box("Hotel Roof Ledge", (20, 18.25, 9.75), (16, 0.5, 0.5), STONE))
     objects.append(box("Hotel Sign", (20, 16.2, 10.05), (9, 1.6, 0.1), mat(shader="unlit", color=(0.85, 0.2, 0.15, 1)),
                        collider=False))
-    # South bank blocks along the avenue, both sides, and the west bank's riverside row.
+    # South side blocks along the avenue, both sides, and the row along the yard's south side.
     z = -230.0
     k = 0
     while z < -8:
@@ -130,11 +145,11 @@ def banks(objects, rng):
         z += d + rng.uniform(3, 6)
         k += 1
     for k, x in enumerate((-22, -46, -70, 40, 62)):
-        objects.append(block(rng, "Riverside Row %d" % k, x, 0, 20, 18, rng.choice([10, 14, 16]), TOWN))
-    # North bank: the lay-by west of the avenue, then blocks with gaps (a yard, an alley) beside the road.
+        objects.append(block(rng, "Yard Row %d" % k, x, 0, 20, 18, rng.choice([10, 14, 16]), TOWN))
+    # North side: the lay-by west of the avenue, then blocks with gaps (a yard, an alley) beside the road.
     objects.append(box("Lay-by", (-11.5, 0.09, 134), (4, 0.02, 12), ASPHALT, collider=False))
     for side, gaps in ((-1, (185, 262)), (1, (150,))):
-        z = RIVER_NORTH + 26.0
+        z = YARD_NORTH + 26.0
         k = 0
         while z < 290:
             d = rng.uniform(16, 24)
@@ -147,11 +162,11 @@ def banks(objects, rng):
             z += d + rng.uniform(2, 5)
             k += 1
     for k, x in enumerate((-30, -55, -80, 30, 55, 80)):
-        objects.append(block(rng, "North Riverside %d" % k, x, RIVER_NORTH + 18, 20, 14, rng.choice([12, 16, 20]),
+        objects.append(block(rng, "North Row %d" % k, x, YARD_NORTH + 18, 20, 14, rng.choice([12, 16, 20]),
                              TOWN))
     for k, z in enumerate(range(-200, 0, 24)):
         objects.append(street_tree(rng, "South Tree %d" % k, 8.6, z + 12))
-    # Far skyline beyond both banks.
+    # Far skyline beyond both sides.
     for k in range(18):
         h = rng.uniform(25, 70)
         z = rng.choice([rng.uniform(320, 420), rng.uniform(-420, -300)])
@@ -211,11 +226,11 @@ def rocket():
 def main():
     rng = random.Random(20270104)
     objects = []
-    river(objects, rng)
+    yard(objects, rng)
     bridge(objects)
-    banks(objects, rng)
-    write("prefabs/river_bridge.json", ["The river bridge of mission 4, seen from the riverside hotel's roof on the "
-                                        "south bank."], {"root": node("River Bridge", children=objects)})
+    sides(objects, rng)
+    write("prefabs/rail_overpass.json", ["The rail yard overpass of mission 4, seen from the station hotel's roof at "
+                                         "its south end."], {"root": node("Rail Overpass", children=objects)})
     write("prefabs/armoured_car.json", ["The escorted police car of mission 4; its engine is \"Eng\"."], armoured_car())
     write("prefabs/rocket.json", ["The ambush's rocket of mission 4, body and exhaust plume; the scene adds what "
                                   "flies it."], rocket())
