@@ -171,7 +171,8 @@ TEST_F(FirstPlayTest, TheHostagesDeathIsToldAsSuch) {
   const std::string reasons = "User Interface/Overlay/Level Failed/Window/Reasons/";
   EXPECT_TRUE(shown(reasons + "Hostage Killed"));
   EXPECT_EQ(text(reasons + "Hostage Killed/Headline"), "THE HOSTAGE WAS KILLED");
-  for (const char* other : {"Target Escaped", "Civilian Killed", "Health Empty", "Car Attacked", "Out Of Time"}) {
+  for (const char* other :
+       {"Target Escaped", "Civilian Killed", "Health Empty", "Car Attacked", "Out Of Time", "Car Destroyed"}) {
     EXPECT_FALSE(shown(reasons + other)) << other;
   }
 }

@@ -138,7 +138,7 @@ TEST(ShippedContentTest, TheMissionMapShowsEachBuiltMissionsTargetAsHeLooksInHis
     Registry::get().resetStatics();
     ++compared;
   }
-  EXPECT_EQ(compared, 4);  // missions 1, 2, 3 and 5
+  EXPECT_EQ(compared, 5);  // missions 1 to 5
 }
 
 }  // namespace

@@ -103,8 +103,10 @@ CIVILIAN_STATES = [s for s in CIVILIAN_STATES if not (s["name"] == "alarm run")]
 
 
 def character(name, look, head_tag, body_tag, head_receiver, body_receiver, root_tag=None, states=BASE_STATES,
-              cries=("cry_male", "scream"), status=None, weapon=False, scale=1.0):
-    """look: dict of materials and options: shirt, trousers, shoes, hair, skin, skirt, hair_long, hat, tie, glasses."""
+              cries=("cry_male", "scream"), status=None, weapon=False, scale=1.0, scores=True):
+    """look: dict of materials and options: shirt, trousers, shoes, hair, skin, skirt, hair_long, hat, tie, glasses,
+    phone (held to the right ear), launcher (a rocket tube over the right shoulder). scores=False: a kill adds
+    nothing to the level's score."""
     skin = lit(look.get("skin", SKIN))
     shirt = lit(look["shirt"])
     trousers = lit(look["trousers"])
@@ -128,6 +130,9 @@ def character(name, look, head_tag, body_tag, head_receiver, body_receiver, root
         head_children.append(mesh("Visor", "box", [0, 0.235, 0.13 * k], [0.2 * k, 0.015, 0.1 * k], lit(look["hat"])))
     if look.get("glasses"):
         head_children.append(mesh("Glasses", "box", [0, 0.15, 0.11], [0.2, 0.045, 0.03], lit(BLACK, 0.8)))
+    if look.get("phone"):
+        head_children.append(mesh("Phone", "box", [0.125, 0.12, 0.03], [0.03, 0.13, 0.07], lit(BLACK, 0.9)))
+        head_children.append(mesh("PhoneHand", "sphere", [0.15, 0.06, 0.02], [0.08, 0.1, 0.09], skin))
     head = node("Head", [0, 0.52, 0], head_children, tag=head_tag,
                 components=[{"type": "SphereCollider", "radius": 0.14, "center": [0, 0.13, 0]},
                             receiver(head_receiver[0], head_receiver[1])])
@@ -164,6 +169,10 @@ def character(name, look, head_tag, body_tag, head_receiver, body_receiver, root
                      collider={"type": "BoxCollider", "size": [1, 2, 1]}, receiver=body_hit())
         return node(side + "Leg", [x, -0.03, 0], [thigh, shin])
 
+    if look.get("launcher"):
+        tube = lit(look["launcher"])
+        chest_extras.append(mesh("Launcher", "cylinder", [0.2, 0.58, 0.05], [0.13, 0.55, 0.13], tube, rot=[90, 0, 0]))
+        chest_extras.append(mesh("Warhead", "sphere", [0.2, 0.58, 0.62], [0.16, 0.16, 0.22], lit([0.3, 0.32, 0.2, 1])))
     spine_children = [torso] + chest_extras + [head, arm("Left", -0.27), arm("Right", 0.27)]
     spine = node("Spine", [0, 0.1, 0], spine_children)
     hips_children = [
@@ -178,8 +187,11 @@ def character(name, look, head_tag, body_tag, head_receiver, body_receiver, root
                   material("unlit_transparent", [0, 0, 0, 0.45], texture="soft_spot"), rot=[90, 0, 0], layer=2)
     shadow["components"][0]["castShadows"] = False
 
+    hit_body = {"type": "Hit_Body", "deathSound": list(cries), "time2On": 0}
+    if not scores:
+        hit_body["scoresKill"] = False
     components = [
-        {"type": "Hit_Body", "deathSound": list(cries), "time2On": 0},
+        hit_body,
         {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
         {"type": "Animator", "parameter": "Speed", "states": states},
         {"type": "PathMover", "enabled": False, "speed": 2, "startOnAwake": True, "orientToPath": True,
@@ -333,6 +345,27 @@ write("street_killer", character("StreetKiller", KILLER_LOOK, "Head", "Enemy", (
       """The street killer of campaign level 3: a black leather jacket, blue jeans, white trainers, a bright yellow cap
 and a gun in his right hand. Root tagged "Boss"; head shots call Hit_Body.HeadShotFun, body shots
 Hit_Body.BodyShotFun.""" + RIG_NOTE % ('"Head"', '"Enemy"'))
+RED_SUIT_LOOK = {"shirt": [0.78, 0.06, 0.06, 1], "trousers": [0.7, 0.05, 0.05, 1], "tie": [0.08, 0.08, 0.09, 1],
+                 "hair": [0.1, 0.07, 0.05, 1], "shoes": [0.12, 0.08, 0.06, 1], "phone": True}
+write("red_suit", character("RedSuit", RED_SUIT_LOOK, "Head", "Enemy", ("AS_BulletHiter", None), "AS_BulletHiter",
+                            states=ENEMY_STATES),
+      """The murderer of mission 4: a man in a bright red suit, white shirt and black tie, a phone held to his ear.
+Head shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun.""" + RIG_NOTE % ('"Head"', '"Enemy"'))
+HIRED_GUN_LOOK = {"shirt": [0.28, 0.32, 0.2, 1], "trousers": [0.18, 0.18, 0.16, 1], "hat": [0.12, 0.12, 0.12, 1],
+                  "shoes": [0.1, 0.1, 0.1, 1], "launcher": [0.22, 0.26, 0.16, 1]}
+write("hired_gun", character("HiredGun", HIRED_GUN_LOOK, "BossHead", "BossBody", ("AS_BulletHiter", None),
+                             "AS_BulletHiter", states=ENEMY_STATES, scores=False),
+      """A hired gun of mission 4 in an olive field jacket and a black beanie, a rocket tube on his shoulder. A head or
+body shot kills him (tagged "BossHead" and "BossBody", so the rifle never treats the shot as the level's decisive
+one), and his kill adds nothing to the score: the level is won on the man the briefing names.""" +
+      RIG_NOTE % ('"BossHead"', '"BossBody"'))
+LOOKOUT_LOOK = {"shirt": [0.1, 0.1, 0.12, 1], "trousers": [0.25, 0.25, 0.28, 1], "hair": [0.05, 0.05, 0.05, 1],
+                "glasses": True, "shoes": [0.1, 0.1, 0.1, 1]}
+write("lookout", character("Lookout", LOOKOUT_LOOK, "BossHead", "BossBody", ("AS_BulletHiter", None),
+                           "AS_BulletHiter", states=ENEMY_STATES, scores=False),
+      """The murderer's lookout in mission 4: a black leather jacket, grey trousers and dark glasses. A head or body
+shot kills him, never as the level's decisive shot, and adds nothing to the score.""" +
+      RIG_NOTE % ('"BossHead"', '"BossBody"'))
 WORKER_LOOK = {"shirt": [0.95, 0.45, 0.08, 1], "trousers": [0.2, 0.22, 0.3, 1], "hat": [0.92, 0.92, 0.9, 1],
                "shoes": [0.3, 0.2, 0.12, 1]}
 write("dock_worker", character("DockWorker", WORKER_LOOK, "Civilian", "Civilian", ("Hit_Head", None), "AS_BulletHiter",

@@ -62,7 +62,7 @@ void Hit_Body::HeadShotFun() {
   startSequence(DeathSoun());
   world().log("Head Shot");
   vibrate();
-  hud("scorefun");
+  if (scoresKill) hud("scorefun");
 }
 
 void Hit_Body::BodyShotFun() {
@@ -72,7 +72,7 @@ void Hit_Body::BodyShotFun() {
   if (sceneRules::killWakesLevelScript(world().activeSceneName())) {
     if (LEVEL11SCRIPT* script = LEVEL11SCRIPT::instance.get()) Registry::get().call(*script, "ChanAnim");
   }
-  hud("scorefun");
+  if (scoresKill) hud("scorefun");
   vibrate();
   startSequence(DeathSoun());
 }
@@ -117,6 +117,7 @@ SNIPER_BIND(Hit_Body) {
       .field("deathSound", &Hit_Body::deathSound)
       .field("time2On", &Hit_Body::time2On)
       .field("deathint", &Hit_Body::deathint)
+      .field("scoresKill", &Hit_Body::scoresKill)
       .op("EnableScript", &Hit_Body::EnableScript)
       .op("CivilianKilled", &Hit_Body::CivilianKilled)
       .op("HeadShotFun", &Hit_Body::HeadShotFun)

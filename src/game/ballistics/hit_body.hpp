@@ -1,7 +1,7 @@
 // The character controller of an enemy, the boss or a civilian, on the character's root. The receivers on its
 // head and body colliders report to it: a head shot or body shot kills the character once (death pose "Speed" 3.1,
-// a cry, the vibration, a score on the level HUD); a civilian hit kills it and asks the HUD to fail the level. It
-// also starts the character's walk time2On seconds after creation unless the alarm is already up.
+// a cry, the vibration, a score on the level HUD unless scoresKill is off); a civilian hit kills it and asks the HUD to
+// fail the level. It also starts the character's walk time2On seconds after creation unless the alarm is already up.
 #pragma once
 
 #include <vector>
@@ -27,6 +27,7 @@ class Hit_Body : public AS_BulletHiter {
   std::vector<ClipRef> deathSound;  // death cries
   int time2On = 0;                  // seconds after creation at which the character starts walking
   int deathint = 0;                 // index into deathSound, drawn before the first frame: 0 or 1
+  bool scoresKill = true;           // off for a gunman the player may stop but is not sent to kill: no score
 
   static bool civiliankillsound;  // a civilian was killed
 

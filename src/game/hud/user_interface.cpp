@@ -415,7 +415,7 @@ void UserInterface::noteFailCause(FailCause cause) {
 }
 
 void UserInterface::showFailNotice() {
-  const std::array<std::pair<FailCause, const Ref<GameObject>*>, 7> notices = {{
+  const std::array<std::pair<FailCause, const Ref<GameObject>*>, 8> notices = {{
       {FailCause::CivilianKilled, &civiliankilled},
       {FailCause::TargetEscaped, &targetEscaped},
       {FailCause::HostageKilled, &hostageKilled},
@@ -423,6 +423,7 @@ void UserInterface::showFailNotice() {
       {FailCause::CarAttacked, &attackoncarGO},
       {FailCause::OutOfTime, &outOfTime},
       {FailCause::BombWentOff, &bombWentOff},
+      {FailCause::CarDestroyed, &carDestroyed},
   }};
   for (const auto& [cause, notice] : notices) show(*notice, cause == failCause_);
 }
@@ -466,6 +467,7 @@ SNIPER_BIND(UserInterface) {
       .field("attackoncarGO", &UserInterface::attackoncarGO)
       .field("outOfTime", &UserInterface::outOfTime)
       .field("bombWentOff", &UserInterface::bombWentOff)
+      .field("carDestroyed", &UserInterface::carDestroyed)
       .field("boosGO", &UserInterface::boosGO)
       .field("bgmusicCity", &UserInterface::bgmusicCity)
       .field("sound", &UserInterface::sound)

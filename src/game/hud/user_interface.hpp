@@ -48,6 +48,7 @@ class UserInterface : public Component {
   Ref<GameObject> attackoncarGO;   // the protected car was hit
   Ref<GameObject> outOfTime;       // the level's time ran out
   Ref<GameObject> bombWentOff;     // the target set off his bomb
+  Ref<GameObject> carDestroyed;    // the protected car was ambushed
   Ref<GameObject> boosGO;          // the main target: path mover, animator and Hit_Body
   Ref<AudioSource> bgmusicCity;    // city ambience, resumed on unpause
   Ref<AudioSource> sound;          // plays every interface one-shot

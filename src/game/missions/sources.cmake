@@ -1,5 +1,6 @@
 target_sources(sniper_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/accident.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/attack_on_car.cpp
   ${CMAKE_CURRENT_LIST_DIR}/attack_on_civilian.cpp
   ${CMAKE_CURRENT_LIST_DIR}/briefing_start_manager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/check_end.cpp
@@ -17,6 +18,7 @@ target_sources(sniper_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/level_thirteen_animn.cpp
   ${CMAKE_CURRENT_LIST_DIR}/levelone_enemy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lvl6villian.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rocket_launcher.cpp
   ${CMAKE_CURRENT_LIST_DIR}/start_manager_level_six.cpp
   ${CMAKE_CURRENT_LIST_DIR}/start_manager_levelone.cpp
   ${CMAKE_CURRENT_LIST_DIR}/start_manager_levelthree.cpp

@@ -15,6 +15,7 @@ enum class FailCause : int {
   CarAttacked = 5,     // the player hit the car he had to protect
   OutOfTime = 6,       // the level's time ran out
   BombWentOff = 7,     // the target reached his mark and set off his bomb
+  CarDestroyed = 8,    // the car the player had to protect was ambushed and destroyed
 };
 
 }  // namespace sniper

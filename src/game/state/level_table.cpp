@@ -20,7 +20,7 @@ constexpr std::array<CampaignLevel, kCampaignLevelCount> kLevels = {{
     {1,   3,  "Level2",   1000,  "Level3Lock",   2,    0,    true,        false,            true,        true},
     {2,   2,  "Level1",   1000,  "Level2Lock",   1,    1,    false,       false,            false,       true},
     {3,   8,  "Level7",   1000,  "Level8Lock",   7,    0,    true,        false,            false,       true},
-    {4,   5,  "Level4",   1000,  "Level5Lock",   4,    0,    true,        false,            false,       false},
+    {4,   5,  "Level4",   1000,  "Level5Lock",   4,    0,    true,        false,            false,       true},
     {5,   4,  "Level3",   1000,  "Level4Lock",   3,    0,    true,        true,             false,       true},
     {6,   9,  "Level8",   1000,  "Level9Lock",   8,    0,    true,        false,            false,       false},
     {7,   6,  "Level5",   1000,  "Level6Lock",   5,    0,    true,        false,            false,       true},

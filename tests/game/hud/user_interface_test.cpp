@@ -428,8 +428,9 @@ TEST_F(LevelTest, TheBloodOverlayShowsOnFailureOnceTheHealthIsSpent) {
 }
 
 // Every notice card of the failed panel, by name.
-constexpr std::array<const char*, 7> kNotices = {"Civilian Killed", "Target Escaped", "Hostage Killed", "Health Empty",
-                                                 "Car Attacked",    "Out Of Time",    "Bomb Went Off"};
+constexpr std::array<const char*, 8> kNotices = {"Civilian Killed", "Target Escaped", "Hostage Killed",
+                                                 "Health Empty",    "Car Attacked",   "Out Of Time",
+                                                 "Bomb Went Off",   "Car Destroyed"};
 
 struct NoticeCase {
   const char* name;
@@ -438,7 +439,7 @@ struct NoticeCase {
 };
 
 TEST_F(LevelTest, TheFailedPanelShowsTheNoticeOfTheCauseHandedIn) {
-  const std::array<NoticeCase, 9> cases = {{
+  const std::array<NoticeCase, 10> cases = {{
       {"no cause named", [](UI& u) { u.LevelFailfun(); }, nullptr},
       {"civilian killed, slow path", [](UI& u) { u.LevelFailDelayFuntwo(FailCause::CivilianKilled); },
        "Civilian Killed"},
@@ -448,6 +449,7 @@ TEST_F(LevelTest, TheFailedPanelShowsTheNoticeOfTheCauseHandedIn) {
       {"protected car hit", [](UI& u) { u.LevelFailDelayFuntwo(FailCause::CarAttacked); }, "Car Attacked"},
       {"time ran out", [](UI& u) { u.LevelFailDelayFun(FailCause::OutOfTime); }, "Out Of Time"},
       {"bomb went off", [](UI& u) { u.LevelFailfun(FailCause::BombWentOff); }, "Bomb Went Off"},
+      {"ambushed car", [](UI& u) { u.LevelFailDelayFun(FailCause::CarDestroyed); }, "Car Destroyed"},
       // As the hit receivers call it: by name, the cause by number.
       {"by name", [](UI& u) { Registry::get().call(u, "LevelFailDelayFuntwo", 1); }, "Civilian Killed"},
   }};

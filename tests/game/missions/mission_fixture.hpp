@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "platform/core/scene_loader.hpp"
 #include "platform/gui/gui_system.hpp"
 #include "platform/input/input.hpp"
+#include "platform/physics/physics_system.hpp"
 
 namespace sniper::test {
 
@@ -33,6 +35,8 @@ class MissionTest : public ::testing::Test {
     if (!keepStatics) Registry::get().resetStatics();
     world = std::make_unique<World>();
     world->addSystem(std::make_unique<Input>());
+    if (physics) world->addSystem(std::make_unique<PhysicsSystem>());
+    if (seed) world->random().seed(seed);
     GuiSystem::install(*world);
     text_ = R"({"objects": [{"prefab": "user_interface", "name": "User Interface"})" +
             (objects.empty() ? std::string() : ", " + objects) + "]}";
@@ -82,6 +86,8 @@ class MissionTest : public ::testing::Test {
 
   ContentLibrary library{SNIPER_CONTENT_DIR};
   std::unique_ptr<World> world;
+  bool physics = false;    // the next load runs the physics service (line tests, triggers)
+  std::uint64_t seed = 0;  // the next load seeds the random generator with it; 0 keeps the default seed
 
  private:
   std::string text_;
