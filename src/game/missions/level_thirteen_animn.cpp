@@ -13,7 +13,7 @@ void LevelThirteenAnimn::touched(GameObject& other) {
   world().log("Collion Occor before if");
   if (!other.compareTag(tags::kCubeAnim)) return;
   world().destroy(&gameObject());
-  if (UserInterface* ui = UserInterface::instance.get()) ui->LevelFailfun();
+  if (UserInterface* ui = UserInterface::instance.get()) ui->LevelFailfun(FailCause::TargetEscaped);
   world().log("Collion Occor");
 }
 

@@ -1,5 +1,5 @@
-// A fatal marker: every contact is logged; a walking marker ("CubeAnim") that touches it removes the marker and
-// fails the level at once.
+// The getaway on foot: on the runner himself, it logs every contact; when he touches the marker at his car's door
+// ("CubeAnim") he is gone (his own object is removed) and the level fails at once, the target having got away.
 #pragma once
 
 #include "platform/core/engine.hpp"

@@ -216,13 +216,33 @@ TEST_F(TriggerTest, MarkerStopsActOnWalkingMarkersOnly) {
   EXPECT_FALSE(UserInterface::levelFailBool);
   runFor(1.05f);
   EXPECT_TRUE(failShown());  // the civilian stop fails a second after its touch
+}
 
-  load("Level13", R"({"name": "Fatal", "components": [{"type": "LevelThirteenAnimn"}]},
-                     {"name": "Cube", "tag": "CubeAnim", "components": [{"type": "BoxCollider"}]})");
-  touch<LevelThirteenAnimn>("Fatal", "Cube");
-  EXPECT_TRUE(UserInterface::levelFailBool);
-  step();
-  EXPECT_EQ(object("Fatal"), nullptr);
+// The runner who reaches his car: only the marker at its door ("CubeAnim") ends the level, at once and even under
+// the bullet camera; anything else he brushes past is only logged.
+TEST_F(TriggerTest, TheRunnerReachingTheCarDoorMarkerIsGoneAndFailsAtOnceOtherContactsOnlyLog) {
+  struct Case {
+    const char* tag;
+    bool fails;
+  };
+  for (const Case& c : {Case{"CubeAnim", true}, Case{"Untagged", false}, Case{"Civilian", false},
+                        Case{"Carstop", false}, Case{"Ground", false}}) {
+    SCOPED_TRACE(c.tag);
+    load("Level13", std::string(R"({"name": "Runner", "components": [{"type": "LevelThirteenAnimn"}]},
+                                  {"name": "Cam", "tag": "myActionCam"},
+                                  {"name": "Thing", "tag": ")") +
+                        c.tag + R"(", "components": [{"type": "BoxCollider", "isTrigger": true}]})");
+    play();
+    touch<LevelThirteenAnimn>("Runner", "Thing");
+    EXPECT_EQ(logged("Collion Occor before if"), 1);
+    EXPECT_EQ(logged("Collion Occor"), c.fails ? 1 : 0);
+    EXPECT_EQ(UserInterface::levelFailBool, c.fails);
+    EXPECT_EQ(failShown(), c.fails);
+    EXPECT_EQ(component<UserInterface>("User Interface").failCause(),
+              c.fails ? FailCause::TargetEscaped : FailCause::Unknown);
+    step();
+    EXPECT_EQ(object("Runner") == nullptr, c.fails);
+  }
 }
 
 TEST_F(TriggerTest, CarSwapsHydrantAndSelfDestroyingObjects) {
