@@ -392,6 +392,15 @@ write("police_officer", character("PoliceOfficer", POLICE_LOOK, "Civilian", "Civ
       """A policeman in a blue short-sleeved shirt, navy trousers and a navy peaked cap. He is no target: a hit
 anywhere kills him and fails the level, as with every civilian.""" + RIG_NOTE % ('"Civilian"', '"Civilian"'))
 
+# The terrorist leaving the city by the toll plaza.
+TERRORIST_LOOK = {"shirt": [0.3, 0.34, 0.16, 1], "trousers": [0.08, 0.08, 0.09, 1], "hat": [0.05, 0.05, 0.05, 1],
+                  "hair": [0.05, 0.05, 0.05, 1], "belt": [0.45, 0.3, 0.12, 1], "shoes": [0.2, 0.14, 0.08, 1]}
+write("terrorist", character("Terrorist", TERRORIST_LOOK, "Head", "Enemy", ("AS_BulletHiter", None),
+                             "AS_BulletHiter", states=ENEMY_STATES, weapon=True),
+      """The terrorist of campaign level 13: an olive combat jacket with a brown ammunition belt, black trousers and a
+black watch cap, carrying a rifle. Head shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun."""
+      + RIG_NOTE % ('"Head"', '"Enemy"'))
+
 write("bullet_rifle", bullet("Bullet", 0.7, [1, 0.8, 0.35, 1], "shot_rifle3"),
       """The ordinary rifle bullet (Gun.Bullets1): a physics body with continuous collision on layer 2 (out of the aim
 ray and the bullet's own sweeps), a short tracer, and the shot's report on its sound source.""")
