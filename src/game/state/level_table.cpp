@@ -29,7 +29,7 @@ constexpr std::array<CampaignLevel, kCampaignLevelCount> kLevels = {{
     {10, 12,  "Level11",  1000,  "",            10,    0,    false,       false,            false,       false},
     {11, 11,  "Level10",  2000,  "",            10,    0,    false,       false,            false,       false},
     {12, 13,  "Level12",  3000,  "",            10,    0,    false,       false,            false,       false},
-    {13, 14,  "Level13",  1000,  "",            10,    0,    false,       false,            false,       false},
+    {13, 14,  "Level13",  1000,  "",            10,    0,    false,       false,            false,       true},
     {14, 15,  "Level14",  2000,  "",            10,    0,    false,       false,            false,       false},
     {15, 16,  "Level15",  1000,  "",            10,    0,    false,       false,            false,       false},
     {16, 17,  "Level16",  1000,  "",            10,    0,    false,       false,            false,       false},
