@@ -3,7 +3,7 @@
 Deterministic (fixed seed), standard library only; the output is committed.
 
 Toll plaza (metres, +Z north, +X east): the motorway leaves the city northwards. The player looks north over the
-plaza from the roof of the toll company's office 60 m south of it (roof at y = 20). Eight lanes (x = -24 .. 24) run
+plaza from the roof of the toll company's office 50 m south of it (roof at y = 20). Eight lanes (x = -24 .. 24) run
 through a row of toll booths under a long canopy at z = 60; in front of the booths a painted crossing for the toll
 staff crosses every lane at z = 46, from the bus stop and the staff car park on the west verge to the lay-by on the
 east verge, where the outbound hard shoulder runs on north into open country.
@@ -52,7 +52,7 @@ def canopy(steel):
 def plaza():
     rng = random.Random(20270113)
     objects = []
-    asphalt = mat(color=(0.16, 0.16, 0.18, 1), texture="ground_asphalt", world_uv=6, specular=0.6)
+    asphalt = mat(color=(0.24, 0.24, 0.26, 1), texture="ground_asphalt", world_uv=6, specular=0.6)
     verge = mat(color=(0.3, 0.36, 0.22, 1), texture="grass", world_uv=4)
     paving = mat(color=(0.55, 0.54, 0.5, 1), texture="concrete", world_uv=3)
     steel = mat(color=(0.55, 0.57, 0.6, 1), specular=0.6)
@@ -100,12 +100,12 @@ def plaza():
         objects.append(lamp("Lamp West %d" % k, -28.5, z, 1, 10, glow=(1, 0.78, 0.45, 1)))
         objects.append(lamp("Lamp East %d" % k, 28.5, z, -1, 10, glow=(1, 0.78, 0.45, 1)))
     # The edge of the city behind the player: the toll company's office and warehouses either side of it.
-    objects.append(box("Toll Office", (0, 10, -66), (40, 20, 16), mat(color=(0.58, 0.6, 0.62, 1), texture="window_grid",
+    objects.append(box("Toll Office", (0, 10, -56), (40, 20, 16), mat(color=(0.58, 0.6, 0.62, 1), texture="window_grid",
                                                                        world_uv=3, top="concrete")))
-    objects.append(box("Toll Office Parapet", (0, 20.5, -58.3), (40, 1, 0.5),
+    objects.append(box("Toll Office Parapet", (0, 20.5, -48.3), (40, 1, 0.5),
                        mat(color=(0.45, 0.45, 0.46, 1), texture="concrete", world_uv=2)))
     for k, x in enumerate((-70, -48, 48, 70)):
-        objects.append(block(rng, "Warehouse %d" % k, x, -70, 20, 24, rng.choice([8, 10, 12]), FRONTS))
+        objects.append(block(rng, "Warehouse %d" % k, x, -60, 20, 24, rng.choice([8, 10, 12]), FRONTS))
     # Open country beyond: a line of hills and distant pylons.
     for k in range(9):
         x = -200 + k * 50 + rng.uniform(-8, 8)
