@@ -393,7 +393,7 @@ write("police_officer", character("PoliceOfficer", POLICE_LOOK, "Civilian", "Civ
 anywhere kills him and fails the level, as with every civilian.""" + RIG_NOTE % ('"Civilian"', '"Civilian"'))
 
 # The terrorist leaving the city by the toll plaza.
-TERRORIST_LOOK = {"shirt": [0.44, 0.5, 0.2, 1], "trousers": [0.08, 0.08, 0.09, 1], "hat": [0.05, 0.05, 0.05, 1],
+TERRORIST_LOOK = {"shirt": [0.38, 0.44, 0.18, 1], "trousers": [0.08, 0.08, 0.09, 1], "hat": [0.05, 0.05, 0.05, 1],
                   "hair": [0.05, 0.05, 0.05, 1], "belt": [0.45, 0.3, 0.12, 1], "shoes": [0.2, 0.14, 0.08, 1]}
 write("terrorist", character("Terrorist", TERRORIST_LOOK, "Head", "Enemy", ("AS_BulletHiter", None),
                              "AS_BulletHiter", states=ENEMY_STATES, weapon=True),
