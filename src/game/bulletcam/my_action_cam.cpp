@@ -154,10 +154,12 @@ Sequence myActionCam::timescaleFunc() {
   startSequence(bulletShow());
 }
 
-// Runs on its own: its time scale lands whenever its wait is over, even after the close-range step has set another.
+// Runs on its own, but only while the camera still rides: once the close-range step has run (a target nearer than
+// the ride covers in this wait), lowering the scale to 0.03 would stretch the 2 s that end the sequence into about a
+// minute of real time after the hit, with nothing left to watch.
 Sequence myActionCam::bulletShow() {
   co_await waitSeconds(bulletGameSeconds(mode_, kShowWait, kReleasedScale));
-  setTimeScale(kShowScale);
+  if (!once_) setTimeScale(kShowScale);
 }
 
 Sequence myActionCam::timescaleFunc2() {

@@ -128,12 +128,16 @@ TEST_F(Level2BulletTimeTest, TheDecisiveManualShotRidesTheBulletCameraToFrankAnd
 
   runTo(19);
   ASSERT_TRUE(platform->screenshot(*world, (dir / "flight.png").string()));
+  // Frank is near enough for the camera to reach him before the slow motion would deepen to 0.03: it watches the
+  // strike at 0.5 and gives the view back seconds later.
+  runTo(30);
+  EXPECT_EQ(world->findWithTag("myActionCam"), nullptr) << "the ride is over seconds after the strike";
   runTo(49);
 
   const long deep = firstAt(0.01f, shot);
   ASSERT_GE(deep, 0) << "slow motion at 0.01";
   EXPECT_LE(deep - static_cast<long>(shot), 2) << "from the ride's first frame";
-  EXPECT_GE(firstAt(0.03f, static_cast<size_t>(deep)), 0) << "later at 0.03";
+  EXPECT_GE(firstAt(0.5f, static_cast<size_t>(deep)), 0) << "then 0.5 to watch the strike";
   EXPECT_FLOAT_EQ(world->time().timeScale, 1);
   EXPECT_EQ(world->findWithTag("myActionCam"), nullptr) << "the camera object is gone";
   EXPECT_TRUE(aimCamera()->enabled()) << "the aim camera has the view back";

@@ -109,14 +109,21 @@ TEST_F(RideTest, TheRideSetsItsSlowMotionAndTakesTheViewInItsFirstFrame) {
 
 TEST_F(RideTest, StartingWithinSixMetresRunsTheCloseRangeStepInTheFirstFrame) {
   const double lasted = record(marker(3));
-  ASSERT_TRUE(scalesWere({0.02f, 0.5f, 0.03f, 1})) << scales();
+  // The release's 0.07 s wait ends after the close-range step: it leaves the scale alone, so the 2 s that end the
+  // sequence pass at 0.5 (before, at 0.03: about a minute of real time after the hit).
+  ASSERT_TRUE(scalesWere({0.02f, 0.5f, 1})) << scales();
   EXPECT_NEAR(detachedAt, kFrame, 1e-6) << "the first frame";
   EXPECT_NEAR(changes[1].at - changes[0].at, 1, 2 * kFrame) << "0.02 s of game time at 0.02";
-  // The release came 0.0003 s of game time after the start; its 0.07 s wait ends at 0.5 and lowers the scale.
-  EXPECT_NEAR(changes[2].at - changes[1].at, (0.07 - 0.02) / 0.5, 2 * kFrame);
-  // The rest of the 2 s before the end passes at 0.03.
-  const double gameAtHalf = 0.5 * (changes[2].at - changes[1].at);
-  EXPECT_NEAR(lasted - changes[2].at, (2 - gameAtHalf) / 0.03, 3 * kFrame);
+  EXPECT_NEAR(lasted - changes[1].at, 4, 2 * kFrame) << "2 s of game time at 0.5";
+  expectNormalTimeAfterwards();
+}
+
+// A target that the camera reaches before the release's wait is over (here 20 m out) ends as quickly.
+TEST_F(RideTest, ANearTargetReachedBeforeTheSlowMotionDeepensEndsWithinSeconds) {
+  const double lasted = record(marker(20));
+  ASSERT_TRUE(scalesWere({0.01f, 0.02f, 0.02f, 0.5f, 1}) || scalesWere({0.01f, 0.02f, 0.5f, 1})) << scales();
+  EXPECT_NEAR(lasted - changes[changes.size() - 2].at, 4, 2 * kFrame) << "2 s of game time at 0.5";
+  EXPECT_LT(lasted, 12);
   expectNormalTimeAfterwards();
 }
 
