@@ -6,9 +6,20 @@
 
 namespace sniper {
 
-void Transform::setLocalPosition(Vec3 p) { localPosition_ = p; }
-void Transform::setLocalRotation(Quat q) { localRotation_ = glm::normalize(q); }
-void Transform::setLocalScale(Vec3 s) { localScale_ = s; }
+void Transform::setLocalPosition(Vec3 p) {
+  localPosition_ = p;
+  touch();
+}
+
+void Transform::setLocalRotation(Quat q) {
+  localRotation_ = glm::normalize(q);
+  touch();
+}
+
+void Transform::setLocalScale(Vec3 s) {
+  localScale_ = s;
+  touch();
+}
 
 Vec3 Transform::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
 
@@ -18,11 +29,15 @@ Quat Transform::rotation() const {
 
 Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
-void Transform::setPosition(Vec3 p) { localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p; }
+void Transform::setPosition(Vec3 p) {
+  localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+  touch();
+}
 
 void Transform::setRotation(Quat q) {
   q = glm::normalize(q);
   localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
+  touch();
 }
 
 void Transform::setPositionAndRotation(Vec3 p, Quat q) {
@@ -98,12 +113,14 @@ bool Transform::setParent(Transform* parent, bool worldPositionStays) {
   if (parent_) parent_->detachChild(this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  touch();
   if (worldPositionStays) {
     setPosition(wp);
     setRotation(wr);
     const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1);
     auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
     localScale_ = {safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)};
+    touch();
   }
   owner_->hierarchyChanged();
   return true;

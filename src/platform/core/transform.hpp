@@ -2,6 +2,7 @@
 // one Transform. Positions are metres, angles degrees; "local" values are relative to the parent.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -78,10 +79,24 @@ class Transform {
   Transform* find(std::string_view path) const;
   bool isChildOf(const Transform& ancestor) const;
 
+  // Change stamps, for services that mirror world poses (physics colliders): every change of a local pose, scale
+  // or parent takes a fresh stamp from one counter that only grows. Whoever copied the world pose when the counter
+  // read `stamp` has a stale copy exactly when changedSince(stamp) is true for this object or any ancestor.
+  static std::uint64_t changeStamp() { return changeCounter_; }
+  bool changedSince(std::uint64_t stamp) const {
+    for (const Transform* t = this; t; t = t->parent_) {
+      if (t->changed_ > stamp) return true;
+    }
+    return false;
+  }
+
  private:
   friend class World;
   friend class GameObject;
   void detachChild(Transform* c);
+  void touch() { changed_ = ++changeCounter_; }
+
+  inline static std::uint64_t changeCounter_ = 0;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -89,6 +104,7 @@ class Transform {
   Vec3 localPosition_{0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1};
+  std::uint64_t changed_ = 0;
 };
 
 }  // namespace sniper

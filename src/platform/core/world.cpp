@@ -412,6 +412,7 @@ void World::destroyNow(GameObject& object) {
   garbage_ = true;
   if (Transform* p = object.transform().parent()) p->detachChild(&object.transform());
   object.transform().parent_ = nullptr;
+  object.transform().touch();
 }
 
 void World::destroyComponentNow(Component& c) {

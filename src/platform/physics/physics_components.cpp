@@ -40,9 +40,26 @@ void Collider::onDisable() {
   if (auto* p = PhysicsSystem::of(world())) p->remove(*this);
 }
 
+// The primitives compare their fields with the shape in place: this is asked of every collider every physics step.
+bool BoxCollider::hasShape(const ColliderShape& s) const {
+  const auto* b = std::get_if<BoxShape>(&s);
+  return b && b->halfExtents == size * 0.5f && b->centre == center;
+}
+
+bool SphereCollider::hasShape(const ColliderShape& s) const {
+  const auto* b = std::get_if<SphereShape>(&s);
+  return b && b->radius == radius && b->centre == center;
+}
+
 ColliderShape CapsuleCollider::shape() const {
   const Axis axis = direction == 0 ? Axis::X : direction == 2 ? Axis::Z : Axis::Y;
   return CapsuleShape{radius, height, axis, center};
+}
+
+bool CapsuleCollider::hasShape(const ColliderShape& s) const {
+  const auto* b = std::get_if<CapsuleShape>(&s);
+  const Axis axis = direction == 0 ? Axis::X : direction == 2 ? Axis::Z : Axis::Y;
+  return b && b->radius == radius && b->height == height && b->axis == axis && b->centre == center;
 }
 
 namespace {

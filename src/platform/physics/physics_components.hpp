@@ -50,7 +50,9 @@ class Collider : public Component {
   ColliderId id_;
   std::uint64_t user_ = 0;
   Rigidbody* body_ = nullptr;
-  // What was last handed to the physics world, to push only changes.
+  // What was last handed to the physics world, to push only changes, and the transform change stamp it was read at:
+  // a collider whose object and ancestors have not changed since is not looked at again.
+  std::uint64_t syncedAt_ = 0;
   Pose lastPose_;
   Vec3 lastScale_{1};
   int lastLayer_ = -1;
@@ -62,12 +64,14 @@ class BoxCollider final : public Collider {
  public:
   Vec3 size{1};
   ColliderShape shape() const override { return BoxShape::fromSize(size, center); }
+  bool hasShape(const ColliderShape& s) const override;
 };
 
 class SphereCollider final : public Collider {
  public:
   float radius = 0.5f;
   ColliderShape shape() const override { return SphereShape{radius, center}; }
+  bool hasShape(const ColliderShape& s) const override;
 };
 
 class CapsuleCollider final : public Collider {
@@ -76,6 +80,7 @@ class CapsuleCollider final : public Collider {
   float height = 2.0f;
   int direction = 1;  // 0 = X, 1 = Y, 2 = Z
   ColliderShape shape() const override;
+  bool hasShape(const ColliderShape& s) const override;
 };
 
 // A triangle mesh: one of the primitive names "plane" (10 x 10 m, facing up) and "quad" (1 x 1 m, facing -Z), or
@@ -119,8 +124,10 @@ class Rigidbody final : public Component {
   BodyDesc desiredDesc() const;
   BodyId id_;
   std::uint64_t user_ = 0;
-  Pose lastPose_;      // pose last written to or read from the transform
-  BodyDesc lastDesc_;  // settings last handed to the world
+  Pose lastPose_;               // pose last written to or read from the transform
+  std::uint64_t syncedAt_ = 0;  // transform change stamp when lastPose_ was taken
+  bool movedByStep_ = false;    // the last physics step moved it
+  BodyDesc lastDesc_;           // settings last handed to the world
   // Forces asked for before the body exists (on the frame it is created) wait here.
   struct Pending {
     Vec3 v;

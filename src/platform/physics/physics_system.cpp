@@ -50,6 +50,7 @@ void PhysicsSystem::add(Collider& c) {
   c.lastTrigger_ = d.trigger;
   c.lastPose_ = d.pose;
   c.lastScale_ = d.scale;
+  c.syncedAt_ = Transform::changeStamp();
   colliders_[c.user_] = &c;
   colliderList_.push_back(&c);
 }
@@ -82,6 +83,7 @@ void PhysicsSystem::add(Rigidbody& b) {
   b.id_ = world_.createBody(d);
   b.lastDesc_ = d;
   b.lastPose_ = d.pose;
+  b.syncedAt_ = Transform::changeStamp();
   bodies_[b.user_] = &b;
   bodyList_.push_back(&b);
   for (const auto& p : b.pending_) {
@@ -125,6 +127,8 @@ void PhysicsSystem::syncBody(Rigidbody& b) {
   had.continuous = want.continuous;
   had.rotationLock = want.rotationLock;
   // Kinematic bodies follow their transform; a dynamic body moved by code is teleported.
+  if (!b.transform().changedSince(b.syncedAt_)) return;
+  b.syncedAt_ = Transform::changeStamp();
   const Pose now = worldPose(b.transform());
   if (!samePose(now, b.lastPose_)) {
     world_.setPose(b.id_, now);
@@ -148,6 +152,9 @@ void PhysicsSystem::syncCollider(Collider& c) {
     world_.setColliderShape(c.id_, shape);
     c.lastShape_ = std::move(shape);
   }
+  // Most colliders are the city's and never move: only a change up the hierarchy since the last look costs a pose.
+  if (!t.changedSince(c.syncedAt_)) return;
+  c.syncedAt_ = Transform::changeStamp();
   const Pose pose = worldPose(t);
   const Vec3 scale = t.lossyScale();
   if (samePose(pose, c.lastPose_) && scale == c.lastScale_) return;
@@ -167,19 +174,27 @@ void PhysicsSystem::physicsStep(World& world, float dt) {
   for (Rigidbody* b : bodyList_) syncBody(*b);
   for (Collider* c : colliderList_) syncCollider(*c);
   world_.step(dt);
+  bool anyMoved = false;
   for (Rigidbody* b : bodyList_) {
+    b->movedByStep_ = false;
     if (b->isKinematic) continue;
     const Pose p = world_.pose(b->id_);
     if (samePose(p, b->lastPose_)) continue;
     b->transform().setPositionAndRotation(p.position, p.rotation);
     // Read back what the transform now holds, so that float round trips through a parent do not look like a move.
     b->lastPose_ = worldPose(b->transform());
+    b->syncedAt_ = Transform::changeStamp();
+    b->movedByStep_ = true;
+    anyMoved = true;
   }
   // Colliders that rode on a moved body are where the world put them; remember it so they are not pushed back.
-  for (Collider* c : colliderList_) {
-    if (c->body_ && !c->body_->isKinematic) {
-      c->lastPose_ = worldPose(c->transform());
-      c->lastScale_ = c->transform().lossyScale();
+  if (anyMoved) {
+    for (Collider* c : colliderList_) {
+      if (c->body_ && c->body_->movedByStep_) {
+        c->lastPose_ = worldPose(c->transform());
+        c->lastScale_ = c->transform().lossyScale();
+        c->syncedAt_ = Transform::changeStamp();
+      }
     }
   }
   deliverContacts(world);

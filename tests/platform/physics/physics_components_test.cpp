@@ -63,6 +63,41 @@ TEST_F(PhysicsSceneTest, CollidersFollowTransformsMovedByCode) {
   EXPECT_FALSE(Physics::raycast(world, {0, 0, 0}, {0, 0, 1}, 50));
 }
 
+// Only colliders whose object or an ancestor changed are posed again, so every way of moving one must be seen: an
+// ancestor moved, turned or scaled, the object re-parented, its size edited in place.
+TEST_F(PhysicsSceneTest, CollidersFollowEveryChangeUpTheirHierarchy) {
+  auto& top = world.createObject("Top");
+  auto& mid = world.createObject("Mid", &top);
+  auto& wall = box("Wall", {0, 0, 10}, {4, 4, 0.2f});
+  wall.transform().setParent(&mid.transform());
+  auto& other = world.createObject("Other");
+  other.transform().setPosition({0, 0, 30});
+  run(1);
+  auto distance = [&] {
+    auto hit = Physics::raycast(world, {0, 0, 0}, {0, 0, 1}, 100);
+    return hit && hit->gameObject() == &wall ? hit->distance : -1.0f;
+  };
+  EXPECT_NEAR(distance(), 9.9f, 1e-3f);
+  top.transform().setPosition({0, 0, 5});
+  run(1);
+  EXPECT_NEAR(distance(), 14.9f, 1e-3f) << "the top ancestor moved";
+  run(3);
+  EXPECT_NEAR(distance(), 14.9f, 1e-3f) << "and it stays";
+  mid.transform().setLocalScale({1, 1, 2});
+  run(1);
+  EXPECT_NEAR(distance(), 5 + 20 - 0.2f, 1e-3f) << "the parent scaled";
+  mid.transform().setLocalScale({1, 1, 1});
+  mid.transform().setLocalEulerAngles({0, 90, 0});
+  run(1);
+  EXPECT_LT(distance(), 0) << "the parent turned the wall out of the ray";
+  wall.transform().setParent(&other.transform(), false);
+  run(1);
+  EXPECT_NEAR(distance(), 30 + 10 - 0.1f, 1e-3f) << "re-parented, keeping its local pose";
+  wall.getComponent<BoxCollider>()->size = {4, 4, 2};
+  run(1);
+  EXPECT_NEAR(distance(), 39, 1e-3f) << "resized in place";
+}
+
 TEST_F(PhysicsSceneTest, KinematicWalkerEntersATriggerOnItsRootAndChild) {
   // A walker: kinematic body on the root, the collider on a child, moved by code through a trigger box.
   auto& walker = world.createObject("Walker");
