@@ -22,6 +22,7 @@
 #include "platform/core/scene_loader.hpp"
 #include "platform/core/scene_registry.hpp"
 #include "platform/core/world.hpp"
+#include "platform/gui/gui_system.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/render_scale.hpp"
 #include "platform/render/scene/render_system.hpp"
@@ -133,6 +134,10 @@ class ScriptRunner {
   }
   // A line could not be carried out; the run stops.
   bool failed() const { return failed_; }
+  // Some line is due by `runTime`.
+  bool dueBy(double runTime) const { return next_ < commands_.size() && commands_[next_].time <= runTime + 1e-9; }
+  // How many lines have run so far.
+  size_t done() const { return next_; }
   // Sees each command as it runs (a recording).
   std::function<void(const ScriptCommand&)> onRun;
 
@@ -426,7 +431,9 @@ int runSniper(const Options& o, std::ostream& err) {
   double runTime = 0;
   ScreenWatch screens;
   auto last = std::chrono::steady_clock::now();
+  GuiSystem* gui = GuiSystem::of(*world);
   for (;;) {
+    const size_t doneBefore = runner.done();
     runner.runDue(runTime);
     if (runner.failed()) break;
     if (o.frames && frames >= *o.frames) break;
@@ -452,6 +459,15 @@ int runSniper(const Options& o, std::ostream& err) {
       recordedWidth = world->screenWidth();
       recordedHeight = world->screenHeight();
       recorder.size(frames, recordedWidth, recordedHeight);
+    }
+    // A headless frame draws no GUI unless a screenshot may show it: one taken by a script line after it, or at exit
+    // when it may be the last. A frame just after a script line is kept too, since the line may end the run.
+    if (gui && !gui->recordsBatch()) {
+      const bool mayBeLast = (o.frames && frames + 1 >= *o.frames) ||
+                             (o.seconds && runTime + dt + 1e-9 >= *o.seconds) ||
+                             (replay && frames + 2 >= static_cast<long>(replay->frames.size()));
+      if (runner.dueBy(runTime + dt) || runner.done() != doneBefore || (!o.screenshotFile.empty() && mayBeLast))
+        gui->keepNextBatch();
     }
     world->step(dt);
     screens.sample(*world);

@@ -1,5 +1,6 @@
 // The two platforms the program runs on: a window (window_platform.hpp), or headless, where nothing is drawn per
-// frame and a screenshot draws the world once into an offscreen GL context made on first use.
+// frame (the GUI batch included) and a screenshot draws the world once into an offscreen GL context made on first
+// use.
 #include "runner/platform_setup.hpp"
 
 #include <ostream>
@@ -81,7 +82,13 @@ class HeadlessPlatform final : public Platform {
 }  // namespace
 
 std::unique_ptr<Platform> makePlatform(World& world, const Options& options, std::ostream& err) {
-  if (options.headless) return std::make_unique<HeadlessPlatform>(addCommonServices(world, true));
+  if (options.headless) {
+    Input& input = addCommonServices(world, true);
+    // Nothing draws a headless frame: the GUI records its batch only for the frames the runner says a screenshot
+    // may show.
+    GuiSystem::of(world)->setRecordsBatch(false);
+    return std::make_unique<HeadlessPlatform>(input);
+  }
   // The window comes first, so that a machine without a display fails before any device is opened. It opens as the
   // player saved it (fullscreen, a chosen size) unless the command line chose for this run.
   Options windowed = options;

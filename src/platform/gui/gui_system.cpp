@@ -48,20 +48,34 @@ void GuiSystem::guiBegin(World& world, GuiPass pass) {
     takeInput(world);
     return;
   }
+  recordingNow_ = recordsBatch_ || keepNext_ || world.quitRequested();
+  keepNext_ = false;
   recording_.begin(screenOf(world));
   recordingControls_.clear();
   UiTree::canvases(world, drawOrder_);
-  for (const Canvas* c : drawOrder_.underImmediate) UiTree::paint(*c, screenOf(world), recording_);
+  for (const Canvas* c : drawOrder_.underImmediate) paintCanvas(*c, screenOf(world));
+}
+
+void GuiSystem::paintCanvas(const Canvas& canvas, Vec2 screen) {
+  if (recordingNow_)
+    UiTree::paint(canvas, screen, recording_);
+  else
+    UiTree::syncVisuals(canvas, screen);
 }
 
 void GuiSystem::guiEnd(World& world, GuiPass pass) {
   if (pass == GuiPass::Repaint) {
     recording_.setTransform(glm::mat3(1.0f));
     UiTree::canvases(world, drawOrder_);
-    for (const Canvas* c : drawOrder_.overImmediate) UiTree::paint(*c, screenOf(world), recording_);
-    focusRing_.paint(recording_);
-    std::swap(recording_, completed_);
+    for (const Canvas* c : drawOrder_.overImmediate) paintCanvas(*c, screenOf(world));
+    // The controls are kept whether or not the batch is: what keeps clear of them plays the same headless.
     std::swap(recordingControls_, completedControls_);
+    if (recordingNow_) {
+      focusRing_.paint(recording_);
+      std::swap(recording_, completed_);
+    } else {
+      completed_.begin(screenOf(world));
+    }
   }
   inPass_ = false;
   color_ = Color{};

@@ -35,6 +35,7 @@
 
 namespace sniper {
 
+class Canvas;
 class ScrollRect;
 
 class GuiSystem : public System {
@@ -55,14 +56,25 @@ class GuiSystem : public System {
   // The service of World::current(); null without a world or service.
   static GuiSystem* current();
 
-  // The batch of the last completed paint pass (empty before the first frame).
+  // The batch of the last completed paint pass (empty before the first frame, and after a paint pass that did not
+  // record one).
   const render::GuiBatch& batch() const { return completed_; }
+  // Whether every paint pass records the batch (the default). A headless run, where nothing draws the batch, turns
+  // it off; a paint pass that does not record still runs every onGUI and brings the widgets' looks up to date, so
+  // the frame plays exactly as a recorded one, but draws nothing. keepNextBatch() has the next paint pass record
+  // anyway, for a frame a screenshot will show; so does a frame in which the game asked to quit (it may be the
+  // last).
+  void setRecordsBatch(bool on) { recordsBatch_ = on; }
+  bool recordsBatch() const { return recordsBatch_; }
+  void keepNextBatch() { keepNext_ = true; }
 
   // Immediate-mode state (Gui:: reads and writes it) ------------------------------------------------------------
   // Inside a GUI pass of the frame.
   bool inPass() const { return inPass_; }
   // The batch being recorded, only during the paint pass; null otherwise.
-  render::GuiBatch* paintBatch() { return inPass_ && pass_ == GuiPass::Repaint ? &recording_ : nullptr; }
+  render::GuiBatch* paintBatch() {
+    return inPass_ && pass_ == GuiPass::Repaint && recordingNow_ ? &recording_ : nullptr;
+  }
   GuiPass pass() const { return pass_; }
   Color color() const { return color_; }
   void setColor(Color c) { color_ = c; }
@@ -73,7 +85,7 @@ class GuiSystem : public System {
   // in the paint pass, so that what is laid over the screen (an ad) can keep clear of them; outside the paint pass
   // it does nothing. controls(): those of the last completed paint pass, GUI pixels.
   void markControl(Rect area) {
-    if (paintBatch()) recordingControls_.push_back(area);
+    if (inPass_ && pass_ == GuiPass::Repaint) recordingControls_.push_back(area);
   }
   const std::vector<Rect>& controls() const { return completedControls_; }
   // Logs, once per run, that something drew outside the GUI passes (where it is ignored).
@@ -94,6 +106,7 @@ class GuiSystem : public System {
  private:
   void takeInput(World& world);
   void trackTouches(World& world, const std::vector<Touch>& touches);
+  void paintCanvas(const Canvas& canvas, Vec2 screen);
 
   World* world_ = nullptr;
   bool inPass_ = false;
@@ -109,6 +122,9 @@ class GuiSystem : public System {
   std::vector<ImmediateTouch> touches_;
   std::unordered_map<int, Vec2> landedAt_;
   bool reportedOutside_ = false;
+  bool recordsBatch_ = true;
+  bool keepNext_ = false;
+  bool recordingNow_ = true;  // this frame's paint pass records
   // Kept from frame to frame for their memory.
   UiTree::DrawOrder drawOrder_;
   std::vector<ScrollRect*> scrollRects_;

@@ -97,6 +97,11 @@ void UiTree::paint(const Canvas& canvas, Vec2 screen, render::GuiBatch& batch) {
   batch.setTransform(glm::mat3(1.0f));
 }
 
+void UiTree::syncVisuals(const Canvas& canvas, Vec2 screen) {
+  walk(canvas, screen,
+       [](GameObject& object, const UiNode&) { forEachElement(object, [](UiElement& e) { e.syncVisuals(); }); });
+}
+
 GameObject* UiTree::raycast(const World& world, Vec2 guiPoint, const std::vector<const Canvas*>& ignore) {
   const DrawOrder order = canvases(world);
   std::vector<Canvas*> topFirst(order.overImmediate.rbegin(), order.overImmediate.rend());

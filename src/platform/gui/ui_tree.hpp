@@ -36,6 +36,9 @@ class UiTree {
 
   // Brings every element's look up to date and paints the canvas; leaves the batch's transform at identity.
   static void paint(const Canvas& canvas, Vec2 screenSizePixels, render::GuiBatch& batch);
+  // The first half of paint alone: every element's look brought up to date (a slider places its parts), nothing
+  // drawn. For frames whose batch nobody will draw.
+  static void syncVisuals(const Canvas& canvas, Vec2 screenSizePixels);
 
   // The topmost object under a GUI pixel point that has an element catching touches; null when none. Canvases in
   // `ignore` are looked through, as if they were not there.

@@ -255,6 +255,32 @@ TEST_F(ImmediateTest, TheWindowGetsTheLastCompletedBatch) {
   EXPECT_EQ(gui.batch().screenSize(), glm::vec2(1280, 720));
 }
 
+// A headless run records no batch, except for a frame a screenshot may show; the frame plays the same either way.
+TEST_F(ImmediateTest, AnUnrecordedPaintPassDrawsNothingButPlaysTheSame) {
+  int paints = 0;
+  drawer([&] {
+    if (world.guiPass() == GuiPass::Repaint) ++paints;
+    Gui::drawTexture({0, 0, 8, 8}, crosshair());
+  });
+  Button& button = makeButton(makeCanvas());
+  gui.setRecordsBatch(false);
+  step();
+  EXPECT_TRUE(gui.batch().empty());
+  EXPECT_EQ(paints, 1) << "the components still have their paint pass";
+  button.interactable = false;
+  step();
+  EXPECT_EQ(button.gameObject().getComponent<Image>()->tint(), button.disabledColor)
+      << "widgets still bring their looks up to date";
+  gui.keepNextBatch();
+  step();
+  EXPECT_EQ(gui.batch().vertices().size(), 12u) << "the button's image and the immediate quad";
+  step();
+  EXPECT_TRUE(gui.batch().empty()) << "for that one frame";
+  world.requestQuit();
+  step();
+  EXPECT_FALSE(gui.batch().empty()) << "a frame that asks to quit may be the last one shown";
+}
+
 TEST_F(ImmediateTest, TextWidgetsScaleTheirFontWithTheCanvas) {
   if (!render::Font::defaultFont()) GTEST_SKIP() << "DejaVu Sans is not installed";
   Text& text = makeWidget(makeCanvas(), "Score", {0.5f, 0.5f}, {0, 0}, {400, 100}).addComponent<Text>();
