@@ -156,7 +156,10 @@ void AudioSystem::afterLateUpdate(World& world) {
 }
 
 void AudioSystem::endFrame(World& world) {
-  if (device_->kind() == AudioDevice::Kind::Loopback) device_->advance(world.time().unscaledDeltaTime);
+  const AudioDevice::Kind kind = device_->kind();
+  if (kind == AudioDevice::Kind::Loopback || kind == AudioDevice::Kind::Silent) {
+    device_->advance(world.time().unscaledDeltaTime);
+  }
 }
 
 // Binding -------------------------------------------------------------------------------------------------------

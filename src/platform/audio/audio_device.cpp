@@ -71,7 +71,17 @@ struct Voice {
   std::uint64_t serial = 0;  // play order, to find the oldest
   VoiceParams params;
   std::shared_ptr<const AudioClip> clip;
+  // The silent device's own account of the voice: where it is in the mixer's fixed point (kFractionOne steps per
+  // clip frame) and whether it is sounding or held.
+  std::int64_t position = 0;
+  bool playing = false;
+  bool paused = false;
 };
+
+// OpenAL Soft steps through a clip in fixed point with 12 fraction bits; the silent device steps the same way, so
+// that its voices end on the very frame of the mix where the loopback device's would.
+constexpr int kFractionBits = 12;
+constexpr std::int64_t kFractionOne = std::int64_t{1} << kFractionBits;
 
 struct CachedBuffer {
   std::shared_ptr<const AudioClip> clip;  // keeps the key's address from being reused while cached
@@ -82,6 +92,7 @@ struct CachedBuffer {
 
 struct AudioDevice::Impl {
   Kind kind = Kind::Null;
+  bool silent = false;  // Kind::Silent: voices without OpenAL sources
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
   int sampleRate = 0;
@@ -168,6 +179,7 @@ struct AudioDevice::Impl {
   const Voice* find(VoiceId id) const { return const_cast<Impl*>(this)->find(id); }
 
   ALint state(const Voice& v) const {
+    if (silent) return v.playing ? AL_PLAYING : v.paused ? AL_PAUSED : AL_STOPPED;
     makeCurrent();
     ALint s = AL_STOPPED;
     alGetSourcei(v.source, AL_SOURCE_STATE, &s);
@@ -175,9 +187,12 @@ struct AudioDevice::Impl {
   }
 
   void release(Voice& v) {
-    makeCurrent();
-    alSourceStop(v.source);
-    alSourcei(v.source, AL_BUFFER, 0);
+    if (!silent) {
+      makeCurrent();
+      alSourceStop(v.source);
+      alSourcei(v.source, AL_BUFFER, 0);
+    }
+    v.playing = v.paused = false;
     v.busy = false;
     v.clip.reset();
   }
@@ -239,6 +254,7 @@ struct AudioDevice::Impl {
   }
 
   ALuint bufferFor(const std::shared_ptr<const AudioClip>& clip) {
+    if (silent) return 1;  // nothing to load; any id but 0 will do
     if (auto it = buffers.find(clip.get()); it != buffers.end()) return it->second.buffer;
     pruneBuffers();
     alGetError();
@@ -265,6 +281,7 @@ struct AudioDevice::Impl {
   }
 
   void applySpatial(const Voice& v) {
+    if (silent) return;
     makeCurrent();
     const VoiceParams& p = v.params;
     if (p.spatial) {
@@ -278,6 +295,25 @@ struct AudioDevice::Impl {
       alSourcei(v.source, AL_SOURCE_RELATIVE, AL_TRUE);
       alSource3f(v.source, AL_POSITION, 0.0f, 0.0f, 0.0f);
       alSourcef(v.source, AL_ROLLOFF_FACTOR, 0.0f);
+    }
+  }
+
+  // The silent device's mix of `frames` frames: each sounding voice moves on by its step, as OpenAL's mixer computes
+  // it from the pitch and the two rates, and a one-shot that reaches its end stops.
+  void stepSilent(std::int64_t frames) {
+    for (Voice& v : voices) {
+      if (!v.busy || !v.playing) continue;
+      const float ratio = v.params.pitch * static_cast<float>(v.clip->sampleRate()) / static_cast<float>(sampleRate);
+      const std::int64_t step = std::max<std::int64_t>(1, std::lrint(ratio * static_cast<float>(kFractionOne)));
+      const auto end = static_cast<std::int64_t>(v.clip->frames()) << kFractionBits;
+      v.position += frames * step;
+      if (v.position < end) continue;
+      if (v.params.loop) {
+        v.position %= end;
+      } else {
+        v.playing = false;
+        v.position = 0;
+      }
     }
   }
 
@@ -372,12 +408,25 @@ std::unique_ptr<AudioDevice> AudioDevice::openLoopback(int sampleRate) {
   return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(impl)));
 }
 
+std::unique_ptr<AudioDevice> AudioDevice::openSilent(int sampleRate) {
+  if (sampleRate <= 0) {
+    diag("AUDIO", "silent device sample rate " + std::to_string(sampleRate) + " is not positive, using 44100");
+    sampleRate = AudioClip::kDefaultSampleRate;
+  }
+  auto impl = std::make_unique<Impl>();
+  impl->kind = Kind::Silent;
+  impl->silent = true;
+  impl->sampleRate = sampleRate;
+  impl->voices.resize(kMaxVoices);
+  return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(impl)));
+}
+
 std::unique_ptr<AudioDevice> AudioDevice::openNull() {
   return std::unique_ptr<AudioDevice>(new AudioDevice(std::make_unique<Impl>()));
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::openForRun(bool headless) {
-  auto device = headless ? openLoopback() : openDefault();
+  auto device = headless ? openSilent() : openDefault();
   return device ? std::move(device) : openNull();
 }
 
@@ -400,8 +449,14 @@ std::vector<float> AudioDevice::render(int frames) {
 }
 
 void AudioDevice::advance(double seconds) {
-  if (impl_->kind != Kind::Loopback || !std::isfinite(seconds) || seconds <= 0.0) return;
+  if ((impl_->kind != Kind::Loopback && !impl_->silent) || !std::isfinite(seconds) || seconds <= 0.0) return;
   impl_->pendingFrames += seconds * impl_->sampleRate;
+  if (impl_->silent) {
+    const double frames = std::floor(impl_->pendingFrames);
+    impl_->stepSilent(static_cast<std::int64_t>(frames));
+    impl_->pendingFrames -= frames;
+    return;
+  }
   constexpr int kChunk = 4096;
   while (impl_->pendingFrames >= 1.0) {
     const int frames = static_cast<int>(std::min<double>(kChunk, std::floor(impl_->pendingFrames)));
@@ -422,7 +477,7 @@ void AudioDevice::advance(double seconds) {
 VoiceId AudioDevice::play(const std::shared_ptr<const AudioClip>& clip, const VoiceParams& params) {
   if (!clip) return {};
   const VoiceParams p = cleanParams(params);
-  if (!impl_->context || clip->frames() == 0) {  // nothing to mix, but the request still counts
+  if ((!impl_->context && !impl_->silent) || clip->frames() == 0) {  // nothing to mix, but the request still counts
     impl_->record(*clip, p);
     return {};
   }
@@ -437,12 +492,18 @@ VoiceId AudioDevice::play(const std::shared_ptr<const AudioClip>& clip, const Vo
   v->serial = impl_->nextSerial++;
   v->params = p;
   v->clip = clip;
-  alSourcei(v->source, AL_BUFFER, static_cast<ALint>(buffer));
-  alSourcef(v->source, AL_GAIN, p.gain);
-  alSourcef(v->source, AL_PITCH, p.pitch);
-  alSourcei(v->source, AL_LOOPING, p.loop ? AL_TRUE : AL_FALSE);
-  impl_->applySpatial(*v);
-  alSourcePlay(v->source);
+  if (impl_->silent) {
+    v->position = 0;
+    v->playing = true;
+    v->paused = false;
+  } else {
+    alSourcei(v->source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcef(v->source, AL_GAIN, p.gain);
+    alSourcef(v->source, AL_PITCH, p.pitch);
+    alSourcei(v->source, AL_LOOPING, p.loop ? AL_TRUE : AL_FALSE);
+    impl_->applySpatial(*v);
+    alSourcePlay(v->source);
+  }
   impl_->record(*clip, p);
   const auto slot = static_cast<std::uint32_t>(v - impl_->voices.data());
   return VoiceId{(v->generation << 8) | (slot + 1u)};
@@ -451,6 +512,7 @@ VoiceId AudioDevice::play(const std::shared_ptr<const AudioClip>& clip, const Vo
 void AudioDevice::setGain(VoiceId voice, float gain) {
   if (Voice* v = impl_->find(voice)) {
     v->params.gain = cleanGain(gain);
+    if (impl_->silent) return;
     impl_->makeCurrent();
     alSourcef(v->source, AL_GAIN, v->params.gain);
   }
@@ -459,6 +521,7 @@ void AudioDevice::setGain(VoiceId voice, float gain) {
 void AudioDevice::setPitch(VoiceId voice, float pitch) {
   if (Voice* v = impl_->find(voice)) {
     v->params.pitch = cleanPitch(pitch);
+    if (impl_->silent) return;
     impl_->makeCurrent();
     alSourcef(v->source, AL_PITCH, v->params.pitch);
   }
@@ -467,6 +530,7 @@ void AudioDevice::setPitch(VoiceId voice, float pitch) {
 void AudioDevice::setLoop(VoiceId voice, bool loop) {
   if (Voice* v = impl_->find(voice)) {
     v->params.loop = loop;
+    if (impl_->silent) return;
     impl_->makeCurrent();
     alSourcei(v->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
   }
@@ -487,7 +551,7 @@ void AudioDevice::setPosition(VoiceId voice, glm::vec3 position) {
     return;
   }
   v->params.position = position;
-  if (v->params.spatial) {
+  if (v->params.spatial && !impl_->silent) {
     const glm::vec3 a = toAl(position);
     impl_->makeCurrent();
     alSource3f(v->source, AL_POSITION, a.x, a.y, a.z);
@@ -495,11 +559,25 @@ void AudioDevice::setPosition(VoiceId voice, glm::vec3 position) {
 }
 
 void AudioDevice::pause(VoiceId voice) {
-  if (Voice* v = impl_->find(voice); v && impl_->state(*v) == AL_PLAYING) alSourcePause(v->source);
+  Voice* v = impl_->find(voice);
+  if (!v || impl_->state(*v) != AL_PLAYING) return;
+  if (impl_->silent) {
+    v->playing = false;
+    v->paused = true;
+  } else {
+    alSourcePause(v->source);
+  }
 }
 
 void AudioDevice::resume(VoiceId voice) {
-  if (Voice* v = impl_->find(voice); v && impl_->state(*v) == AL_PAUSED) alSourcePlay(v->source);
+  Voice* v = impl_->find(voice);
+  if (!v || impl_->state(*v) != AL_PAUSED) return;
+  if (impl_->silent) {
+    v->playing = true;
+    v->paused = false;
+  } else {
+    alSourcePlay(v->source);
+  }
 }
 
 void AudioDevice::stop(VoiceId voice) {
@@ -527,6 +605,11 @@ float AudioDevice::playbackSeconds(VoiceId voice) const {
   if (!v) return 0.0f;
   const ALint s = impl_->state(*v);
   if (s != AL_PLAYING && s != AL_PAUSED) return 0.0f;
+  if (impl_->silent) {
+    const double frames = static_cast<double>(v->position >> kFractionBits) +
+                          static_cast<double>(v->position & (kFractionOne - 1)) / static_cast<double>(kFractionOne);
+    return static_cast<float>(frames / v->clip->sampleRate());
+  }
   ALfloat seconds = 0.0f;
   alGetSourcef(v->source, AL_SEC_OFFSET, &seconds);
   return seconds;

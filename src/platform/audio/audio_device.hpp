@@ -1,9 +1,12 @@
 // The engine's sound output over OpenAL Soft: a fixed pool of voices that play shared clips, one listener, and
-// three kinds of device.
+// four kinds of device.
 //   Output    a real sound card (openDefault). Voices advance in real time.
-//   Loopback  mixes into memory through ALC_SOFT_loopback (openLoopback), for headless runs and tests. Nothing
-//             advances until render() or advance() is called: the headless frame loop calls advance(frameTime)
-//             once a frame so voices finish on game time.
+//   Loopback  mixes into memory through ALC_SOFT_loopback (openLoopback), for tests that listen to the mix. Nothing
+//             advances until render() or advance() is called.
+//   Silent    what headless runs use (openSilent): nothing hears them, so nothing is mixed, but every voice keeps
+//             its place exactly as the loopback mixer would move it (the same fixed-point steps), so voices start,
+//             pause and finish on the same frames. advance() moves the voices on; render() gives nothing. The
+//             headless frame loop calls advance(frameTime) once a frame on either, so voices finish on game time.
 //   Null      no OpenAL at all (openNull). Every call is safe and cheap: play() logs the request and returns an
 //             invalid VoiceId, queries report "not playing".
 // A machine without any sound device is normal: openDefault() then returns nullptr after one AUDIO line, and
@@ -57,7 +60,7 @@ struct PlayRecord {
 
 class AudioDevice {
  public:
-  enum class Kind { Output, Loopback, Null };
+  enum class Kind { Output, Loopback, Silent, Null };
 
   static constexpr int kMaxVoices = 48;               // OpenAL sources in the pool
   static constexpr std::size_t kPlayLogLimit = 1024;  // past this the older half of the log is dropped
@@ -67,9 +70,12 @@ class AudioDevice {
   // A loopback device mixing interleaved stereo at `sampleRate` Hz (float, or int16 where float is not offered), or
   // nullptr (one AUDIO line) when OpenAL lacks ALC_SOFT_loopback. A non-positive rate logs and uses 44100.
   static std::unique_ptr<AudioDevice> openLoopback(int sampleRate = AudioClip::kDefaultSampleRate);
+  // Voices that keep time without OpenAL at all. A non-positive rate logs and uses 44100.
+  static std::unique_ptr<AudioDevice> openSilent(int sampleRate = AudioClip::kDefaultSampleRate);
   static std::unique_ptr<AudioDevice> openNull();
-  // Never nullptr. Headless: loopback, else null. Windowed: the default device, else null (a loopback device would
-  // never be drained in a windowed run, so its voices would never end).
+  // Never nullptr. Headless: silent (a test that wants to hear a run gives its AudioSystem an openLoopback()
+  // device instead). Windowed: the default device, else null (a loopback device would never be drained in a
+  // windowed run, so its voices would never end).
   static std::unique_ptr<AudioDevice> openForRun(bool headless);
 
   ~AudioDevice();
@@ -82,7 +88,8 @@ class AudioDevice {
   // Loopback only: mixes the next `frames` frames and returns them interleaved (left, right, ...), 2 * frames
   // floats in about -1..1. Empty on the other kinds or for frames <= 0.
   std::vector<float> render(int frames);
-  // Loopback only: mixes and discards `seconds` of sound, carrying fractions of a frame over to the next call.
+  // Loopback: mixes and discards `seconds` of sound; silent: moves the voices on as that mix would. Both carry
+  // fractions of a frame over to the next call.
   void advance(double seconds);
 
   // Starts `clip` on a free voice. Finished one-shots are reclaimed first; when all voices are busy the quietest

@@ -378,6 +378,60 @@ TEST(AudioDeviceKinds, SeveralLoopbackDevicesMixIndependently) {
   EXPECT_FLOAT_EQ(a->listenerGain(), 1.0f);
 }
 
+// A headless run hears nothing, so its device mixes nothing; but a sound must end on the same frame as the mixer
+// would end it, or a run plays differently with and without a mix. One script of plays, pitch changes (the game
+// sets pitch to the time scale), pauses, loops switched off and voice stealing, on both devices, frame by frame.
+TEST(AudioDeviceKinds, SilentDeviceKeepsTheLoopbackMixersTime) {
+  auto mixed = AudioDevice::openLoopback(kRate);
+  auto silent = AudioDevice::openSilent(kRate);
+  ASSERT_TRUE(mixed && silent);
+  EXPECT_EQ(silent->kind(), AudioDevice::Kind::Silent);
+  std::vector<std::shared_ptr<const AudioClip>> clips;
+  for (float seconds : {0.013f, 0.05f, 0.21f, 0.5f, 1.3f}) clips.push_back(tone(seconds));
+  // An odd-rate clip steps by a ratio of the two rates.
+  clips.push_back(std::make_shared<const AudioClip>("low", std::vector<float>(5003, 0.1f), 22050));
+  std::vector<std::pair<VoiceId, VoiceId>> voices;
+  const float frame = 1.0f / 60;
+  for (int f = 0; f < 600; ++f) {
+    if (f % 7 == 0 || (f > 100 && f < 110)) {  // a burst of plays steals voices
+      const auto& clip = clips[static_cast<std::size_t>(f) % clips.size()];
+      const VoiceParams p{.gain = 0.1f + 0.01f * static_cast<float>(f % 50),
+                          .pitch = f % 3 == 0 ? 1.0f : 0.22f + 0.37f * static_cast<float>(f % 9),
+                          .loop = f % 50 == 0};
+      voices.emplace_back(mixed->play(clip, p), silent->play(clip, p));
+    }
+    for (std::size_t i = 0; i < voices.size(); ++i) {
+      auto [m, s] = voices[i];
+      if ((f + i) % 11 == 0) {
+        mixed->setPitch(m, 0.01f + 0.05f * static_cast<float>(f % 13));
+        silent->setPitch(s, 0.01f + 0.05f * static_cast<float>(f % 13));
+      }
+      if ((f + i) % 17 == 0) {
+        mixed->pause(m);
+        silent->pause(s);
+      } else if ((f + i) % 17 == 5) {
+        mixed->resume(m);
+        silent->resume(s);
+      }
+      if (f == 400) {
+        mixed->setLoop(m, false);
+        silent->setLoop(s, false);
+      }
+    }
+    mixed->advance(frame);
+    silent->advance(frame);
+    ASSERT_EQ(mixed->activeVoices(), silent->activeVoices()) << "frame " << f;
+    for (std::size_t i = 0; i < voices.size(); ++i) {
+      auto [m, s] = voices[i];
+      ASSERT_EQ(mixed->isPlaying(m), silent->isPlaying(s)) << "voice " << i << ", frame " << f;
+      ASSERT_EQ(mixed->isPaused(m), silent->isPaused(s)) << "voice " << i << ", frame " << f;
+      ASSERT_NEAR(mixed->playbackSeconds(m), silent->playbackSeconds(s), 1e-6f) << "voice " << i << ", frame " << f;
+    }
+  }
+  EXPECT_TRUE(silent->render(100).empty()) << "nothing to hear";
+  EXPECT_EQ(silent->playLog().size(), mixed->playLog().size());
+}
+
 TEST(AudioDeviceKinds, NullDeviceAcceptsEverythingAndLogsPlays) {
   auto device = AudioDevice::openNull();
   ASSERT_TRUE(device);
@@ -408,7 +462,7 @@ TEST(AudioDeviceKinds, OpeningForARunAlwaysGivesADevice) {
   DiagCapture diag;  // no sound card on a CI machine is normal and reported
   auto headless = AudioDevice::openForRun(true);
   ASSERT_TRUE(headless);
-  EXPECT_EQ(headless->kind(), AudioDevice::Kind::Loopback);
+  EXPECT_EQ(headless->kind(), AudioDevice::Kind::Silent);
   auto windowed = AudioDevice::openForRun(false);
   ASSERT_TRUE(windowed);
   EXPECT_NE(windowed->kind(), AudioDevice::Kind::Loopback);
