@@ -97,10 +97,27 @@ void UiTree::paint(const Canvas& canvas, Vec2 screen, render::GuiBatch& batch) {
   batch.setTransform(glm::mat3(1.0f));
 }
 
-void UiTree::syncVisuals(const Canvas& canvas, Vec2 screen) {
-  walk(canvas, screen,
-       [](GameObject& object, const UiNode&) { forEachElement(object, [](UiElement& e) { e.syncVisuals(); }); });
+namespace {
+
+// The walk of paint without the layout nodes, which syncVisuals does not need: the same objects in the same order.
+void syncObject(GameObject& object) {
+  forEachElement(object, [](UiElement& e) { e.syncVisuals(); });
+  std::vector<Transform*>& stack = childStack();
+  const size_t begin = stack.size();
+  const std::vector<Transform*>& children = object.transform().children();
+  stack.insert(stack.end(), children.begin(), children.end());
+  const size_t end = stack.size();
+  for (size_t i = begin; i < end; ++i) {
+    GameObject& child = stack[i]->gameObject();
+    if (!child.alive() || !child.activeSelf()) continue;
+    syncObject(child);
+  }
+  stack.resize(begin);
 }
+
+}  // namespace
+
+void UiTree::syncVisuals(const Canvas& canvas, Vec2) { syncObject(canvas.gameObject()); }
 
 GameObject* UiTree::raycast(const World& world, Vec2 guiPoint, const std::vector<const Canvas*>& ignore) {
   const DrawOrder order = canvases(world);
