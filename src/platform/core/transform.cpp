@@ -21,10 +21,22 @@ void Transform::setLocalScale(Vec3 s) {
   touch();
 }
 
-Vec3 Transform::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
+Vec3 Transform::position() const {
+  if (!parent_) return localPosition_;
+  if (positionAt_ == 0 || changedSince(positionAt_)) {
+    positionAt_ = changeCounter_;
+    worldPosition_ = parent_->transformPoint(localPosition_);
+  }
+  return worldPosition_;
+}
 
 Quat Transform::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+  if (!parent_) return localRotation_;
+  if (rotationAt_ == 0 || changedSince(rotationAt_)) {
+    rotationAt_ = changeCounter_;
+    worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
+  }
+  return worldRotation_;
 }
 
 Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }

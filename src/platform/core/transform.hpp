@@ -96,7 +96,8 @@ class Transform {
   void detachChild(Transform* c);
   void touch() { changed_ = ++changeCounter_; }
 
-  inline static std::uint64_t changeCounter_ = 0;
+  // Starts at 1 so that a cache stamp of 0 means "nothing cached".
+  inline static std::uint64_t changeCounter_ = 1;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -105,6 +106,12 @@ class Transform {
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1};
   std::uint64_t changed_ = 0;
+  // The world position and rotation as last worked out, and the change stamp they were worked out at (0: none). They
+  // hold until this object or an ancestor changes; computed exactly as without the cache, so they are the same bits.
+  mutable std::uint64_t positionAt_ = 0;
+  mutable std::uint64_t rotationAt_ = 0;
+  mutable Vec3 worldPosition_{0};
+  mutable Quat worldRotation_{1, 0, 0, 0};
 };
 
 }  // namespace sniper

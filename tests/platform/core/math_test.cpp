@@ -56,6 +56,27 @@ TEST_F(CoreTest, TransformHierarchyKeepsWorldPoseOnReparent) {
   expectNear(child.transform().position(), {-2.5f, 0, 0});
 }
 
+// World poses are kept between changes; any change up the chain, or a new parent, must show in the next read.
+TEST_F(CoreTest, WorldPoseFollowsEveryChangeUpTheChain) {
+  auto& top = world.createObject("Top");
+  auto& mid = world.createObject("Mid", &top);
+  auto& leaf = world.createObject("Leaf", &mid);
+  leaf.transform().setLocalPosition({0, 0, 1});
+  expectNear(leaf.transform().position(), {0, 0, 1});
+  top.transform().setPosition({5, 0, 0});
+  expectNear(leaf.transform().position(), {5, 0, 1});
+  mid.transform().setLocalEulerAngles({0, 90, 0});
+  expectNear(leaf.transform().position(), {6, 0, 0});
+  expectNear(leaf.transform().forward(), {1, 0, 0});
+  top.transform().setLocalScale({2, 2, 2});
+  expectNear(leaf.transform().position(), {7, 0, 0});
+  auto& other = world.createObject("Other");
+  other.transform().setPosition({0, 3, 0});
+  leaf.transform().setParent(&other.transform(), false);
+  expectNear(leaf.transform().position(), {0, 3, 1});
+  expectNear(leaf.transform().forward(), {0, 0, 1});
+}
+
 TEST_F(CoreTest, LookAtRotateTranslate) {
   auto& o = world.createObject("O");
   o.transform().lookAt(Vec3(0, 0, -5));
