@@ -18,6 +18,11 @@ void GameObject::setTag(std::string tag) {
   world_->retagged(*this, old);
 }
 
+void GameObject::setName(std::string name) {
+  name_ = std::move(name);
+  world_->namesChanged();
+}
+
 void GameObject::setLayer(int layer) { layer_ = std::clamp(layer, 0, kLayerCount - 1); }
 
 void GameObject::setActive(bool active) {

@@ -28,6 +28,7 @@ World::~World() {
   invokes_.clear();
   index_.clear();
   tagged_.clear();
+  named_.clear();
   for (auto& o : objects_) {
     for (auto& c : o->components_) c->markDead();
     o->markDead();
@@ -50,6 +51,7 @@ GameObject& World::createDetached(std::string name, GameObject* parent) {
   ref.order_ = nextOrder_++;
   if (parent) ref.transform().setParent(&parent->transform(), false);
   objects_.push_back(std::move(obj));
+  namesChanged();
   return ref;
 }
 
@@ -84,6 +86,7 @@ GameObject& World::adoptTemplate(std::string name, GameObject& root, bool object
     if (it != objects_.end()) {
       templates_.push_back(std::move(*it));
       objects_.erase(it);
+      namesChanged();
     }
   }
   if (objectSet) objectSetTemplates_.push_back(name);
@@ -200,17 +203,36 @@ GameObject* World::find(std::string_view nameOrPath) const {
     if (path.front() == '/') path.remove_prefix(1);
     const size_t slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
-    for (const auto& o : objects_) {
-      if (o->transform().parent() || o->name() != rootName || !o->activeInHierarchy()) continue;
+    const std::vector<GameObject*>* candidates = named(rootName);
+    if (!candidates) return nullptr;
+    for (GameObject* o : *candidates) {
+      if (o->transform().parent() || !o->activeInHierarchy()) continue;
       Transform* t = slash == std::string_view::npos ? &o->transform() : o->transform().find(path.substr(slash + 1));
       if (t && t->gameObject().activeInHierarchy()) return &t->gameObject();
     }
     return nullptr;
   }
-  for (const auto& o : objects_) {
-    if (o->name() == nameOrPath && o->activeInHierarchy()) return o.get();
+  if (const std::vector<GameObject*>* candidates = named(nameOrPath)) {
+    for (GameObject* o : *candidates) {
+      if (o->activeInHierarchy()) return o;
+    }
   }
   return nullptr;
+}
+
+const std::vector<GameObject*>* World::named(std::string_view name) const {
+  if (namedStale_) {
+    // The lists keep their memory from one rebuild to the next.
+    for (auto& [key, list] : named_) list.clear();
+    for (const auto& o : objects_) {
+      auto it = named_.find(o->name());
+      if (it == named_.end()) it = named_.emplace(o->name(), std::vector<GameObject*>{}).first;
+      it->second.push_back(o.get());
+    }
+    namedStale_ = false;
+  }
+  auto it = named_.find(name);
+  return it == named_.end() || it->second.empty() ? nullptr : &it->second;
 }
 
 void World::retagged(GameObject& object, const std::string& oldTag) {
@@ -468,6 +490,7 @@ void World::collectGarbage() {
     if ((*it)->tag_ != kUntagged) std::erase(tagged_[(*it)->tag_], it->get());
   }
   for (auto it = keep; it != objects_.end(); ++it) graveyard_.push_back(std::move(*it));
+  if (keep != objects_.end()) namesChanged();
   objects_.erase(keep, objects_.end());
   // Children of a dead object were dead too; drop dangling child pointers of the survivors (none expected).
   graveyard_.clear();

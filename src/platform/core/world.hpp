@@ -244,6 +244,10 @@ class World {
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   void retagged(GameObject& object, const std::string& oldTag);
+  // Name lookups: every object of objects_ by name, in objects_ order, worked out again by the first find after an
+  // object came, went or was renamed (spawning is rare next to the finds of every frame).
+  void namesChanged() { namedStale_ = true; }
+  const std::vector<GameObject*>* named(std::string_view name) const;
   const std::vector<GameObject*>* tagged(std::string_view tag) const;
 
   // Brings the cached active-in-hierarchy state of `root` and its descendants, and the lists, up to date after
@@ -282,6 +286,8 @@ class World {
 
   mutable ComponentIndex index_;
   std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> tagged_;
+  mutable std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> named_;
+  mutable bool namedStale_ = true;
   std::uint64_t nextOrder_ = 0;  // creation order of objects and components
   bool garbage_ = false;         // something died since the last collection
   std::vector<GameObject*> activityStack_;

@@ -179,6 +179,30 @@ TEST_F(CoreTest, FindSeesActiveObjectsOnly) {
   EXPECT_EQ(world.findObjectsOfType<Probe>().size(), 1u);
 }
 
+// Finding by name is looked up, not scanned, so every way an object comes, goes or changes its name must show at
+// once, and among several of one name the first made that is active wins.
+TEST_F(CoreTest, FindByNameFollowsRenamesSpawnsAndDestroys) {
+  auto& first = world.createObject("Twin");
+  auto& second = world.createObject("Twin");
+  EXPECT_EQ(world.find("Twin"), &first);
+  first.setActive(false);
+  EXPECT_EQ(world.find("Twin"), &second);
+  first.setActive(true);
+  second.setName("Single");
+  EXPECT_EQ(world.find("Single"), &second);
+  EXPECT_EQ(world.find("Twin"), &first);
+  GameObject* copy = world.instantiate(second);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(world.find("Single(Clone)"), copy);
+  auto& child = world.createObject("Arm", &second);
+  EXPECT_EQ(world.find("Single/Arm"), &child);
+  world.destroy(&first);
+  world.step(1.0f / 60);
+  EXPECT_EQ(world.find("Twin"), nullptr);
+  EXPECT_EQ(world.find("Twin/Arm"), nullptr);
+  EXPECT_EQ(world.find("Nobody"), nullptr);
+}
+
 TEST_F(CoreTest, ComponentsOnChildrenAndRoot) {
   auto& root = world.createObject("Root");
   auto& mid = world.createObject("Mid", &root);
