@@ -261,12 +261,14 @@ TEST_F(ImmediateTest, AnUnrecordedPaintPassDrawsNothingButPlaysTheSame) {
   drawer([&] {
     if (world.guiPass() == GuiPass::Repaint) ++paints;
     Gui::drawTexture({0, 0, 8, 8}, crosshair());
+    gui.markControl({0, 0, 8, 8});
   });
   Button& button = makeButton(makeCanvas());
   gui.setRecordsBatch(false);
   step();
   EXPECT_TRUE(gui.batch().empty());
   EXPECT_EQ(paints, 1) << "the components still have their paint pass";
+  EXPECT_EQ(gui.controls().size(), 1u) << "and what keeps clear of the controls still knows them";
   button.interactable = false;
   step();
   EXPECT_EQ(button.gameObject().getComponent<Image>()->tint(), button.disabledColor)
