@@ -14,6 +14,9 @@ namespace sniper {
 
 struct Options {
   bool headless = false;
+  // Headless sound is only kept in time (nobody hears it); a test that listens to a run asks for the loopback mix.
+  // Not a command-line flag.
+  bool mixHeadlessSound = false;
   std::string contentDir;  // empty: the content the program was built with
   std::string prefsFile;   // empty: the player's data folder
   std::string scene;       // empty: the start-up splash; a name or a build index

@@ -20,13 +20,13 @@
 namespace sniper {
 namespace {
 
-// The engine services every platform has. Headless runs mix sound on a loopback device, so that sounds play,
-// finish and can be checked exactly as in a window.
-Input& addCommonServices(World& world, bool headless) {
+// The engine services every platform has. Headless runs play sound on a silent device (or, when a test asks to
+// listen, the loopback mix), so that sounds play, finish and can be checked exactly as in a window.
+Input& addCommonServices(World& world, bool headless, bool mix) {
   Input& input = world.addSystem(std::make_unique<Input>());
   world.addSystem(std::make_unique<PhysicsSystem>());
   AnimationSystem::install(world);
-  world.addSystem(std::make_unique<AudioSystem>(AudioDevice::openForRun(headless)));
+  world.addSystem(std::make_unique<AudioSystem>(AudioDevice::openForRun(headless, mix)));
   RenderSystem& render = RenderSystem::install(world);
   GuiSystem& gui = GuiSystem::install(world);
   render.setGuiBatchProvider([&gui] { return &gui.batch(); });
@@ -83,7 +83,7 @@ class HeadlessPlatform final : public Platform {
 
 std::unique_ptr<Platform> makePlatform(World& world, const Options& options, std::ostream& err) {
   if (options.headless) {
-    Input& input = addCommonServices(world, true);
+    Input& input = addCommonServices(world, true, options.mixHeadlessSound);
     // Nothing draws a headless frame: the GUI records its batch only for the frames the runner says a screenshot
     // may show.
     GuiSystem::of(world)->setRecordsBatch(false);
@@ -102,7 +102,7 @@ std::unique_ptr<Platform> makePlatform(World& world, const Options& options, std
   if (prefs.getInt(saved::kWindowMode) == saved::kFullscreen) windowed.fullscreen = true;
   std::unique_ptr<WindowPlatform> window = WindowPlatform::open(windowed, err);
   if (!window) return nullptr;
-  Input& input = addCommonServices(world, false);
+  Input& input = addCommonServices(world, false, false);
   window->attach(world, input, *RenderSystem::of(world));
   return window;
 }

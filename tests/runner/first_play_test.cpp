@@ -39,6 +39,7 @@ class FirstPlayTest : public ::testing::Test {
   void open(const std::string& scene, const std::function<void(World&)>& before = {}) {
     level.close();
     std::ostringstream err;
+    level.hearSound = true;  // the street is heard in the mix, not read from a flag
     ASSERT_TRUE(level.open(scene, err, before)) << err.str();
     world = level.world.get();
   }

@@ -71,6 +71,7 @@ bool HeadlessLevel::open(const std::string& scene, std::ostream& err, const std:
   BuildSettings::setCurrent(BuildSettings::load(fs::path(SNIPER_CONTENT_DIR) / "settings.json"));
   Options options;
   options.headless = true;
+  options.mixHeadlessSound = hearSound;
   world = std::make_unique<World>();
   world->random().seed(options.seed);
   world->setScreenSize(options.width, options.height);

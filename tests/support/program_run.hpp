@@ -68,6 +68,9 @@ class HeadlessLevel {
   // Takes the platform down, then the world.
   void close();
 
+  // Set before open() by a test that listens to the run: its sound is mixed on the loopback device.
+  bool hearSound = false;
+
   std::unique_ptr<World> world;
   std::unique_ptr<Platform> platform;
   std::unique_ptr<ContentLibrary> content;

@@ -425,8 +425,12 @@ std::unique_ptr<AudioDevice> AudioDevice::openNull() {
   return std::unique_ptr<AudioDevice>(new AudioDevice(std::make_unique<Impl>()));
 }
 
-std::unique_ptr<AudioDevice> AudioDevice::openForRun(bool headless) {
-  auto device = headless ? openSilent() : openDefault();
+std::unique_ptr<AudioDevice> AudioDevice::openForRun(bool headless, bool mix) {
+  if (headless) {
+    auto loopback = mix ? openLoopback() : nullptr;
+    return loopback ? std::move(loopback) : openSilent();
+  }
+  auto device = openDefault();
   return device ? std::move(device) : openNull();
 }
 

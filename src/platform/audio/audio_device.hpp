@@ -73,10 +73,10 @@ class AudioDevice {
   // Voices that keep time without OpenAL at all. A non-positive rate logs and uses 44100.
   static std::unique_ptr<AudioDevice> openSilent(int sampleRate = AudioClip::kDefaultSampleRate);
   static std::unique_ptr<AudioDevice> openNull();
-  // Never nullptr. Headless: silent (a test that wants to hear a run gives its AudioSystem an openLoopback()
-  // device instead). Windowed: the default device, else null (a loopback device would never be drained in a
-  // windowed run, so its voices would never end).
-  static std::unique_ptr<AudioDevice> openForRun(bool headless);
+  // Never nullptr. Headless: silent, or with `mix` (a test that listens to the run) the loopback device, else
+  // silent. Windowed: the default device, else null (a loopback device would never be drained in a windowed run, so
+  // its voices would never end).
+  static std::unique_ptr<AudioDevice> openForRun(bool headless, bool mix = false);
 
   ~AudioDevice();
   AudioDevice(const AudioDevice&) = delete;

@@ -462,7 +462,10 @@ TEST(AudioDeviceKinds, OpeningForARunAlwaysGivesADevice) {
   DiagCapture diag;  // no sound card on a CI machine is normal and reported
   auto headless = AudioDevice::openForRun(true);
   ASSERT_TRUE(headless);
-  EXPECT_EQ(headless->kind(), AudioDevice::Kind::Silent);
+  EXPECT_EQ(headless->kind(), AudioDevice::Kind::Silent) << "nobody hears a headless run";
+  auto heard = AudioDevice::openForRun(true, true);
+  ASSERT_TRUE(heard);
+  EXPECT_EQ(heard->kind(), AudioDevice::Kind::Loopback) << "unless a test asks to listen";
   auto windowed = AudioDevice::openForRun(false);
   ASSERT_TRUE(windowed);
   EXPECT_NE(windowed->kind(), AudioDevice::Kind::Loopback);
