@@ -126,7 +126,6 @@ class Rigidbody final : public Component {
   std::uint64_t user_ = 0;
   Pose lastPose_;               // pose last written to or read from the transform
   std::uint64_t syncedAt_ = 0;  // transform change stamp when lastPose_ was taken
-  bool movedByStep_ = false;    // the last physics step moved it
   BodyDesc lastDesc_;           // settings last handed to the world
   // Forces asked for before the body exists (on the frame it is created) wait here.
   struct Pending {

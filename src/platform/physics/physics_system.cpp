@@ -176,7 +176,6 @@ void PhysicsSystem::physicsStep(World& world, float dt) {
   world_.step(dt);
   bool anyMoved = false;
   for (Rigidbody* b : bodyList_) {
-    b->movedByStep_ = false;
     if (b->isKinematic) continue;
     const Pose p = world_.pose(b->id_);
     if (samePose(p, b->lastPose_)) continue;
@@ -184,13 +183,14 @@ void PhysicsSystem::physicsStep(World& world, float dt) {
     // Read back what the transform now holds, so that float round trips through a parent do not look like a move.
     b->lastPose_ = worldPose(b->transform());
     b->syncedAt_ = Transform::changeStamp();
-    b->movedByStep_ = true;
     anyMoved = true;
   }
-  // Colliders that rode on a moved body are where the world put them; remember it so they are not pushed back.
+  // Colliders that ride on a dynamic body are where the world put them; remember it so they are not pushed back.
+  // That is all of them, not only those of a body that moved: a body moved with its parent body. When no body moved,
+  // no transform did, and what they remember still holds.
   if (anyMoved) {
     for (Collider* c : colliderList_) {
-      if (c->body_ && c->body_->movedByStep_) {
+      if (c->body_ && !c->body_->isKinematic) {
         c->lastPose_ = worldPose(c->transform());
         c->lastScale_ = c->transform().lossyScale();
         c->syncedAt_ = Transform::changeStamp();
