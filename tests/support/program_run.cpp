@@ -9,6 +9,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/key_value_store.hpp"
 #include "platform/core/scene_loader.hpp"
+#include "platform/gui/gui_system.hpp"
 #include "runner/game_runner.hpp"
 #include "runner/options.hpp"
 #include "runner/platform_setup.hpp"
@@ -78,6 +79,8 @@ bool HeadlessLevel::open(const std::string& scene, std::ostream& err, const std:
   world->setPrefs(std::make_unique<MemoryStore>());
   platform = makePlatform(*world, options, err);
   if (!platform) return false;
+  // The tests here take screenshots after any frame, not where a script says: every frame keeps its GUI batch.
+  GuiSystem::of(*world)->setRecordsBatch(true);
   content = std::make_unique<ContentLibrary>(SNIPER_CONTENT_DIR);
   content->install(*world);
   if (before) before(*world);

@@ -56,7 +56,8 @@ class ProgramRun {
 };
 
 // The shipped content played in this process: a world with the headless platform (its saved settings in memory,
-// the shipped build settings) and the content installed as its scene loader.
+// the shipped build settings, a GUI batch kept every frame for screenshots) and the content installed as its scene
+// loader.
 class HeadlessLevel {
  public:
   HeadlessLevel();
