@@ -1,4 +1,6 @@
 target_sources(sniper_game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/level10_manager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level10_script.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level11_script.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_five.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level9_manager.cpp
