@@ -27,7 +27,7 @@ constexpr std::array<CampaignLevel, kCampaignLevelCount> kLevels = {{
     {8,  10,  "Level9",   2000,  "Level10Lock",  9,    0,    true,        false,            false,       false},
     {9,   7,  "Level6",   1000,  "Level7Lock",   6,    0,    true,        false,            false,       true},
     {10, 12,  "Level11",  1000,  "",            10,    0,    false,       false,            false,       false},
-    {11, 11,  "Level10",  2000,  "",            10,    0,    false,       false,            false,       false},
+    {11, 11,  "Level10",  2000,  "",            10,    0,    false,       false,            false,       true},
     {12, 13,  "Level12",  3000,  "",            10,    0,    false,       false,            false,       false},
     {13, 14,  "Level13",  1000,  "",            10,    0,    false,       false,            false,       true},
     {14, 15,  "Level14",  2000,  "",            10,    0,    false,       false,            false,       false},
