@@ -292,6 +292,11 @@ CIVILIANS = [
                                        "tie": [0.15, 0.3, 0.6, 1], "hair": [0.6, 0.6, 0.6, 1],
                                        "skin": SKIN_DARK},
      ("cry_male", "cry_male"), "An older man in a beige suit and a blue tie."),
+    ("civilian_hostage", "CivilianHostage", {"shirt": [0.93, 0.92, 0.88, 1], "trousers": SKIN,
+                                             "skirt": [0.16, 0.24, 0.5, 1], "hair": [0.12, 0.08, 0.05, 1],
+                                             "hair_long": True, "shoes": [0.1, 0.1, 0.12, 1]},
+     ("cry_female", "scream"), "A woman in a white blouse and a navy skirt, with long dark hair: the rail yard's "
+     "hostage, pale beside her captors' red."),
 ]
 for prefab, name, look, cries, text in CIVILIANS:
     write(prefab, character(name, look, "Civilian", "Civilian", ("Hit_Head", None), "AS_BulletHiter",

@@ -33,7 +33,7 @@ def track(k, z, steel, sleepers):
 
 def wagon(name, x, z, colour, tank=False):
     """A freight wagon 14 m long on its track: a van body (or a tank) on a dark frame and four wheels."""
-    paint = mat(color=colour, texture="noise", world_uv=3)
+    paint = mat(color=colour, texture="concrete", world_uv=2)
     dark = mat(color=(0.1, 0.1, 0.1, 1))
     parts = [prim("Frame", "box", (0, 1.1, 0), (14, 0.4, 2.8), dark)]
     if tank:
@@ -87,7 +87,7 @@ def footbridge(steel):
 def yard():
     rng = random.Random(20270111)
     objects = []
-    ballast = mat(color=(0.42, 0.39, 0.35, 1), texture="noise", world_uv=4)
+    ballast = mat(color=(0.5, 0.47, 0.43, 1), texture="concrete", world_uv=6)
     sleepers = mat(color=(0.3, 0.24, 0.2, 1), texture="noise", world_uv=1)
     steel = mat(color=(0.55, 0.55, 0.56, 1), specular=0.9)
     concrete = mat(color=(0.66, 0.64, 0.6, 1), texture="concrete", world_uv=3)
