@@ -1,6 +1,6 @@
 // The goods yard with the shipped content, headless and stepped frame by frame in manual fire mode: the first of the
 // two hostage takers shot is an ordinary kill that rides no bullet, and only the second shot is the decisive one,
-// whose bullet camera gives the time back and completes the level.
+// whose bullet camera gives the time back and completes the level. The first shot's alarm sends the hostage running.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -48,6 +48,9 @@ TEST(Level10ShippedTest, OnlyTheSecondKillIsDecisiveAndRidesTheBullet) {
   };
 
   ASSERT_TRUE(runUntil(30, [&] { return world.time().time >= 9.2; })) << "both takers are out";
+  GameObject* hostage = world.find("Hostage");
+  ASSERT_NE(hostage, nullptr);
+  const Vec3 held = hostage->transform().position();  // until the first shot
   shootAt("EnemyOne");
   EXPECT_FALSE(Gun::enemyDeathConform) << "the first kill is not the decisive one";
   EXPECT_FALSE(riding());
@@ -62,6 +65,8 @@ TEST(Level10ShippedTest, OnlyTheSecondKillIsDecisiveAndRidesTheBullet) {
   EXPECT_EQ(UserInterface::score, 2000);
   EXPECT_FLOAT_EQ(world.time().timeScale, 1) << "the bullet camera gave the time back";
   EXPECT_FALSE(UserInterface::levelFailBool);
+  EXPECT_LT(hostage->transform().position().x, held.x - 3) << "the alarm sent her running west along the platform";
+  EXPECT_FALSE(hostage->getComponent<Hit_Body>()->isEnemyDead);
   level.close();
   Registry::get().resetStatics();
 }
