@@ -2,8 +2,8 @@
 """Writes content/prefabs/rail_yard.json, the goods yard of campaign level 11. Deterministic (fixed seed), standard
 library only; the output is committed.
 
-Goods yard (metres, +Z north, +X east): the player looks north from the roof of the signal box 20 m beyond the yard's
-south edge (roof at y = 14). Five tracks run east-west across the yard; between the third and the fourth stands the goods
+Goods yard (metres, +Z north, +X east): the player looks north from the roof of the signal box 50 m south of the yard
+(roof at y = 14). Five tracks run east-west across the yard; between the third and the fourth stands the goods
 platform (z = 30 .. 42, its deck at y = 1) with the brick goods shed on its north half, whose wide door at x = 0
 opens onto the platform's front. Freight wagons stand on the sidings either side of the sight line, a footbridge
 crosses the yard at x = -46, and warehouses and blocks close it to the north.
@@ -13,11 +13,12 @@ crosses the yard at x = -46, and warehouses and blocks close it to the north.
 import random
 
 from content_kit import node, parse_args, write
-from place_kit import block, box, lamp, mat, prim
+from place_kit import block, box, car, lamp, mat, prim
 
 FRONTS = [("brick", (0.55, 0.34, 0.26, 1)), ("concrete", (0.62, 0.6, 0.56, 1)), ("window_grid", (0.6, 0.56, 0.5, 1)),
           ("brick", (0.46, 0.3, 0.24, 1))]
 TRACKS = (10, 18, 26, 48, 56)  # the centre line of each track
+SIDINGS = (-40, -28, -16, -4)  # the sidings between the signal box and the yard
 PLATFORM_TOP = 1.0
 WAGON_COLOURS = [(0.45, 0.2, 0.12, 1), (0.16, 0.3, 0.5, 1), (0.22, 0.36, 0.22, 1), (0.5, 0.46, 0.4, 1),
                  (0.62, 0.4, 0.12, 1)]
@@ -109,15 +110,26 @@ def yard():
              (4, 12), (4, 28)]
     for k, (t, x) in enumerate(spots):
         objects.append(wagon("Wagon %d" % k, x, TRACKS[t], rng.choice(WAGON_COLOURS), tank=(k % 4 == 3)))
+    # The sidings on the near side, their wagons parked clear of the middle, and the yard road by the signal box.
+    for k, z in enumerate(SIDINGS):
+        objects.append(track(len(TRACKS) + k, z, steel, sleepers))
+    near = [(0, -46), (0, -22), (0, 30), (1, 16), (1, 34), (2, -38), (2, -16), (3, 20), (3, 52)]
+    for k, (t, x) in enumerate(near):
+        objects.append(wagon("Siding Wagon %d" % k, x, SIDINGS[t], rng.choice(WAGON_COLOURS), tank=(k % 3 == 1)))
+    objects.append(box("Yard Road", (0, 0.02, -50), (240, 0.04, 7), mat(color=(0.3, 0.3, 0.32, 1),
+                                                                      texture="ground_asphalt", world_uv=6)))
+    for k, (x, colour) in enumerate(((-34, (0.7, 0.1, 0.1, 1)), (-18, (0.85, 0.85, 0.85, 1)),
+                                     (16, (0.15, 0.25, 0.45, 1)), (38, (0.2, 0.2, 0.2, 1)))):
+        objects.append(car("Parked Car %d" % k, x, -51.5, 90, colour))
     objects.append(footbridge(girder))
     # Catenary masts along the yard's south edge and the signal box the player stands on.
     for k, x in enumerate(range(-120, 121, 30)):
         if abs(x) > 6:
             objects.append(box("Mast %d" % k, (x, 4, 3), (0.3, 8, 0.3), girder))
-    objects.append(box("Signal Box", (0, 7, -30), (8, 14, 6), mat(color=(0.5, 0.32, 0.24, 1), texture="brick",
+    objects.append(box("Signal Box", (0, 7, -60), (8, 14, 6), mat(color=(0.5, 0.32, 0.24, 1), texture="brick",
                                                                 world_uv=3, top="concrete")))
-    objects.append(box("Signal Box Ledge", (0, 14.45, -27.2), (8, 0.9, 0.4), stone))
-    objects.append(box("Signal Box Windows", (0, 11.5, -26.97), (7, 2.2, 0.05), mat(color=(0.2, 0.26, 0.3, 1),
+    objects.append(box("Signal Box Ledge", (0, 14.45, -57.2), (8, 0.9, 0.4), stone))
+    objects.append(box("Signal Box Windows", (0, 11.5, -56.97), (7, 2.2, 0.05), mat(color=(0.2, 0.26, 0.3, 1),
                                                                                      specular=1.0), collider=False))
     # Warehouses behind the far tracks and the blocks of the town around the yard.
     x = -150.0
@@ -130,7 +142,7 @@ def yard():
     for k, x in enumerate(range(-140, 141, 28)):
         objects.append(block(rng, "North Block %d" % k, x, 100, 24, 18, rng.choice([18, 24, 30, 36]), FRONTS))
     for k, x in enumerate((-70, -44, -22, 22, 44, 70)):
-        objects.append(block(rng, "South Block %d" % k, x, -42, 18, 14, rng.choice([10, 14, 18]), FRONTS))
+        objects.append(block(rng, "South Block %d" % k, x, -76, 18, 14, rng.choice([10, 14, 18]), FRONTS))
     write("prefabs/rail_yard.json", ["The goods yard of campaign level 11 at dusk, seen from the roof of the signal "
                                      "box at its south edge."],
           {"root": node("Rail Yard", children=objects)})
