@@ -295,7 +295,7 @@ CIVILIANS = [
     ("civilian_hostage", "CivilianHostage", {"shirt": [0.93, 0.92, 0.88, 1], "trousers": SKIN,
                                              "skirt": [0.16, 0.24, 0.5, 1], "hair": [0.12, 0.08, 0.05, 1],
                                              "hair_long": True, "shoes": [0.1, 0.1, 0.12, 1]},
-     ("cry_female", "scream"), "A woman in a white blouse and a navy skirt, with long dark hair: the rail yard's "
+     ("cry_female", "scream"), "A woman in a white blouse and a navy skirt, with long dark hair: the lorry depot's "
      "hostage, pale beside her captors' red."),
 ]
 for prefab, name, look, cries, text in CIVILIANS:
@@ -390,12 +390,12 @@ write("robber_runner", character("RobberRunner", ROBBER_LOOK, "Head", "Lv6Office
       """The robber the policeman chases: dressed as his partner, unarmed. His body colliders are tagged "Lv6Officer":
 a hit there counts as a body kill although the rifle's auto-fire never takes it for a target; a head shot is an
 ordinary one.""" + RIG_NOTE % ('"Head"', '"Lv6Officer"'))
-# The hostage takers of the rail yard: a dark red jacket, black trousers and a black watch cap, carrying a rifle.
+# The hostage takers of the lorry depot: a dark red jacket, black trousers and a black watch cap, carrying a rifle.
 TAKER_LOOK = {"shirt": [0.62, 0.07, 0.06, 1], "trousers": [0.08, 0.08, 0.09, 1], "hat": [0.05, 0.05, 0.05, 1],
               "hat_scale": 1.1, "belt": [0.05, 0.05, 0.05, 1]}
 write("hostage_taker", character("HostageTaker", TAKER_LOOK, "Head", "Enemy", ("AS_BulletHiter", None),
                                  "AS_BulletHiter", states=ENEMY_STATES, weapon=True),
-      """A hostage taker of the rail yard: a dark red jacket, black trousers and a black watch cap, carrying a rifle.
+      """A hostage taker of the lorry depot: a dark red jacket, black trousers and a black watch cap, carrying a rifle.
 Head shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun.""" + RIG_NOTE % ('"Head"', '"Enemy"'))
 POLICE_LOOK = {"shirt": [0.12, 0.2, 0.48, 1], "trousers": [0.08, 0.1, 0.2, 1], "hat": [0.06, 0.08, 0.18, 1],
                "hat_scale": 1.15, "belt": [0.05, 0.05, 0.05, 1], "short_sleeves": True}

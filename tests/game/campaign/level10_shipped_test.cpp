@@ -1,4 +1,4 @@
-// The goods yard with the shipped content, headless and stepped frame by frame in manual fire mode: the first of the
+// The lorry depot with the shipped content, headless and stepped frame by frame in manual fire mode: the first of the
 // two hostage takers shot is an ordinary kill that rides no bullet, and only the second shot is the decisive one,
 // whose bullet camera gives the time back and completes the level. The first shot's alarm sends the hostage running.
 #include <gtest/gtest.h>
@@ -65,7 +65,7 @@ TEST(Level10ShippedTest, OnlyTheSecondKillIsDecisiveAndRidesTheBullet) {
   EXPECT_EQ(UserInterface::score, 2000);
   EXPECT_FLOAT_EQ(world.time().timeScale, 1) << "the bullet camera gave the time back";
   EXPECT_FALSE(UserInterface::levelFailBool);
-  EXPECT_LT(hostage->transform().position().x, held.x - 3) << "the alarm sent her running west along the platform";
+  EXPECT_LT(hostage->transform().position().x, held.x - 3) << "the alarm sent her running west along the dock";
   EXPECT_FALSE(hostage->getComponent<Hit_Body>()->isEnemyDead);
   level.close();
   Registry::get().resetStatics();
