@@ -133,6 +133,12 @@ def character(name, look, head_tag, body_tag, head_receiver, body_receiver, root
     if look.get("phone"):
         head_children.append(mesh("Phone", "box", [0.125, 0.12, 0.03], [0.03, 0.13, 0.07], lit(BLACK, 0.9)))
         head_children.append(mesh("PhoneHand", "sphere", [0.15, 0.06, 0.02], [0.08, 0.1, 0.09], skin))
+    if look.get("shades"):
+        # Wide wrap-around shades that read as a black band across the face at a rifle's zoom.
+        shades = lit(BLACK)
+        head_children.append(mesh("Shades", "box", [0, 0.15, 0.115], [0.26, 0.09, 0.05], shades))
+        head_children.append(mesh("ShadesLeftArm", "box", [-0.12, 0.155, 0.04], [0.02, 0.03, 0.16], shades))
+        head_children.append(mesh("ShadesRightArm", "box", [0.12, 0.155, 0.04], [0.02, 0.03, 0.16], shades))
     head = node("Head", [0, 0.52, 0], head_children, tag=head_tag,
                 components=[{"type": "SphereCollider", "radius": 0.14, "center": [0, 0.13, 0]},
                             receiver(head_receiver[0], head_receiver[1])])
@@ -412,6 +418,40 @@ write("terrorist", character("Terrorist", TERRORIST_LOOK, "Head", "Enemy", ("AS_
       """The terrorist of campaign level 13: an olive combat jacket with a brown ammunition belt, black trousers and a
 black watch cap, carrying a rifle. Head shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun."""
       + RIG_NOTE % ('"Head"', '"Enemy"'))
+
+# The people of the train platform. The agent and the three men running for the same train are bosses by their root
+# tag (the train door watches for it); only the agent is a target, the others are passengers.
+AGENT8_LOOK = {"shirt": [0.07, 0.07, 0.08, 1], "trousers": [0.07, 0.07, 0.08, 1], "tie": [0.05, 0.05, 0.05, 1],
+               "hair": [0.04, 0.04, 0.04, 1], "shades": True, "shoes": [0.03, 0.03, 0.03, 1]}
+write("agent_black_shades", character("AgentBlackShades", AGENT8_LOOK, "Head", "Enemy", ("AS_BulletHiter", None),
+                                      "AS_BulletHiter", root_tag="Boss", states=ENEMY_STATES, weapon=True),
+      """The agent of the train platform: a black suit over a white shirt, black hair and wide black shades, a pistol
+in his hand; root tagged "Boss". Head shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun.""" +
+      RIG_NOTE % ('"Head"', '"Enemy"'))
+COMMUTERS = [
+    ("commuter_red", "CommuterRed", {"shirt": [0.78, 0.16, 0.12, 1], "trousers": [0.2, 0.24, 0.38, 1],
+                                     "hair": [0.4, 0.26, 0.12, 1], "shoes": [0.85, 0.85, 0.85, 1]},
+     "A passenger in a red anorak and jeans."),
+    ("commuter_yellow", "CommuterYellow", {"shirt": [0.95, 0.78, 0.15, 1], "trousers": [0.3, 0.3, 0.32, 1],
+                                           "hat": [0.2, 0.35, 0.6, 1], "shoes": [0.35, 0.25, 0.15, 1]},
+     "A passenger in a yellow raincoat and a blue cap."),
+    ("commuter_grey", "CommuterGrey", {"shirt": [0.7, 0.72, 0.74, 1], "trousers": [0.36, 0.3, 0.24, 1],
+                                       "hair": [0.75, 0.72, 0.66, 1], "skin": SKIN_DARK},
+     "An older passenger in a light grey coat, grey-haired."),
+]
+for prefab, name, look, text in COMMUTERS:
+    write(prefab, character(name, look, "Civilian", "Civilian", ("Hit_Head", None), "AS_BulletHiter",
+                            root_tag="Boss", states=CIVILIAN_STATES, status=CIVILIAN_STATUS),
+          text + """ He runs for his train with the agent; his root is tagged "Boss" (the train door
+watches for it), his head and body "Civilian", so a hit kills him and fails the level as any civilian's, and the
+rifle's auto-fire never shoots him.""" + RIG_NOTE % ('"Civilian"', '"Civilian"'))
+POLICE_LOOK = {"shirt": [0.1, 0.14, 0.3, 1], "trousers": [0.08, 0.1, 0.2, 1], "hat": [0.08, 0.1, 0.22, 1],
+               "belt": [0.85, 0.9, 0.2, 1], "shoes": [0.03, 0.03, 0.03, 1]}
+write("transit_police", character("TransitPolice", POLICE_LOOK, "Civilian", "Civilian", ("Hit_Head", None),
+                                  "AS_BulletHiter", root_tag="Civilian", states=CIVILIAN_STATES,
+                                  status=CIVILIAN_STATUS),
+      """A transit police officer in a navy uniform and cap with a yellow belt. A hit anywhere kills him and fails the
+level, as with every civilian.""" + RIG_NOTE % ('"Civilian"', '"Civilian"'))
 
 write("bullet_rifle", bullet("Bullet", 0.7, [1, 0.8, 0.35, 1], "shot_rifle3"),
       """The ordinary rifle bullet (Gun.Bullets1): a physics body with continuous collision on layer 2 (out of the aim

@@ -22,7 +22,7 @@ constexpr std::array<CampaignLevel, kCampaignLevelCount> kLevels = {{
     {3,   8,  "Level7",   1000,  "Level8Lock",   7,    0,    true,        false,            false,       true},
     {4,   5,  "Level4",   1000,  "Level5Lock",   4,    0,    true,        false,            false,       true},
     {5,   4,  "Level3",   1000,  "Level4Lock",   3,    0,    true,        true,             false,       true},
-    {6,   9,  "Level8",   1000,  "Level9Lock",   8,    0,    true,        false,            false,       false},
+    {6,   9,  "Level8",   1000,  "Level9Lock",   8,    0,    true,        false,            false,       true},
     {7,   6,  "Level5",   1000,  "Level6Lock",   5,    0,    true,        false,            false,       true},
     {8,  10,  "Level9",   2000,  "Level10Lock",  9,    0,    true,        false,            false,       false},
     {9,   7,  "Level6",   1000,  "Level7Lock",   6,    0,    true,        false,            false,       true},
