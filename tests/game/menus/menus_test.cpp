@@ -262,24 +262,21 @@ TEST_F(MenuTest, CampaignDoneNoticeShowsOnlyAfterTheLastLevel) {
 }
 
 TEST_F(MenuTest, TheLevelSelectNotesTheLevelsNotBuiltAndTheLevelPlayedAsAMission) {
-  // Levels 1 to 5, 7 and 9 are built; 4 plays the scene of mission 4, 5 that of mission 3, 7 that of mission 5 and 9
-  // that of mission 6. Completing level 4 opens mission 5 and completing level 7 mission 6: a level played as a
-  // mission is marked while the campaign cannot reach it but can open its mission by playing on past built levels.
+  // Levels 1 to 7 and 9 are built; 4 plays the scene of mission 4, 5 that of mission 3, 7 that of mission 5 and 9
+  // that of mission 6. Completing level 7 opens mission 6: a level played as a mission is marked while the campaign
+  // cannot reach it but can open its mission by playing on past built levels.
   struct Case {
     int redCircle;
     std::vector<std::string> notes;  // levels 1..9
     std::string hint;
   } cases[] = {
-      {0,  // levels 1 to 5 are reached in turn; level 4, reached that way, opens mission 5, so level 7 is marked
-       {"", "", "", "", "", "NOT BUILT", "MISSION 5", "NOT BUILT", ""},
-       "LEVEL 6 IS NOT BUILT YET - PLAY LEVEL 7 AS MISSION 5 UNDER MISSIONS"},
-      {4,
-       {"", "", "", "", "", "NOT BUILT", "MISSION 5", "NOT BUILT", ""},
-       "LEVEL 6 IS NOT BUILT YET - PLAY LEVEL 7 AS MISSION 5 UNDER MISSIONS"},
-      {6,  // level 7 is open, and completing it opens mission 6
-       {"", "", "", "", "", "NOT BUILT", "", "NOT BUILT", "MISSION 6"},
+      {0,  // levels 1 to 7 are reached in turn; level 7, reached that way, opens mission 6, so level 9 is marked
+       {"", "", "", "", "", "", "", "NOT BUILT", "MISSION 6"},
        "LEVEL 8 IS NOT BUILT YET - PLAY LEVEL 9 AS MISSION 6 UNDER MISSIONS"},
-      {8, {"", "", "", "", "", "NOT BUILT", "", "NOT BUILT", ""}, ""},
+      {6,
+       {"", "", "", "", "", "", "", "NOT BUILT", "MISSION 6"},
+       "LEVEL 8 IS NOT BUILT YET - PLAY LEVEL 9 AS MISSION 6 UNDER MISSIONS"},
+      {8, {"", "", "", "", "", "", "", "NOT BUILT", ""}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.redCircle);
