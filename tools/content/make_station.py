@@ -5,8 +5,8 @@ standard library only; the output is committed.
 Train station (metres, +Z north): an island platform (x = 4 .. 12, top at y = 1) runs north from the station hall
 at its south end (z = -6) to z = 150, with the ticket gate at z = 4. A train stands at the platform on the west
 track (x = 0), its front at z = 150, its carriage doors on the platform side; a second, empty track lies east of the
-platform (x = 16). A footbridge crosses both tracks at z = 125. The player looks south down the line from the roof
-of an office tower north-east of the station (x = 23 .. 37, z = 163 .. 177, roof at y = 28), 110 to 160 m from the
+platform (x = 16). A footbridge crosses both tracks at z = 112. The player looks south down the line from the roof
+of an office tower north-east of the station (x = 23 .. 37, z = 128 .. 142, roof at y = 28), 75 to 130 m from the
 platform's south half; a parcel depot stands beside the line, and blocks of the city behind both sides.
 
   python3 tools/content/make_station.py [--out DIR]
@@ -109,17 +109,17 @@ def station():
     for k in range(4):
         objects.append(carriage(k, TRAIN_FRONT - k * CARRIAGE))
     # The footbridge over both tracks.
-    objects.append(box("Footbridge Deck", (8, 7, 125), (34, 0.4, 3), mat(color=(0.5, 0.52, 0.5, 1),
+    objects.append(box("Footbridge Deck", (8, 7, 112), (34, 0.4, 3), mat(color=(0.5, 0.52, 0.5, 1),
                                                                         texture="concrete", world_uv=2)))
     for k, x in enumerate((-6, 8, 22)):
-        objects.append(box("Footbridge Pier %d" % k, (x, 3.5, 125), (0.6, 7, 0.6), steel))
-    for side, z in (("South", 123.6), ("North", 126.4)):
+        objects.append(box("Footbridge Pier %d" % k, (x, 3.5, 112), (0.6, 7, 0.6), steel))
+    for side, z in (("South", 110.6), ("North", 113.4)):
         objects.append(box("Footbridge Rail %s" % side, (8, 7.7, z), (34, 1, 0.1), steel, collider=False))
     # The office tower north-east of the station that the player stands on, looking down the line.
-    objects.append(box("Office Tower", (30, 14, 170), (14, 28, 14), mat(color=(0.56, 0.6, 0.66, 1),
+    objects.append(box("Office Tower", (30, 14, 135), (14, 28, 14), mat(color=(0.56, 0.6, 0.66, 1),
                                                                              texture="window_grid", world_uv=4,
                                                                              top="concrete")))
-    objects.append(box("Tower Roof Ledge", (30, 28.2, 163.2), (14, 0.4, 0.4), mat(color=(0.45, 0.45, 0.45, 1),
+    objects.append(box("Tower Roof Ledge", (30, 28.2, 128.2), (14, 0.4, 0.4), mat(color=(0.45, 0.45, 0.45, 1),
                                                                                 texture="concrete", world_uv=2)))
     # The parcel depot, its loading yard and the vans, east of the line.
     objects.append(box("Parcel Depot", (30, 6, 52), (12, 12, 30), mat(color=(0.6, 0.62, 0.66, 1),
@@ -135,7 +135,7 @@ def station():
         d = rng.uniform(18, 26)
         h = rng.choice([16, 20, 24, 28, 34])
         objects.append(block(rng, "West Block %d" % k, -24, z + d / 2, 22, d, h, CITY))
-        if not 30 < z + d / 2 < 74 and not 152 < z + d / 2 < 188:
+        if not 30 < z + d / 2 < 74 and not 117 < z + d / 2 < 153:
             objects.append(block(rng, "East Block %d" % k, 48, z + d / 2, 20, d, h + 4, CITY))
         z += d + rng.uniform(1, 3)
         k += 1
