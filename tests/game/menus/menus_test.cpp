@@ -305,7 +305,7 @@ TEST_F(MenuTest, ALevelNotBuiltLoadsWithoutAFullScreenAdBeforeIt) {
     void showInterstitial() override { ++interstitials; }
   } ads;
   AdFacade::install(&ads);
-  for (int level : {6, 1, 20, 5}) {
+  for (int level : {8, 1, 20, 5}) {
     world.prefs().setInt(saved::kNewLevels, level);
     world.createObject("Loading " + std::to_string(level)).addComponent<LoadingNew>();
     run(1);
