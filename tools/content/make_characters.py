@@ -279,6 +279,18 @@ write("enemy", character("Enemy", ENEMY_LOOK, "Head", "Enemy", ("AS_BulletHiter"
       """A gunman in a black jacket and a red cap, carrying a rifle. Head shots call Hit_Body.HeadShotFun, body and leg
 shots Hit_Body.BodyShotFun (the bullet adds its own blood spurt to "Enemy" hits).""" + RIG_NOTE % ('"Head"', '"Enemy"'))
 
+# The gunman of the petrol station and his accomplice: both in bright orange caps (the mark of the level's
+# objective), the gunman in a black jacket, his accomplice in a grey one; both carry rifles.
+ORANGE_CAP = [0.95, 0.45, 0.08, 1]
+for name, body, shirt, text in (
+        ("gunman_orange", "GunmanOrange", [0.1, 0.1, 0.11, 1], "The gunman of the petrol station: a black jacket"),
+        ("gunman_orange_mate", "GunmanOrangeMate", [0.42, 0.43, 0.44, 1], "The gunman's accomplice: a grey jacket")):
+    write(name, character(body, {"shirt": shirt, "trousers": [0.16, 0.18, 0.26, 1], "hat": ORANGE_CAP,
+                                 "hat_scale": 1.15, "belt": [0.1, 0.08, 0.06, 1]}, "Head", "Enemy",
+                          ("AS_BulletHiter", None), "AS_BulletHiter", states=ENEMY_STATES, weapon=True),
+          text + """, dark jeans, a bright orange cap and a rifle. Head shots call
+Hit_Body.HeadShotFun, body and leg shots Hit_Body.BodyShotFun.""" + RIG_NOTE % ('"Head"', '"Enemy"'))
+
 CIVILIAN_STATUS = {"type": "Status", "hp": 100, "deadbody": [{"prefab": "civilian_ragdoll"}]}
 CIVILIANS = [
     ("civilian", "Civilian", {"shirt": [0.25, 0.45, 0.75, 1], "trousers": [0.2, 0.25, 0.4, 1],

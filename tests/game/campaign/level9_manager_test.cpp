@@ -24,8 +24,8 @@ constexpr const char* kGunman = R"(
 
 std::string gunman(const std::string& name, int x, const std::string& police) {
   std::string s = kGunman;
-  for (auto [key, value] : {std::pair<std::string, std::string>{"%NAME%", name}, {"%X%", std::to_string(x)},
-                            {"%POLICE%", police}}) {
+  for (auto [key, value] :
+       {std::pair<std::string, std::string>{"%NAME%", name}, {"%X%", std::to_string(x)}, {"%POLICE%", police}}) {
     for (size_t at; (at = s.find(key)) != std::string::npos;) s.replace(at, key.size(), value);
   }
   return s;

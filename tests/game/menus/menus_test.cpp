@@ -262,7 +262,7 @@ TEST_F(MenuTest, CampaignDoneNoticeShowsOnlyAfterTheLastLevel) {
 }
 
 TEST_F(MenuTest, TheLevelSelectNotesTheLevelsNotBuiltAndTheLevelPlayedAsAMission) {
-  // Levels 1 to 5, 7 and 9 are built; 4 plays the scene of mission 4, 5 that of mission 3, 7 that of mission 5 and 9
+  // Levels 1 to 5 and 7 to 9 are built; 4 plays the scene of mission 4, 5 that of mission 3, 7 that of mission 5 and 9
   // that of mission 6. Completing level 4 opens mission 5 and completing level 7 mission 6: a level played as a
   // mission is marked while the campaign cannot reach it but can open its mission by playing on past built levels.
   struct Case {
@@ -271,15 +271,14 @@ TEST_F(MenuTest, TheLevelSelectNotesTheLevelsNotBuiltAndTheLevelPlayedAsAMission
     std::string hint;
   } cases[] = {
       {0,  // levels 1 to 5 are reached in turn; level 4, reached that way, opens mission 5, so level 7 is marked
-       {"", "", "", "", "", "NOT BUILT", "MISSION 5", "NOT BUILT", ""},
+       {"", "", "", "", "", "NOT BUILT", "MISSION 5", "", ""},
        "LEVEL 6 IS NOT BUILT YET - PLAY LEVEL 7 AS MISSION 5 UNDER MISSIONS"},
       {4,
-       {"", "", "", "", "", "NOT BUILT", "MISSION 5", "NOT BUILT", ""},
+       {"", "", "", "", "", "NOT BUILT", "MISSION 5", "", ""},
        "LEVEL 6 IS NOT BUILT YET - PLAY LEVEL 7 AS MISSION 5 UNDER MISSIONS"},
-      {6,  // level 7 is open, and completing it opens mission 6
-       {"", "", "", "", "", "NOT BUILT", "", "NOT BUILT", "MISSION 6"},
-       "LEVEL 8 IS NOT BUILT YET - PLAY LEVEL 9 AS MISSION 6 UNDER MISSIONS"},
-      {8, {"", "", "", "", "", "NOT BUILT", "", "NOT BUILT", ""}, ""},
+      {6,  // level 7 is open, and the campaign plays on through level 8 to level 9
+       {"", "", "", "", "", "NOT BUILT", "", "", ""}, ""},
+      {8, {"", "", "", "", "", "NOT BUILT", "", "", ""}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.redCircle);
