@@ -277,7 +277,8 @@ TEST_F(MenuTest, TheLevelSelectNotesTheLevelsNotBuiltAndTheLevelPlayedAsAMission
        {"", "", "", "", "", "NOT BUILT", "MISSION 5", "", ""},
        "LEVEL 6 IS NOT BUILT YET - PLAY LEVEL 7 AS MISSION 5 UNDER MISSIONS"},
       {6,  // level 7 is open, and the campaign plays on through level 8 to level 9
-       {"", "", "", "", "", "NOT BUILT", "", "", ""}, ""},
+       {"", "", "", "", "", "NOT BUILT", "", "", ""},
+       ""},
       {8, {"", "", "", "", "", "NOT BUILT", "", "", ""}, ""},
   };
   for (const Case& c : cases) {
