@@ -285,6 +285,18 @@ write("enemy", character("Enemy", ENEMY_LOOK, "Head", "Enemy", ("AS_BulletHiter"
       """A gunman in a black jacket and a red cap, carrying a rifle. Head shots call Hit_Body.HeadShotFun, body and leg
 shots Hit_Body.BodyShotFun (the bullet adds its own blood spurt to "Enemy" hits).""" + RIG_NOTE % ('"Head"', '"Enemy"'))
 
+# The gunman of the petrol station and his accomplice: both in bright orange caps (the mark of the level's
+# objective), the gunman in a black jacket, his accomplice in a grey one; both carry rifles.
+ORANGE_CAP = [0.95, 0.45, 0.08, 1]
+for name, body, shirt, text in (
+        ("gunman_orange", "GunmanOrange", [0.1, 0.1, 0.11, 1], "The gunman of the petrol station: a black jacket"),
+        ("gunman_orange_mate", "GunmanOrangeMate", [0.42, 0.43, 0.44, 1], "The gunman's accomplice: a grey jacket")):
+    write(name, character(body, {"shirt": shirt, "trousers": [0.16, 0.18, 0.26, 1], "hat": ORANGE_CAP,
+                                 "hat_scale": 1.15, "belt": [0.1, 0.08, 0.06, 1]}, "Head", "Enemy",
+                          ("AS_BulletHiter", None), "AS_BulletHiter", states=ENEMY_STATES, weapon=True),
+          text + """, dark jeans, a bright orange cap and a rifle. Head shots call
+Hit_Body.HeadShotFun, body and leg shots Hit_Body.BodyShotFun.""" + RIG_NOTE % ('"Head"', '"Enemy"'))
+
 CIVILIAN_STATUS = {"type": "Status", "hp": 100, "deadbody": [{"prefab": "civilian_ragdoll"}]}
 CIVILIANS = [
     ("civilian", "Civilian", {"shirt": [0.25, 0.45, 0.75, 1], "trousers": [0.2, 0.25, 0.4, 1],
@@ -405,8 +417,10 @@ write("hostage_taker", character("HostageTaker", TAKER_LOOK, "Head", "Enemy", ("
 Head shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun.""" + RIG_NOTE % ('"Head"', '"Enemy"'))
 POLICE_LOOK = {"shirt": [0.12, 0.2, 0.48, 1], "trousers": [0.08, 0.1, 0.2, 1], "hat": [0.06, 0.08, 0.18, 1],
                "hat_scale": 1.15, "belt": [0.05, 0.05, 0.05, 1], "short_sleeves": True}
+# A policeman pinned down by a gunman's fire ducks behind his cover.
+POLICE_STATES = CIVILIAN_STATES + [state("under fire", "kneel", value=8.5)]
 write("police_officer", character("PoliceOfficer", POLICE_LOOK, "Civilian", "Civilian", ("Hit_Head", None),
-                                  "AS_BulletHiter", root_tag="Civilian", states=CIVILIAN_STATES, status=CIVILIAN_STATUS),
+                                  "AS_BulletHiter", root_tag="Civilian", states=POLICE_STATES, status=CIVILIAN_STATUS),
       """A policeman in a blue short-sleeved shirt, navy trousers and a navy peaked cap. He is no target: a hit
 anywhere kills him and fails the level, as with every civilian.""" + RIG_NOTE % ('"Civilian"', '"Civilian"'))
 
@@ -452,6 +466,25 @@ write("transit_police", character("TransitPolice", POLICE_LOOK, "Civilian", "Civ
                                   status=CIVILIAN_STATUS),
       """A transit police officer in a navy uniform and cap with a yellow belt. A hit anywhere kills him and fails the
 level, as with every civilian.""" + RIG_NOTE % ('"Civilian"', '"Civilian"'))
+def gunman_round():
+    """A gunman's round for the eye: a tracer that streaks 40 m along its forward line in a fifth of a second and is
+    gone; no body, so it hits nothing. The copy removes itself 1.5 s after it starts."""
+    tracer = mesh("Tracer", "box", [0, 0, 0], [0.02, 0.02, 0.9], material("additive", [1, 0.75, 0.35, 1]), layer=2)
+    tracer["components"][0]["castShadows"] = False
+    return {"root": kit_node(
+        "GunmanRound", layer=2,
+        components=[
+            {"type": "Animation", "clip": "Fly", "cullingType": "AlwaysAnimate", "clips": [
+                {"name": "Fly", "length": 0.2, "wrap": "ClampForever", "tracks": [
+                    {"path": "Tracer", "position": [[0, [0, 0, 0.5]], [0.2, [0, 0, 40]]],
+                     "scale": [[0, [0.02, 0.02, 0.9]], [0.19, [0.02, 0.02, 0.9]], [0.2, [0.0001, 0.0001, 0.0001]]]}]}]},
+            {"type": "destroyme"},
+        ],
+        children=[tracer])}
+
+
+write("gunman_round", gunman_round(), """A gunman's round: a tracer streaking away along the muzzle's line, for the eye only (it has no
+body and hits nothing); the copy removes itself.""")
 
 write("bullet_rifle", bullet("Bullet", 0.7, [1, 0.8, 0.35, 1], "shot_rifle3"),
       """The ordinary rifle bullet (Gun.Bullets1): a physics body with continuous collision on layer 2 (out of the aim

@@ -415,7 +415,7 @@ void UserInterface::noteFailCause(FailCause cause) {
 }
 
 void UserInterface::showFailNotice() {
-  const std::array<std::pair<FailCause, const Ref<GameObject>*>, 8> notices = {{
+  const std::array<std::pair<FailCause, const Ref<GameObject>*>, 9> notices = {{
       {FailCause::CivilianKilled, &civiliankilled},
       {FailCause::TargetEscaped, &targetEscaped},
       {FailCause::HostageKilled, &hostageKilled},
@@ -424,6 +424,7 @@ void UserInterface::showFailNotice() {
       {FailCause::OutOfTime, &outOfTime},
       {FailCause::BombWentOff, &bombWentOff},
       {FailCause::CarDestroyed, &carDestroyed},
+      {FailCause::PoliceKilled, &policeKilled},
   }};
   for (const auto& [cause, notice] : notices) show(*notice, cause == failCause_);
 }
@@ -468,6 +469,7 @@ SNIPER_BIND(UserInterface) {
       .field("outOfTime", &UserInterface::outOfTime)
       .field("bombWentOff", &UserInterface::bombWentOff)
       .field("carDestroyed", &UserInterface::carDestroyed)
+      .field("policeKilled", &UserInterface::policeKilled)
       .field("boosGO", &UserInterface::boosGO)
       .field("bgmusicCity", &UserInterface::bgmusicCity)
       .field("sound", &UserInterface::sound)

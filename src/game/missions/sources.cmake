@@ -12,6 +12,7 @@ target_sources(sniper_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/dronebulletmanage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/end_marker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/end_point.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/enemy_attack.cpp
   ${CMAKE_CURRENT_LIST_DIR}/first_time.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gameplay_switch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level6_anims.cpp

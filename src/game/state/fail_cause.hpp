@@ -16,6 +16,7 @@ enum class FailCause : int {
   OutOfTime = 6,       // the level's time ran out
   BombWentOff = 7,     // the target reached his mark and set off his bomb
   CarDestroyed = 8,    // the car the player had to protect was ambushed and destroyed
+  PoliceKilled = 9,    // the gunmen shot the policemen the player had to cover
 };
 
 }  // namespace sniper

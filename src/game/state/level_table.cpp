@@ -24,7 +24,7 @@ constexpr std::array<CampaignLevel, kCampaignLevelCount> kLevels = {{
     {5,   4,  "Level3",   1000,  "Level4Lock",   3,    0,    true,        true,             false,       true},
     {6,   9,  "Level8",   1000,  "Level9Lock",   8,    0,    true,        false,            false,       true},
     {7,   6,  "Level5",   1000,  "Level6Lock",   5,    0,    true,        false,            false,       true},
-    {8,  10,  "Level9",   2000,  "Level10Lock",  9,    0,    true,        false,            false,       false},
+    {8,  10,  "Level9",   2000,  "Level10Lock",  9,    0,    true,        false,            false,       true},
     {9,   7,  "Level6",   1000,  "Level7Lock",   6,    0,    true,        false,            false,       true},
     {10, 12,  "Level11",  1000,  "",            10,    0,    false,       false,            false,       false},
     {11, 11,  "Level10",  2000,  "",            10,    0,    false,       false,            false,       true},

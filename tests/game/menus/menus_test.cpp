@@ -262,21 +262,17 @@ TEST_F(MenuTest, CampaignDoneNoticeShowsOnlyAfterTheLastLevel) {
 }
 
 TEST_F(MenuTest, TheLevelSelectNotesTheLevelsNotBuiltAndTheLevelPlayedAsAMission) {
-  // Levels 1 to 7 and 9 are built; 4 plays the scene of mission 4, 5 that of mission 3, 7 that of mission 5 and 9
-  // that of mission 6. Completing level 7 opens mission 6: a level played as a mission is marked while the campaign
-  // cannot reach it but can open its mission by playing on past built levels.
+  // Levels 1 to 9 are built; 4 plays the scene of mission 4, 5 that of mission 3, 7 that of mission 5 and 9 that of
+  // mission 6. With every level before them built, the campaign reaches each of them in turn: none is marked as a
+  // mission and no line names a level not built, whatever has been completed.
   struct Case {
     int redCircle;
     std::vector<std::string> notes;  // levels 1..9
     std::string hint;
   } cases[] = {
-      {0,  // levels 1 to 7 are reached in turn; level 7, reached that way, opens mission 6, so level 9 is marked
-       {"", "", "", "", "", "", "", "NOT BUILT", "MISSION 6"},
-       "LEVEL 8 IS NOT BUILT YET - PLAY LEVEL 9 AS MISSION 6 UNDER MISSIONS"},
-      {6,
-       {"", "", "", "", "", "", "", "NOT BUILT", "MISSION 6"},
-       "LEVEL 8 IS NOT BUILT YET - PLAY LEVEL 9 AS MISSION 6 UNDER MISSIONS"},
-      {8, {"", "", "", "", "", "", "", "NOT BUILT", ""}, ""},
+      {0, {"", "", "", "", "", "", "", "", ""}, ""},
+      {4, {"", "", "", "", "", "", "", "", ""}, ""},
+      {8, {"", "", "", "", "", "", "", "", ""}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.redCircle);
@@ -305,7 +301,7 @@ TEST_F(MenuTest, ALevelNotBuiltLoadsWithoutAFullScreenAdBeforeIt) {
     void showInterstitial() override { ++interstitials; }
   } ads;
   AdFacade::install(&ads);
-  for (int level : {8, 1, 20, 5}) {
+  for (int level : {14, 1, 20, 5}) {
     world.prefs().setInt(saved::kNewLevels, level);
     world.createObject("Loading " + std::to_string(level)).addComponent<LoadingNew>();
     run(1);
