@@ -62,7 +62,7 @@ void BM_Level2Frame(benchmark::State& state) {
   auto level = std::make_unique<PlayedLevel>(content);
   constexpr int kFramesPerPlay = 600;
   int frame = 0;
-  std::uint64_t allocations = 0;
+  std::uint64_t allocations = 0, allocatingFrames = 0;
   for (auto _ : state) {
     if (frame == kFramesPerPlay) {
       state.PauseTiming();
@@ -76,11 +76,16 @@ void BM_Level2Frame(benchmark::State& state) {
     bench::countAllocations(true);
     level->world->step(kFrame);
     bench::countAllocations(false);
-    allocations += bench::allocationCount() - before;
+    const std::uint64_t made = bench::allocationCount() - before;
+    allocations += made;
+    allocatingFrames += made > 0 ? 1 : 0;
     ++frame;
   }
   state.SetLabel(std::to_string(level->world->sceneObjects().size()) + " objects");
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  const auto frames = static_cast<double>(state.iterations());
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+  // The share of frames that allocate at all: only those where something happens (an object made, a text changed).
+  state.counters["allocating_frames"] = static_cast<double>(allocatingFrames) / frames;
   level.reset();
   Registry::get().resetStatics();
 }

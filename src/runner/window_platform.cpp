@@ -167,19 +167,24 @@ void WindowPlatform::present(World& world) {
   window_->swap();
 }
 
+int pacedFrameRate(int targetFrameRate, int displayRefreshHz) {
+  if (targetFrameRate > 0) return targetFrameRate;
+  return displayRefreshHz > 0 ? displayRefreshHz : 60;
+}
+
 void WindowPlatform::waitForNextFrame(World& world) {
   using Clock = std::chrono::steady_clock;
-  const int fps = world.time().targetFrameRate;
+  SDL_DisplayMode mode{};
+  const int refresh = SDL_GetWindowDisplayMode(window_->sdlWindow(), &mode) == 0 ? mode.refresh_rate : 0;
+  const int fps = pacedFrameRate(world.time().targetFrameRate, refresh);
   const Clock::time_point now = Clock::now();
-  if (fps > 0) {
-    const auto due = lastFrame_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-    if (now < due) {
-      std::this_thread::sleep_until(due);
-      lastFrame_ = due;
-      return;
-    }
+  const auto due = lastFrame_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+  if (now < due) {
+    std::this_thread::sleep_until(due);
+    lastFrame_ = due;
+    return;
   }
-  // Running late (or unpaced): start counting from now rather than rushing frames to catch up.
+  // Running late: start counting from now rather than rushing frames to catch up.
   lastFrame_ = now;
 }
 

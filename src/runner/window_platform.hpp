@@ -1,9 +1,10 @@
 // The platform of a normal run: an SDL2 window with an OpenGL renderer, real input events, every frame drawn and
-// shown with vsync, and the frame rate held to the world's target frame rate. The window resizes freely and goes
-// fullscreen and back with Alt+Enter or F11; gamepads are opened as they are plugged in; the mouse is captured
-// for looking while the game asks for it. The window follows the saved "WindowMode" and "WindowSize" (the options
-// panel's window settings): as it starts, unless --fullscreen or --width/--height say otherwise for this run, and
-// in the frame after either changes. F11 and Alt+Enter save the mode they switch to.
+// shown with vsync, and the frame rate held to the world's target frame rate or, in scenes without one (the splash
+// and the menus), to the display's refresh (vsync does not pace every driver, a virtual display's least of all). The
+// window resizes freely and goes fullscreen and back with Alt+Enter or F11; gamepads are opened as they are plugged in;
+// the mouse is captured for looking while the game asks for it. The window follows the saved "WindowMode" and
+// "WindowSize" (the options panel's window settings): as it starts, unless --fullscreen or --width/--height say
+// otherwise for this run, and in the frame after either changes. F11 and Alt+Enter save the mode they switch to.
 #pragma once
 
 #include <chrono>
@@ -26,6 +27,10 @@ class GlWindow;
 class Renderer;
 }  // namespace render
 
+// The frame rate a window run keeps to: the world's target when it has one (the levels' rifle rig asks for 60),
+// else the display's refresh when it is known (0 or less: not), else 60.
+int pacedFrameRate(int targetFrameRate, int displayRefreshHz);
+
 class WindowPlatform final : public Platform {
  public:
   // Starts SDL video, opens the window (title "Sniper", the size and fullscreen flag of the options) and makes its
@@ -41,7 +46,7 @@ class WindowPlatform final : public Platform {
   bool pumpEvents(World& world) override;
   // Finishes the frame (the GUI batch over the cameras), keeps a copy for screenshots and swaps.
   void present(World& world) override;
-  // Sleeps the rest of the frame when the world has a target frame rate (vsync paces it otherwise).
+  // Sleeps the rest of the frame, at the rate of pacedFrameRate().
   void waitForNextFrame(World& world) override;
   // Writes the last shown frame as a PNG (or, before the first one, the world drawn as it stands).
   bool screenshot(World& world, const std::string& pngPath) override;

@@ -11,6 +11,7 @@ namespace sniper {
 namespace {
 
 constexpr float kLifetime = 2;
+constexpr float kSparkLifetime = 7;  // seconds: the ricochet has played out, even in slow motion
 
 }  // namespace
 
@@ -47,7 +48,9 @@ void dronebulletmanage::touched(GameObject& other) {
     }
     if (UserInterface::healthOfPlayer <= 0) {
       dronebulletkilled = true;
-      if (GameObject* spark = sparkbullet.get()) world().instantiate(*spark, transform().position(), Quat(1, 0, 0, 0));
+      if (GameObject* spark = sparkbullet.get()) {
+        world().destroy(world().instantiate(*spark, transform().position(), Quat(1, 0, 0, 0)), kSparkLifetime);
+      }
       if (GameObject* o = world().find("User Interface")) {
         if (auto* ui = o->getComponent<UserInterface>()) ui->LevelFailDelayFun(FailCause::PlayerKilled);
       }

@@ -29,6 +29,21 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRat
   if (repaired) diag("AUDIO", "clip '" + name_ + "': non-finite or out-of-range samples were clamped");
 }
 
+AudioClip::AudioClip(std::string name, std::function<std::shared_ptr<AudioClip>()> source)
+    : name_(std::move(name)), source_(std::move(source)), sampleRate_(kDefaultSampleRate) {}
+
+void AudioClip::load() const {
+  const std::shared_ptr<AudioClip> made = source_();
+  if (!made) return;
+  // Checked when it was made; its only holder gives its samples up instead of having them copied.
+  sampleRate_ = made->sampleRate_;
+  if (made.use_count() == 1) {
+    samples_ = std::move(made->samples_);
+  } else {
+    samples_ = made->samples_;
+  }
+}
+
 std::shared_ptr<const AudioClip> AudioClip::fromInt16(std::string name, std::span<const std::int16_t> samples,
                                                       int sampleRate) {
   std::vector<float> converted(samples.size());
@@ -38,6 +53,7 @@ std::shared_ptr<const AudioClip> AudioClip::fromInt16(std::string name, std::spa
 }
 
 float AudioClip::lengthSeconds() const {
+  ready();
   return static_cast<float>(static_cast<double>(samples_.size()) / sampleRate_);
 }
 

@@ -39,7 +39,8 @@ AssetPtr decodeClip(std::string_view name, std::span<const std::uint8_t> bytes) 
   if (rate == 0 || rate > 384000) return nullptr;
   std::vector<float> samples((bytes.size() - sizeof rate) / sizeof(float));
   if (!samples.empty()) std::memcpy(samples.data(), bytes.data() + sizeof rate, bytes.size() - sizeof rate);
-  return std::make_shared<const AudioClip>(std::string(name), std::move(samples), static_cast<int>(rate));
+  // Not a const clip: the one that asked for it may take its samples over (AudioClip's source).
+  return std::make_shared<AudioClip>(std::string(name), std::move(samples), static_cast<int>(rate));
 }
 
 Sounds::Sounds() : kind(AssetCatalogue::shared().addKind("sounds", dsp::kKitVersion, {encodeClip, decodeClip})) {}
@@ -55,7 +56,7 @@ bool registerSynthClip(std::string name, std::uint32_t version, bool loops, Synt
   Sounds& s = sounds();
   std::lock_guard lock(s.mutex);
   auto generate = [name, recipe = std::move(recipe)]() -> AssetPtr {
-    return std::make_shared<const AudioClip>(name, recipe(), dsp::kRate);
+    return std::make_shared<AudioClip>(name, recipe(), dsp::kRate);
   };
   if (!AssetCatalogue::shared().add(s.kind, name, version, std::move(generate))) return false;
   s.names.push_back(name);
@@ -70,9 +71,13 @@ std::shared_ptr<const AudioClip> synthClip(std::string_view name) {
     if (auto it = s.clips.find(name); it != s.clips.end()) return it->second;
     if (!s.loops.contains(name)) return nullptr;
   }
-  // Made or read outside the lock, so that two threads can fetch two different clips at once.
-  auto clip = std::static_pointer_cast<const AudioClip>(AssetCatalogue::shared().load(s.kind, name));
-  if (!clip) return nullptr;
+  // Made or read when first played or measured, outside the lock, so that two threads can fetch two different clips
+  // at once.
+  auto clip = std::make_shared<const AudioClip>(std::string(name), [kind = s.kind, n = std::string(name)] {
+    // Made above as clips that are not const, so taking the constness off is sound.
+    return std::const_pointer_cast<AudioClip>(
+        std::static_pointer_cast<const AudioClip>(AssetCatalogue::shared().load(kind, n)));
+  });
   std::lock_guard lock(s.mutex);
   return s.clips.emplace(std::string(name), std::move(clip)).first->second;
 }

@@ -23,7 +23,8 @@ using SynthRecipe = std::function<std::vector<float>()>;
 bool registerSynthClip(std::string name, std::uint32_t version, bool loops, SynthRecipe recipe);
 
 // The clip of that name, shared after the first request; nullptr for an unknown name (the caller treats it as a
-// missing optional sound). Safe to call from several threads.
+// missing optional sound). Its samples are made or read from the cache when first played or measured. Safe to call
+// from several threads.
 std::shared_ptr<const AudioClip> synthClip(std::string_view name);
 
 // Every registered name, in registration order.

@@ -448,7 +448,8 @@ void World::destroyComponentNow(Component& c) {
 
 void World::processDeferredDestroys() {
   // Destroying may schedule more destruction; only handle what is due now.
-  std::vector<PendingDestroy> due;
+  std::vector<PendingDestroy>& due = dueDestroys_;
+  due.clear();
   auto keep = pendingDestroys_.begin();
   for (auto& p : pendingDestroys_) {
     if (p.at <= time_.time + 1e-9)
@@ -464,6 +465,7 @@ void World::processDeferredDestroys() {
     else
       destroyComponentNow(*static_cast<Component*>(p.raw));
   }
+  due.clear();
 }
 
 void World::collectGarbage() {
@@ -485,11 +487,17 @@ void World::collectGarbage() {
       }
     }
   }
-  auto keep = std::stable_partition(objects_.begin(), objects_.end(), [](const auto& o) { return o->alive(); });
-  for (auto it = keep; it != objects_.end(); ++it) {
-    if ((*it)->tag_ != kUntagged) std::erase(tagged_[(*it)->tag_], it->get());
+  // The survivors close up in their order (in place: a stable partition would take a buffer of the whole list).
+  auto keep = objects_.begin();
+  for (auto& o : objects_) {
+    if (o->alive()) {
+      if (&*keep != &o) *keep = std::move(o);
+      ++keep;
+      continue;
+    }
+    if (o->tag_ != kUntagged) std::erase(tagged_[o->tag_], o.get());
+    graveyard_.push_back(std::move(o));
   }
-  for (auto it = keep; it != objects_.end(); ++it) graveyard_.push_back(std::move(*it));
   if (keep != objects_.end()) namesChanged();
   objects_.erase(keep, objects_.end());
   // Children of a dead object were dead too; drop dangling child pointers of the survivors (none expected).

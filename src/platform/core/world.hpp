@@ -281,6 +281,7 @@ class World {
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   std::vector<PendingDestroy> pendingDestroys_;
+  std::vector<PendingDestroy> dueDestroys_;  // processDeferredDestroys' list, kept for its memory
   std::vector<InvokeEntry> invokes_;
   std::vector<SequenceEntry> sequences_;
 

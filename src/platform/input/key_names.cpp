@@ -3,9 +3,10 @@
 
 #include <SDL_keycode.h>
 
+#include <array>
 #include <cctype>
+#include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace sniper::input {
@@ -14,7 +15,7 @@ namespace {
 
 struct KeyTable {
   std::vector<std::string> names;
-  std::unordered_map<std::string, int> ids;
+  std::map<std::string, int, std::less<>> ids;  // looked up by a view, so asking costs no allocation
   int firstMouse = 0;
   int firstGamepad = 0;
 
@@ -62,10 +63,14 @@ int id(const char* name) { return keyFromName(name); }
 int keyCount() { return static_cast<int>(table().names.size()); }
 
 int keyFromName(std::string_view name) {
+  // Controls ask for their keys by name every frame: the lower-case copy lives on the stack. No key name comes near
+  // its length.
+  std::array<char, 32> lower;
+  if (name.size() > lower.size()) return kNoKey;
+  for (size_t i = 0; i < name.size(); ++i)
+    lower[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
   const auto& ids = table().ids;
-  std::string lower(name);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  auto it = ids.find(lower);
+  auto it = ids.find(std::string_view(lower.data(), name.size()));
   return it == ids.end() ? kNoKey : it->second;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/physics/physics_system.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/core/engine.hpp"
 #include "platform/physics/physics_components.hpp"
@@ -201,9 +202,10 @@ void PhysicsSystem::physicsStep(World& world, float dt) {
 }
 
 void PhysicsSystem::deliverContacts(World& world) {
-  // Copy: handlers may create or destroy colliders, which changes the world's event list only at the next step,
+  // A copy: handlers may create or destroy colliders, which changes the world's event list only at the next step,
   // but keep this independent of that detail.
-  const std::vector<ContactEvent> events = world_.contactEvents();
+  delivering_.assign(world_.contactEvents().begin(), world_.contactEvents().end());
+  const std::vector<ContactEvent>& events = delivering_;
   auto dynamicSide = [this](const ColliderRef& r) {
     Rigidbody* b = r.bodyUser ? body(r.bodyUser) : nullptr;
     return b && !b->isKinematic;
@@ -218,9 +220,8 @@ void PhysicsSystem::deliverContacts(World& world) {
       Collider* mine = collider(self.colliderUser);
       Collider* theirs = collider(other.colliderUser);
       if (!mine || !theirs || !mine->alive() || !theirs->alive()) continue;
-      std::vector<GameObject*> targets{&mine->gameObject()};
-      if (Rigidbody* rb = mine->body_; rb && &rb->gameObject() != &mine->gameObject())
-        targets.push_back(&rb->gameObject());
+      std::array<GameObject*, 2> targets{&mine->gameObject(), nullptr};
+      if (Rigidbody* rb = mine->body_; rb && &rb->gameObject() != &mine->gameObject()) targets[1] = &rb->gameObject();
       Collision info;
       if (!e.trigger) {
         info.collider = theirs;
@@ -232,8 +233,9 @@ void PhysicsSystem::deliverContacts(World& world) {
         info.relativeVelocity = side == 0 ? e.relativeVelocity : -e.relativeVelocity;
       }
       for (GameObject* target : targets) {
-        if (!target->activeInHierarchy()) continue;
-        std::vector<Ref<Component>> comps;
+        if (!target || !target->activeInHierarchy()) continue;
+        std::vector<Ref<Component>>& comps = receivers_;  // no handler delivers contacts itself
+        comps.clear();
         for (const auto& c : target->components()) comps.emplace_back(c.get());
         for (const Ref<Component>& ref : comps) {
           Component* c = ref.get();

@@ -47,6 +47,9 @@ class PhysicsSystem final : public System {
   std::unordered_map<std::uint64_t, Rigidbody*> bodies_;
   std::vector<Collider*> colliderList_;
   std::vector<Rigidbody*> bodyList_;
+  // deliverContacts' working lists, kept for their memory so that contacts cost no allocation.
+  std::vector<ContactEvent> delivering_;
+  std::vector<Ref<Component>> receivers_;
 };
 
 }  // namespace sniper

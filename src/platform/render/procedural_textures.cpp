@@ -107,13 +107,19 @@ int proceduralTextureKind() { return pictures().kind; }
 std::shared_ptr<Texture> proceduralTexture(std::string_view name) {
   Pictures& p = pictures();
   TextureSettings settings;
+  bool known = false;
   {
     std::lock_guard lock(p.mutex);
     if (auto it = p.textures.find(name); it != p.textures.end()) return it->second;
-    if (auto it = p.wraps.find(name); it != p.wraps.end()) settings.wrap = it->second;
+    if (auto it = p.wraps.find(name); it != p.wraps.end()) {
+      settings.wrap = it->second;
+      known = true;
+    }
   }
-  // Painted or read outside the lock, so that two threads can fetch two different pictures at once.
-  auto texture = Texture::fromImage(proceduralImage(name), settings);
+  // A registered picture is painted or read when it is first drawn or measured, outside the lock; an unknown name
+  // gets its checker (and its one diagnostic) now.
+  auto texture = known ? Texture::fromSource([n = std::string(name)] { return proceduralImage(n); }, settings)
+                       : Texture::fromImage(proceduralImage(name), settings);
   std::lock_guard lock(p.mutex);
   return p.textures.emplace(std::string(name), std::move(texture)).first->second;
 }

@@ -16,8 +16,15 @@ std::uint64_t nextTextureId() {
 Texture::Texture(Image image, TextureSettings settings)
     : image_(std::move(image)), settings_(settings), id_(nextTextureId()) {}
 
+Texture::Texture(std::function<Image()> source, TextureSettings settings)
+    : source_(std::move(source)), settings_(settings), id_(nextTextureId()) {}
+
 std::shared_ptr<Texture> Texture::fromImage(Image image, TextureSettings settings) {
   return std::make_shared<Texture>(std::move(image), settings);
+}
+
+std::shared_ptr<Texture> Texture::fromSource(std::function<Image()> source, TextureSettings settings) {
+  return std::make_shared<Texture>(std::move(source), settings);
 }
 
 std::shared_ptr<Texture> Texture::solid(glm::u8vec4 rgba) {
@@ -25,6 +32,7 @@ std::shared_ptr<Texture> Texture::solid(glm::u8vec4 rgba) {
 }
 
 void Texture::update(Image image) {
+  this->image();  // the source has had its turn, and never overwrites these pixels later
   image_ = std::move(image);
   ++version_;
 }

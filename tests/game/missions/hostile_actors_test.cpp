@@ -87,6 +87,22 @@ TEST_F(HostileTest, SpentHealthFailsTheLevelEvenWhereDronesTakeNothing) {
   EXPECT_TRUE(dronebulletmanage::dronebulletkilled);  // kept for the whole run
 }
 
+TEST_F(HostileTest, TheSparksOfAFatalHitGoOnceTheRicochetIsOver) {
+  load("Level6", kDroneStage);
+  const auto sparks = [this] {
+    const std::vector<GameObject*> objects = world->sceneObjects();
+    return std::count_if(objects.begin(), objects.end(),
+                         [](const GameObject* o) { return o->name() == "Sparks(Clone)"; });
+  };
+  UserInterface::healthOfPlayer = 0;
+  hitPlayer();
+  EXPECT_EQ(sparks(), 1);
+  runFor(6.5f);
+  EXPECT_EQ(sparks(), 1);
+  runFor(0.6f);
+  EXPECT_EQ(sparks(), 0);
+}
+
 TEST_F(HostileTest, TheDroneFiresEveryThirdOfASecondWhileThePlayerIsOnAndBulletsFanOut) {
   load("Level2", kDroneStage);
   runFor(2.9f);

@@ -29,6 +29,24 @@ TEST(AudioClip, ReportsLengthInFramesAndSeconds) {
   EXPECT_FLOAT_EQ(clip.samples()[100], 0.25f);
 }
 
+TEST(AudioClip, AClipFromASourceReadsItOnFirstUseOnly) {
+  int made = 0;
+  const AudioClip clip("later", [&made] {
+    ++made;
+    return std::make_shared<AudioClip>("later", std::vector<float>(11025, 0.5f), 22050);
+  });
+  EXPECT_EQ(clip.name(), "later");
+  EXPECT_EQ(made, 0);
+  EXPECT_FLOAT_EQ(clip.lengthSeconds(), 0.5f);
+  EXPECT_EQ(clip.sampleRate(), 22050);
+  EXPECT_FLOAT_EQ(clip.samples()[7], 0.5f);
+  EXPECT_EQ(made, 1);
+
+  const AudioClip none("none", [] { return std::shared_ptr<AudioClip>(); });
+  EXPECT_EQ(none.frames(), 0u);
+  EXPECT_FLOAT_EQ(none.lengthSeconds(), 0);
+}
+
 TEST(AudioClip, RepairsBadSamplesWithOneLine) {
   DiagCapture diag;
   const float nan = std::numeric_limits<float>::quiet_NaN();

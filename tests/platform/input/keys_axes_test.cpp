@@ -63,6 +63,16 @@ TEST_F(InputTest, UnknownNamesReadFalseAndAreReportedOnce) {
   EXPECT_EQ(diags[1], "INPUT: unknown button or axis 'Shoot', it reads as 0");
 }
 
+TEST_F(InputTest, LongKeyNamesMatchWithoutRegardToCaseAndOverlongOnesAreUnknown) {
+  EXPECT_TRUE(input.injectKey("Gamepad Right Shoulder", true));
+  step();
+  EXPECT_TRUE(input.getKeyDown("gamepad RIGHT shoulder"));
+  const std::string overlong = "gamepad right shoulder gamepad right shoulder";
+  EXPECT_FALSE(input.getKey(overlong));
+  ASSERT_EQ(diags.size(), 1u);
+  EXPECT_EQ(diags[0], "INPUT: unknown key name '" + overlong + "', it reads as not pressed");
+}
+
 TEST_F(InputTest, MouseButtonsAsKeysAndButtons) {
   input.injectMouseButton(0, true, {10, 20});
   input.injectMouseButton(1, true, {10, 20});

@@ -25,8 +25,14 @@ Image gradient() {
   return img;
 }
 
+int countedPaints = 0;
+
 const bool kFixtures = [] {
   registerProceduralTexture("fixture_gradient", 1, TextureWrap::Clamp, gradient);
+  registerProceduralTexture("fixture_counted", 1, TextureWrap::Repeat, [] {
+    ++countedPaints;
+    return Image(8, 4, {9, 9, 9, 255});
+  });
   registerProceduralTexture("fixture_tile", 2, TextureWrap::Repeat, [] { return Image(8, 8, {1, 2, 3, 4}); });
   return true;
 }();
@@ -49,6 +55,27 @@ TEST(ProceduralTextures, PicturesByNameWithTheirWrap) {
   EXPECT_EQ(tile->settings().wrap, TextureWrap::Repeat);
   EXPECT_EQ(proceduralTexture("fixture_gradient")->settings().wrap, TextureWrap::Clamp);
   EXPECT_TRUE(paintProceduralImage("no_such_texture").empty());
+}
+
+TEST(ProceduralTextures, ATextureIsPaintedWhenFirstMeasuredOrDrawnAndAnUnknownOneReportsAtOnce) {
+  ASSERT_TRUE(kFixtures);
+  const auto counted = proceduralTexture("fixture_counted");
+  EXPECT_EQ(countedPaints, 0) << "held, not yet used";
+  EXPECT_EQ(counted->width(), 8);
+  EXPECT_EQ(counted->height(), 4);
+  EXPECT_EQ(counted->image().pixel(0, 0), glm::u8vec4(9, 9, 9, 255));
+  EXPECT_EQ(countedPaints, 1);
+
+  // Pixels replaced before first use are never painted over.
+  auto replaced = Texture::fromSource([] { return Image(2, 2); });
+  replaced->update(Image(3, 1));
+  EXPECT_EQ(replaced->width(), 3);
+
+  int reports = 0;
+  ScopedDiagSink sink([&](std::string_view, std::string_view) { ++reports; });
+  const auto unknown = proceduralTexture("no_such_lazy_texture");
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(unknown->width(), 64);
 }
 
 TEST(ProceduralTextures, PixelsComeBackFromTheDiskCacheByteForByte) {

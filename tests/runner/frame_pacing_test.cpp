@@ -1,0 +1,24 @@
+// The frame rate a window run keeps to, in every scene.
+#include <gtest/gtest.h>
+
+#include "runner/window_platform.hpp"
+
+namespace sniper::test {
+namespace {
+
+TEST(FramePacingTest, TheWorldsTargetThenTheDisplaysRefreshThenSixty) {
+  const struct {
+    int target, refresh, paced;
+  } cases[] = {
+      {60, 144, 60},   // a level: the rifle rig's rate, whatever the display
+      {-1, 144, 144},  // a menu or the splash: the display's refresh
+      {-1, 0, 60},     // a display that does not say
+      {0, -5, 60},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(pacedFrameRate(c.target, c.refresh), c.paced) << c.target << " " << c.refresh;
+  }
+}
+
+}  // namespace
+}  // namespace sniper::test
