@@ -11,6 +11,7 @@ target_sources(sniper_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/drone_attack.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dronebulletmanage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/end_marker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/enemy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/end_point.cpp
   ${CMAKE_CURRENT_LIST_DIR}/enemy_attack.cpp
   ${CMAKE_CURRENT_LIST_DIR}/first_time.cpp
