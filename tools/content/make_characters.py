@@ -415,6 +415,14 @@ write("hostage_taker", character("HostageTaker", TAKER_LOOK, "Head", "Enemy", ("
                                  "AS_BulletHiter", states=ENEMY_STATES, weapon=True),
       """A hostage taker of the lorry depot: a dark red jacket, black trousers and a black watch cap, carrying a rifle.
 Head shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun.""" + RIG_NOTE % ('"Head"', '"Enemy"'))
+# The escaped prisoners of campaign level 12: orange from collar to ankle, the one colour of that kind in the street.
+PRISONER_LOOK = {"shirt": [1.0, 0.42, 0.04, 1], "trousers": [1.0, 0.42, 0.04, 1], "hair": [0.08, 0.06, 0.05, 1],
+                 "shoes": [0.92, 0.92, 0.9, 1], "short_sleeves": True}
+write("prisoner", character("Prisoner", PRISONER_LOOK, "Head", "Enemy", ("AS_BulletHiter", None), "AS_BulletHiter",
+                            states=ENEMY_STATES),
+      """An escaped prisoner in a bright orange jumpsuit and white prison trainers, cropped dark hair, unarmed. Head
+shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun; a scene sets him running with the runner
+(Enemy).""" + RIG_NOTE % ('"Head"', '"Enemy"'))
 POLICE_LOOK = {"shirt": [0.12, 0.2, 0.48, 1], "trousers": [0.08, 0.1, 0.2, 1], "hat": [0.06, 0.08, 0.18, 1],
                "hat_scale": 1.15, "belt": [0.05, 0.05, 0.05, 1], "short_sleeves": True}
 # A policeman pinned down by a gunman's fire ducks behind his cover.

@@ -28,7 +28,7 @@ constexpr std::array<CampaignLevel, kCampaignLevelCount> kLevels = {{
     {9,   7,  "Level6",   1000,  "Level7Lock",   6,    0,    true,        false,            false,       true},
     {10, 12,  "Level11",  1000,  "",            10,    0,    false,       false,            false,       false},
     {11, 11,  "Level10",  2000,  "",            10,    0,    false,       false,            false,       true},
-    {12, 13,  "Level12",  3000,  "",            10,    0,    false,       false,            false,       false},
+    {12, 13,  "Level12",  3000,  "",            10,    0,    false,       false,            false,       true},
     {13, 14,  "Level13",  1000,  "",            10,    0,    false,       false,            false,       true},
     {14, 15,  "Level14",  2000,  "",            10,    0,    false,       false,            false,       false},
     {15, 16,  "Level15",  1000,  "",            10,    0,    false,       false,            false,       false},

@@ -12,9 +12,11 @@ namespace {
 class RunnerTest : public MissionTest {
  protected:
   Enemy& runner(const std::string& area = "") {
-    load("Level12", R"({"name": "Prisoner", "position": [10, 0.5, 40], "components": [
+    load("Level12",
+         R"({"name": "Prisoner", "position": [10, 0.5, 40], "components": [
         {"type": "Hit_Body"}, {"type": "Animator", "parameter": "Speed"},
-        {"type": "Enemy", "Myself": {"ref": "Prisoner"})" + area + "}]}",
+        {"type": "Enemy", "Myself": {"ref": "Prisoner"})" +
+             area + "}]}",
          12);
     return component<Enemy>("Prisoner");
   }
