@@ -6,8 +6,7 @@ Prison road (metres, +Z north): the road runs east and west along the prison's o
 z = 44 .. 56 between a sidewalk on each side (z = 40 .. 44 and 56 .. 60). The wall, 7 m high under its wire,
 stands at z = 62 with the prison's gate open in the middle (x = -6 .. 6), guard towers along it and the cell blocks
 behind. South of the road lies the visitors' car park, and south of that the block of flats the player looks out
-from (roof at y = 20, its parapet at z = -46), beyond a strip of green: the street is 87 to 105 m away, far
-enough for a decisive round's ride to reach it at full flight. The open street in front of the gate, x = -38 .. 38 along the road
+from (roof at y = 20, its parapet at z = -46), beyond a strip of green: the street is 87 to 105 m away. The open street in front of the gate, x = -38 .. 38 along the road
 and both sidewalks, is kept free of cars and posts: the scene's runners have it to themselves and its people.
 
   python3 tools/content/make_prison.py [--out DIR]
