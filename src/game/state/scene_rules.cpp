@@ -7,8 +7,9 @@ namespace {
 
 using Target = EscapeRule::Target;
 
-// One row per level scene; what a row leaves out is the common rule. The mission scenes 1..6 hold an escape point,
-// the ones with drones say what a drone bullet costs, and the multi-kill scenes say when the last kill is due.
+// One row per level scene; what a row leaves out is the common rule. The mission scenes 1..6 hold an escape point
+// (and Level11, where the leader gets into his car), the ones with drones say what a drone bullet costs, and the
+// multi-kill scenes say when the last kill is due.
 const std::array<SceneRules, 20> kLevelScenes = {{
     {.scene = "Level1",
      .actionCameraSetsUpPresets = true,
@@ -30,7 +31,9 @@ const std::array<SceneRules, 20> kLevelScenes = {{
     {.scene = "Level8"},
     {.scene = "Level9", .multiKillScore = 1000},
     {.scene = "Level10", .multiKillScore = 1000},
-    {.scene = "Level11", .killWakesLevelScript = true},
+    {.scene = "Level11",
+     .killWakesLevelScript = true,
+     .escape = EscapeRule{.targets = {"Mafia Leader"}, .then = Target::Deactivated}},
     {.scene = "Level12", .multiKillScore = 2000},
     {.scene = "Level13"},
     {.scene = "Level14", .multiKillScore = 1000},

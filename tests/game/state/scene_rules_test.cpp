@@ -60,7 +60,7 @@ TEST(SceneRulesTest, EverySceneAnswersByName) {
     {"Level8",     0,     true,  true,    false, false, 0,    false,  ""},
     {"Level9",     1000,  true,  true,    false, false, 0,    false,  ""},
     {"Level10",    1000,  true,  true,    false, false, 0,    false,  ""},
-    {"Level11",    0,     true,  true,    true,  false, 0,    false,  ""},
+    {"Level11",    0,     true,  true,    true,  false, 0,    false,  "Mafia Leader <1 +2s deactivated"},
     {"Level12",    2000,  true,  true,    false, false, 0,    false,  ""},
     {"Level13",    0,     true,  true,    false, false, 0,    false,  ""},
     {"Level14",    1000,  true,  true,    false, false, 0,    false,  ""},
