@@ -389,6 +389,14 @@ write("lookout", character("Lookout", LOOKOUT_LOOK, "BossHead", "BossBody", ("AS
       """The murderer's lookout in mission 4: a black leather jacket, grey trousers and dark glasses. A head or body
 shot kills him, never as the level's decisive shot, and adds nothing to the score.""" +
       RIG_NOTE % ('"BossHead"', '"BossBody"'))
+# The mafia leader of the heliport: a white suit among his bodyguards' black, so the scope finds him first.
+DON_LOOK = {"shirt": [0.93, 0.92, 0.88, 1], "trousers": [0.9, 0.89, 0.85, 1], "tie": [0.08, 0.08, 0.09, 1],
+            "hat": [0.08, 0.08, 0.09, 1], "hat_scale": 1.35, "hair": [0.55, 0.55, 0.55, 1], "glasses": True,
+            "shoes": [0.55, 0.35, 0.2, 1]}
+write("mafia_don", character("MafiaDon", DON_LOOK, "Head", "Enemy", ("AS_BulletHiter", None), "AS_BulletHiter",
+                             states=ENEMY_STATES, scale=1.04),
+      """The leader of the mafia flying in: a white suit, a black tie, a broad black hat, grey hair and dark glasses.
+Head shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun.""" + RIG_NOTE % ('"Head"', '"Enemy"'))
 WORKER_LOOK = {"shirt": [0.95, 0.45, 0.08, 1], "trousers": [0.2, 0.22, 0.3, 1], "hat": [0.92, 0.92, 0.9, 1],
                "shoes": [0.3, 0.2, 0.12, 1]}
 write("dock_worker", character("DockWorker", WORKER_LOOK, "Civilian", "Civilian", ("Hit_Head", None), "AS_BulletHiter",
