@@ -26,7 +26,7 @@ constexpr std::array<CampaignLevel, kCampaignLevelCount> kLevels = {{
     {7,   6,  "Level5",   1000,  "Level6Lock",   5,    0,    true,        false,            false,       true},
     {8,  10,  "Level9",   2000,  "Level10Lock",  9,    0,    true,        false,            false,       true},
     {9,   7,  "Level6",   1000,  "Level7Lock",   6,    0,    true,        false,            false,       true},
-    {10, 12,  "Level11",  1000,  "",            10,    0,    false,       false,            false,       false},
+    {10, 12,  "Level11",  1000,  "",            10,    0,    false,       false,            false,       true},
     {11, 11,  "Level10",  2000,  "",            10,    0,    false,       false,            false,       true},
     {12, 13,  "Level12",  3000,  "",            10,    0,    false,       false,            false,       true},
     {13, 14,  "Level13",  1000,  "",            10,    0,    false,       false,            false,       true},
