@@ -85,8 +85,8 @@ def heliport():
     objects.append(pad(-10, 74))
     paint = mat(shader="unlit", color=(0.95, 0.78, 0.1, 1))
     # The walkway painted from the pad to the cars inside the gate.
-    for k in range(6):
-        objects.append(box("Walkway %d" % k, (-1 + 3.4 * k, 0.09, 66.5 - 0.4 * k), (2, 0.01, 0.25), paint,
+    for k in range(8):
+        objects.append(box("Walkway %d" % k, (-1 + 3.4 * k, 0.09, 66.5 - 0.25 * k), (2, 0.01, 0.25), paint,
                            collider=False))
     # The avenue between the hotel and the heliport, and the access road to the gate.
     asphalt = mat(color=(0.3, 0.3, 0.32, 1), texture="ground_asphalt", world_uv=6)
@@ -113,8 +113,8 @@ def heliport():
     objects.append(box("Gate Barrier", (30.3, 1.1, 63.5), (0.15, 0.15, 5), mat(color=(0.95, 0.95, 0.95, 1)),
                        collider=False, rot=[0, 0, 0]))
     # The leader's black car inside the gate, facing out, and the escort's car behind it.
-    objects.append(car("Leader's Car", 18, 62, 90, (0.04, 0.04, 0.05, 1)))
-    objects.append(car("Escort Car", 10.5, 58.5, 90, (0.06, 0.06, 0.07, 1)))
+    objects.append(car("Leader's Car", 27, 62, 90, (0.04, 0.04, 0.05, 1)))
+    objects.append(car("Escort Car", 19.5, 58.5, 90, (0.06, 0.06, 0.07, 1)))
     # The terminal across the north side: glass front, a canopy over its doors, its name board lit.
     glass = mat(color=(0.3, 0.42, 0.5, 1), texture="window_grid", world_uv=3, specular=1.0)
     objects.append(box("Terminal", (0, 4.5, 104), (46, 9, 14), glass))
