@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "game/state/saved_keys.hpp"
 #include "platform/app/build_settings.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/key_value_store.hpp"
@@ -65,6 +66,10 @@ void HeadlessLevel::close() {
   platform.reset();
   world.reset();
   content.reset();
+}
+
+bool HeadlessLevel::openAsLevel(const std::string& scene, int level, std::ostream& err) {
+  return open(scene, err, [level](World& w) { w.prefs().setInt(saved::kNewLevels, level); });
 }
 
 bool HeadlessLevel::open(const std::string& scene, std::ostream& err, const std::function<void(World&)>& before) {

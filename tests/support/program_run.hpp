@@ -5,7 +5,7 @@
 //   const nlohmann::json dump = run.dump();
 //
 //   HeadlessLevel level;
-//   ASSERT_TRUE(level.open("Level2", err, [](World& w) { w.prefs().setInt(saved::kNewLevels, 1); })) << err.str();
+//   ASSERT_TRUE(level.openAsLevel("Level2", 1, err)) << err.str();
 //   level.world->step(1.0f / 60);
 #pragma once
 
@@ -66,6 +66,8 @@ class HeadlessLevel {
   // Loads `scene` at once, after `before` has set up the world (its saved settings, say); false (with a message on
   // `err`) when the platform or the scene does not come up.
   bool open(const std::string& scene, std::ostream& err, const std::function<void(World&)>& before = {});
+  // Loads `scene` as campaign level `level` ("NewLevels"), the way the level select starts it.
+  bool openAsLevel(const std::string& scene, int level, std::ostream& err);
   // Takes the platform down, then the world.
   void close();
 

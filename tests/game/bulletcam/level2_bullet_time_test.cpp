@@ -56,7 +56,7 @@ class Level2BulletTimeTest : public ::testing::Test {
     dir = testFolder("sniper-bullet-time");
     Registry::get().resetStatics();
     std::ostringstream err;
-    ASSERT_TRUE(level.open("Level2", err, [](World& w) { w.prefs().setInt(saved::kNewLevels, 1); })) << err.str();
+    ASSERT_TRUE(level.openAsLevel("Level2", 1, err)) << err.str();
     world = level.world.get();
     platform = level.platform.get();
   }

@@ -24,7 +24,7 @@ TEST(Level11HeliportTest, TheLeaderStepsOutAtFiveSecondsAndGetsAwayInHisCar) {
   Registry::get().resetStatics();
   HeadlessLevel level;
   std::ostringstream err;
-  ASSERT_TRUE(level.open("Level11", err, [](World& w) { w.prefs().setInt(saved::kNewLevels, 10); })) << err.str();
+  ASSERT_TRUE(level.openAsLevel("Level11", 10, err)) << err.str();
   World& world = *level.world;
   GameObject* leader = world.find("Mafia Leader");
   GameObject* guard = world.find("Bodyguard Left");

@@ -21,7 +21,7 @@ TEST(Level13GetawayTest, TheTerroristReachesTheCarFarFromTheRoofAndIsGoneWithThe
   Registry::get().resetStatics();
   HeadlessLevel level;
   std::ostringstream err;
-  ASSERT_TRUE(level.open("Level13", err, [](World& w) { w.prefs().setInt(saved::kNewLevels, 13); })) << err.str();
+  ASSERT_TRUE(level.openAsLevel("Level13", 13, err)) << err.str();
   World& world = *level.world;
   GameObject* terrorist = world.find("Terrorist");
   GameObject* roof = world.find("Player Spawn");

@@ -27,7 +27,7 @@ class Level2DroneRunTest : public ::testing::Test {
   void SetUp() override {
     Registry::get().resetStatics();
     std::ostringstream err;
-    ASSERT_TRUE(level.open("Level2", err, [](World& w) { w.prefs().setInt(saved::kNewLevels, 1); })) << err.str();
+    ASSERT_TRUE(level.openAsLevel("Level2", 1, err)) << err.str();
     world = level.world.get();
   }
   void TearDown() override {

@@ -23,7 +23,7 @@ TEST(Level6ChaseTest, TheCarStopsTheRobberReachesItAndTheChaseEndsTheLevel) {
   Registry::get().resetStatics();
   HeadlessLevel level;
   std::ostringstream err;
-  ASSERT_TRUE(level.open("Level6", err, [](World& w) { w.prefs().setInt(saved::kNewLevels, 9); })) << err.str();
+  ASSERT_TRUE(level.openAsLevel("Level6", 9, err)) << err.str();
   World& world = *level.world;
   auto find = [&](const char* name) {
     GameObject* o = world.find(name);  // active objects only
