@@ -27,8 +27,9 @@ std::vector<Transform*>& childStack() {
   return stack;
 }
 
-void visit(GameObject& object, const UiNode& node, const std::function<void(GameObject&, const UiNode&)>& fn) {
-  fn(object, node);
+// Calls `fn` on each live, active child of `object`, taken as the children were when the call began.
+template <class Fn>
+void forEachActiveChild(GameObject& object, Fn&& fn) {
   std::vector<Transform*>& stack = childStack();
   const size_t begin = stack.size();
   const std::vector<Transform*>& children = object.transform().children();
@@ -37,9 +38,14 @@ void visit(GameObject& object, const UiNode& node, const std::function<void(Game
   for (size_t i = begin; i < end; ++i) {
     GameObject& child = stack[i]->gameObject();
     if (!child.alive() || !child.activeSelf()) continue;
-    visit(child, childNode(node, child), fn);
+    fn(child);
   }
   stack.resize(begin);
+}
+
+void visit(GameObject& object, const UiNode& node, const std::function<void(GameObject&, const UiNode&)>& fn) {
+  fn(object, node);
+  forEachActiveChild(object, [&](GameObject& child) { visit(child, childNode(node, child), fn); });
 }
 
 template <class Fn>
@@ -102,17 +108,7 @@ namespace {
 // The walk of paint without the layout nodes, which syncVisuals does not need: the same objects in the same order.
 void syncObject(GameObject& object) {
   forEachElement(object, [](UiElement& e) { e.syncVisuals(); });
-  std::vector<Transform*>& stack = childStack();
-  const size_t begin = stack.size();
-  const std::vector<Transform*>& children = object.transform().children();
-  stack.insert(stack.end(), children.begin(), children.end());
-  const size_t end = stack.size();
-  for (size_t i = begin; i < end; ++i) {
-    GameObject& child = stack[i]->gameObject();
-    if (!child.alive() || !child.activeSelf()) continue;
-    syncObject(child);
-  }
-  stack.resize(begin);
+  forEachActiveChild(object, [](GameObject& child) { syncObject(child); });
 }
 
 }  // namespace
