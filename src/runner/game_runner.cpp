@@ -253,12 +253,12 @@ class ConsoleOutput {
 std::string defaultContentDir() {
   if (const char* env = std::getenv("SNIPER_CONTENT_DIR"); env && *env) return env;
   std::error_code ec;
-  if (fs::is_directory(SNIPER_CONTENT_DIR, ec)) return SNIPER_CONTENT_DIR;
-  // Installed layout: <prefix>/bin/sniper and <prefix>/share/sniper/content.
+  // An installed program (<prefix>/bin/sniper beside <prefix>/share/sniper/content) plays its own content, even
+  // when the source tree it was built from is still on the machine.
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (!ec) {
     const fs::path installed = exe.parent_path().parent_path() / "share" / "sniper" / "content";
-    if (fs::is_directory(installed, ec)) return installed.string();
+    if (fs::is_directory(installed / "scenes", ec)) return installed.string();
   }
   return SNIPER_CONTENT_DIR;
 }
@@ -494,7 +494,9 @@ int runSniper(const Options& o, std::ostream& err) {
     outputFailed = true;
   }
   if (!o.dumpFile.empty()) {
-    const std::string text = makeDump(*world, &screens).dump(2);
+    nlohmann::json dump = makeDump(*world, &screens);
+    dump["content"] = fs::absolute(contentDir, ec).lexically_normal().string();  // which content the run played
+    const std::string text = dump.dump(2);
     if (o.dumpFile == "-") {
       std::cout << text << '\n' << std::flush;
       if (!std::cout) {

@@ -196,4 +196,69 @@ Image icon(Icon kind) {
   return cv.toImage();
 }
 
+Image appIcon() {
+  Canvas cv(kSize, kSize);
+  const glm::vec2 c(128.0f, 128.0f);
+  const float lens = 100.0f;
+  // The tile: dark gunmetal with rounded corners, as launchers show icons.
+  cv.paint(
+      [&](glm::vec2 p) {
+        return sdf::roundedBox(p, c, {124.0f, 124.0f}, 44.0f);
+      },
+      [&](glm::vec2 p) {
+        return mixColour({0.22f, 0.24f, 0.27f, 1.0f}, {0.08f, 0.09f, 0.11f, 1.0f}, p.y / 256.0f);
+      },
+      cv.everywhere());
+  // The view through the lens: a dusk sky over the towers of the city.
+  const auto inLens = [&](glm::vec2 p) { return sdf::circle(p, c, lens); };
+  cv.paint(
+      inLens,
+      [&](glm::vec2 p) {
+        return mixColour({0.98f, 0.62f, 0.30f, 1.0f}, {0.20f, 0.28f, 0.52f, 1.0f}, (190.0f - p.y) / 160.0f);
+      },
+      cv.everywhere());
+  const float towers[][3] = {{40, 70, 150},   {62, 94, 118},  {96, 120, 164}, {120, 150, 104},
+                             {150, 172, 138}, {172, 200, 96}, {200, 230, 146}};
+  for (const auto& t : towers) {
+    cv.fill(
+        [&](glm::vec2 p) {
+          return std::max(inLens(p), sdf::roundedBox(p, {(t[0] + t[1]) * 0.5f, (t[2] + 260.0f) * 0.5f},
+                                                     {(t[1] - t[0]) * 0.5f, (260.0f - t[2]) * 0.5f}, 1.0f));
+        },
+        {0.10f, 0.11f, 0.16f, 1.0f}, cv.everywhere());
+  }
+  // Lit windows in the tallest tower, one of them the mark.
+  for (int row = 0; row < 5; ++row) {
+    for (int col = 0; col < 2; ++col) {
+      const glm::vec2 w(130.0f + col * 12.0f, 116.0f + row * 14.0f);
+      cv.fill(
+          [&](glm::vec2 p) {
+            return sdf::roundedBox(p, w, {3.0f, 4.0f}, 1.0f);
+          },
+          {1.0f, 0.86f, 0.45f, 0.9f}, cv.everywhere());
+    }
+  }
+  // The reticle: thin cross with thick outer posts, and the red dot on the mark.
+  const glm::vec4 ink{0.02f, 0.02f, 0.03f, 1.0f};
+  cv.fill(
+      [&](glm::vec2 p) {
+        return sdf::segment(p, {c.x - lens, c.y}, {c.x + lens, c.y}, 1.6f);
+      },
+      ink, cv.everywhere());
+  cv.fill(
+      [&](glm::vec2 p) {
+        return sdf::segment(p, {c.x, c.y - lens}, {c.x, c.y + lens}, 1.6f);
+      },
+      ink, cv.everywhere());
+  for (const glm::vec2 dir : {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1)}) {
+    cv.fill([&](glm::vec2 p) { return sdf::segment(p, c + dir * 58.0f, c + dir * lens, 5.5f); }, ink, cv.everywhere());
+  }
+  cv.fill([&](glm::vec2 p) { return sdf::circle(p, c, 7.0f); }, {0.92f, 0.10f, 0.08f, 1.0f}, cv.everywhere());
+  // The scope's tube: a black ring with a bright rim of light.
+  cv.fill([&](glm::vec2 p) { return sdf::ring(p, c, lens + 6.0f, 8.0f); }, ink, cv.everywhere());
+  cv.fill([&](glm::vec2 p) { return sdf::ring(p, c, lens + 14.5f, 1.5f); }, {0.55f, 0.60f, 0.66f, 1.0f},
+          cv.everywhere());
+  return cv.toImage();
+}
+
 }  // namespace sniper::art

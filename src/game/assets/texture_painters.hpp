@@ -34,6 +34,8 @@ Image softSpot();
 // In the order the icon painter draws them.
 enum class Icon { Fire, Zoom, Switch, Auto, Manual, Pause, Play, Restart, Menu, Next, Lock, Coin, Cash, Sound, Music };
 Image icon(Icon which);
+// The program's own icon for desktops and launchers: a city skyline at dusk through a scope, on a dark tile.
+Image appIcon();
 
 // texture_surfaces.cpp
 Image asphalt();
