@@ -17,3 +17,4 @@ python3 tools/content/check_generated.py
 ./tools/check-format.sh
 "$build/src/sniper" check-content content
 "$build/src/sniper" certify --content content --report "$build/certify-report.json"
+./tools/test-install.sh "$build"
