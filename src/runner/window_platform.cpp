@@ -7,6 +7,7 @@
 #include <ostream>
 #include <thread>
 
+#include "game/assets/texture_painters.hpp"
 #include "game/state/saved_keys.hpp"
 #include "platform/app/os_services.hpp"
 #include "platform/core/diag.hpp"
@@ -53,6 +54,7 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const Options& options, std
     w.resizable = true;
     p->window_ = render::GlWindow::create(w);
     if (p->window_) {
+      p->window_->setIcon(art::appIcon());
       p->window_->makeCurrent();
       p->renderer_ = render::Renderer::create();
     }

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/core/diag.hpp"
+#include "platform/render/image.hpp"
 
 namespace sniper::render {
 namespace {
@@ -143,6 +144,16 @@ void GlWindow::setWindowedSize(int width, int height) {
 }
 
 void GlWindow::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
+void GlWindow::setIcon(const Image& icon) {
+  if (icon.empty()) return;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.data()), icon.width(), icon.height(), 32,
+                                         icon.width() * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window_, surface);  // SDL keeps its own copy
+  SDL_FreeSurface(surface);
+}
 
 // ---- OffscreenGl ----
 // Displays are never terminated here: Mesa hands every caller the same display, and terminating it would take down

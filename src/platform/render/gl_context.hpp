@@ -12,6 +12,8 @@ struct SDL_Window;
 
 namespace sniper::render {
 
+class Image;
+
 struct WindowOptions {
   std::string title = "Sniper";
   int width = 1280;  // pixels
@@ -43,6 +45,8 @@ class GlWindow {
   void setWindowedSize(int width, int height);
   bool fullscreen() const { return fullscreen_; }
   void setTitle(const std::string& title);
+  // The picture task bars and window switchers show for the window.
+  void setIcon(const Image& icon);
   SDL_Window* sdlWindow() const { return window_; }  // for the input service's event handling
 
  private:
