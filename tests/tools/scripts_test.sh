@@ -16,6 +16,7 @@ trap 'rm -rf "$work"' EXIT
 cp "$source_dir/tools/play.sh" "$source_dir/tools/test.sh" "$work/tools/"
 printf '#!/usr/bin/env bash\nexit 0\n' > "$work/tools/install-deps.sh"
 cp "$work/tools/install-deps.sh" "$work/tools/check-format.sh"
+cp "$work/tools/install-deps.sh" "$work/tools/test-install.sh"
 mkdir -p "$work/tools/content"
 echo "# stand-in: the content matches" > "$work/tools/content/check_generated.py"
 chmod +x "$work/tools/"*.sh
