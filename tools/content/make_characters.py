@@ -610,3 +610,62 @@ STAND_INS = [
 ]
 for prefab, doc, text in STAND_INS:
     write(prefab, doc, text)
+
+
+# The gunfight in front of the bank: two terrorists in black balaclavas and black combat clothes with rifles, the
+# policemen returning their fire from behind their cars, and the bank's customers cowering on its steps.
+def find_part(doc, name):
+    """The first node called `name` under a character's root."""
+    stack = [doc["root"]]
+    while stack:
+        n = stack.pop()
+        if n.get("name") == name:
+            return n
+        stack.extend(n.get("children", []))
+    return None
+
+
+def masked(doc, wool):
+    """Pulls a knitted balaclava over the character's head: skull, hair and nose in the wool, the eyes in a slit."""
+    head = find_part(doc, "Head")
+    for part_node in head["children"]:
+        if part_node["name"] in ("Skull", "Hair", "Nose"):
+            part_node["components"][0]["material"] = lit(wool)
+    head["children"].append(mesh("Eye Slit", "box", [0, 0.15, 0.108], [0.16, 0.045, 0.03], lit(SKIN)))
+    return doc
+
+
+def crouching(states, pose):
+    """The states of a character that holds `pose` until a script sets another code: the pose replaces idle."""
+    return [state("in cover", pose, hi=0.1)] + [s for s in states if s["name"] != "idle"]
+
+
+MASKED_LOOK = {"shirt": [0.1, 0.1, 0.11, 1], "trousers": [0.06, 0.06, 0.07, 1], "belt": [0.22, 0.2, 0.14, 1],
+               "shoes": [0.03, 0.03, 0.03, 1]}
+write("terrorist_masked", masked(character("TerroristMasked", MASKED_LOOK, "Head", "Enemy", ("AS_BulletHiter", None),
+                                           "AS_BulletHiter", states=ENEMY_STATES, weapon=True), BLACK),
+      """A terrorist of the bank's gunfight: a black balaclava with an eye slit, a black combat jacket with a khaki
+webbing belt, black trousers and boots, carrying a rifle. Head shots call Hit_Body.HeadShotFun, body shots
+Hit_Body.BodyShotFun.""" + RIG_NOTE % ('"Head"', '"Enemy"'))
+GUNFIGHT_POLICE_LOOK = {"shirt": [0.12, 0.2, 0.48, 1], "trousers": [0.08, 0.1, 0.2, 1], "hat": [0.06, 0.08, 0.18, 1],
+                        "hat_scale": 1.15, "belt": [0.05, 0.05, 0.05, 1], "short_sleeves": True}
+write("police_gunfight", character("PoliceGunfight", GUNFIGHT_POLICE_LOOK, "Civilian", "Civilian", ("Hit_Head", None),
+                                   "AS_BulletHiter", states=crouching(POLICE_STATES, "shoot"),
+                                   status=CIVILIAN_STATUS, weapon=True),
+      """A policeman in a gunfight: the blue short-sleeved shirt, navy trousers and peaked cap of the city police, his
+gun raised at the shoulder from the start ("Speed" 0), firing back. He is no target: his head and body are tagged
+"Civilian", so a hit kills him and fails the level and the rifle's auto-fire never shoots him; his root carries no
+tag, so the level's alarm does not send him running from his post.""" + RIG_NOTE % ('"Civilian"', '"Civilian"'))
+for prefab, name, look, cries, text in (
+        ("bank_customer", "BankCustomer", {"shirt": [0.2, 0.24, 0.36, 1], "trousers": [0.2, 0.24, 0.36, 1],
+                                           "tie": [0.7, 0.6, 0.2, 1], "hair": [0.3, 0.2, 0.1, 1]},
+         ("cry_male", "scream"), "A customer of the bank in a navy suit and a mustard tie,"),
+        ("bank_customer_woman", "BankCustomerWoman", {"shirt": [0.93, 0.9, 0.84, 1], "trousers": SKIN,
+                                                      "skirt": [0.42, 0.42, 0.44, 1], "hair": [0.1, 0.07, 0.05, 1],
+                                                      "hair_long": True, "shoes": [0.1, 0.1, 0.12, 1]},
+         ("cry_female", "scream"), "A customer of the bank in a cream blouse and a grey skirt, with long dark hair,")):
+    write(prefab, character(name, look, "Civilian", "Civilian", ("Hit_Head", None), "AS_BulletHiter",
+                            states=crouching(CIVILIAN_STATES, "kneel"), cries=cries, status=CIVILIAN_STATUS),
+          text + """ crouching where the shooting caught them ("Speed" 0). A hit anywhere
+kills them and fails the level (head and body tagged "Civilian", as with every civilian); the root carries no tag,
+so the level's alarm leaves them where they hide.""" + RIG_NOTE % ('"Civilian"', '"Civilian"'))
