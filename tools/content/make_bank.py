@@ -143,7 +143,13 @@ def district():
     for k, (x, z, yaw, colour) in enumerate([(-34, 10.5, 90, (0.15, 0.15, 0.17, 1)), (-44, 21, 270, (0.6, 0.1, 0.1, 1)),
                                              (36, 10.5, 95, (0.75, 0.76, 0.8, 1)), (30, 21.5, 260, (0.2, 0.3, 0.5, 1))]):
         objects.append(car("Car %d" % k, x, z, yaw, colour))
-    objects.append(box("Van", (-24, 1.3, 22), (2.2, 2.6, 5.4), mat(color=(0.9, 0.9, 0.88, 1), specular=0.6)))
+    van = box("Van", (-24, 1.4, 22), (2.2, 2.4, 5.4), mat(color=(0.9, 0.9, 0.88, 1), specular=0.6))
+    van["children"] = [prim("Windscreen", "box", (0, 0.22, 0.501), (0.86, 0.3, 0.01),
+                            mat(color=(0.15, 0.2, 0.25, 1), specular=1.0))]
+    for k, (wx, wz) in enumerate([(-0.5, 0.32), (0.5, 0.32), (-0.5, -0.32), (0.5, -0.32)]):
+        van["children"].append(prim("Wheel%d" % k, "cylinder", (wx, -0.45, wz), (0.33, 0.03, 0.13),
+                                    mat(color=(0.08, 0.08, 0.08, 1)), rot=[0, 0, 90]))
+    objects.append(van)
     # Lamps and trees along both sidewalks, leaving the bank's front open.
     for k, x in enumerate(range(-72, 73, 24)):
         objects.append(lamp("Lamp South %d" % k, x, 2.8, 1, 7))
