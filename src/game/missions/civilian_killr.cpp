@@ -61,8 +61,9 @@ void CivilianKillr::start() {
 }
 
 void CivilianKillr::checkSetup(SetupReport& report) const {
-  report.requireField(*this, static_cast<bool>(enemyTransform1) || world().find(kAttacker1), "enemyTransform1");
-  report.requireField(*this, static_cast<bool>(TargetMaleCivilian) || world().find(kTarget), "TargetMaleCivilian");
+  // Each of the two may be a scene value or an object of its name.
+  if (!enemyTransform1 && !report.find(kAttacker1)) report.requireObject(*this, kAttacker1);
+  if (!TargetMaleCivilian && !report.find(kTarget)) report.requireObject(*this, kTarget);
   report.requireObject(*this, kUserInterfaceObject);
 }
 
