@@ -615,10 +615,12 @@ for prefab, doc, text in STAND_INS:
 # the one dark figure on the lawns, and the father he is after, in a lime T-shirt and a white cap.
 PARK_KILLER_LOOK = {"shirt": [0.06, 0.06, 0.07, 1], "trousers": [0.08, 0.08, 0.09, 1], "hat": [0.85, 0.08, 0.06, 1],
                     "hat_scale": 1.1, "hair": [0.05, 0.05, 0.05, 1], "shades": True, "shoes": [0.9, 0.9, 0.88, 1]}
+# He stands still only to shoot: standing, he holds his gun up at the man in front of him.
+PARK_KILLER_STATES = [state("aim", "shoot", hi=0.1)] + [s for s in ENEMY_STATES if s["name"] != "idle"]
 write("park_killer", character("ParkKiller", PARK_KILLER_LOOK, "Head", "Enemy", ("AS_BulletHiter", None),
-                               "AS_BulletHiter", states=ENEMY_STATES, weapon=True),
+                               "AS_BulletHiter", states=PARK_KILLER_STATES, weapon=True),
       """The killer of the city park: a black hooded top and black trousers, a red beanie, wide black shades, white
-trainers and a gun in his right hand. Head shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun.""" +
+trainers and a gun in his right hand, which he raises whenever he stands still. Head shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun.""" +
       RIG_NOTE % ('"Head"', '"Enemy"'))
 PARK_FATHER_LOOK = {"shirt": [0.55, 0.85, 0.2, 1], "trousers": [0.82, 0.76, 0.6, 1], "hat": [0.95, 0.95, 0.93, 1],
                     "hair": [0.3, 0.2, 0.1, 1], "shoes": [0.3, 0.35, 0.6, 1], "short_sleeves": True}
