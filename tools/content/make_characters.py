@@ -669,3 +669,20 @@ for prefab, name, look, cries, text in (
           text + """ crouching where the shooting caught them ("Speed" 0). A hit anywhere
 kills them and fails the level (head and body tagged "Civilian", as with every civilian); the root carries no tag,
 so the level's alarm leaves them where they hide.""" + RIG_NOTE % ('"Civilian"', '"Civilian"'))
+# The people of the city park of campaign level 19: the killer in black with a red beanie and a gun in his hand,
+# the one dark figure on the lawns, and the father he is after, in a lime T-shirt and a white cap.
+PARK_KILLER_LOOK = {"shirt": [0.06, 0.06, 0.07, 1], "trousers": [0.08, 0.08, 0.09, 1], "hat": [0.85, 0.08, 0.06, 1],
+                    "hat_scale": 1.1, "hair": [0.05, 0.05, 0.05, 1], "shades": True, "shoes": [0.9, 0.9, 0.88, 1]}
+# He stands still only to shoot: standing, he holds his gun up at the man in front of him.
+PARK_KILLER_STATES = [state("aim", "shoot", hi=0.1)] + [s for s in ENEMY_STATES if s["name"] != "idle"]
+write("park_killer", character("ParkKiller", PARK_KILLER_LOOK, "Head", "Enemy", ("AS_BulletHiter", None),
+                               "AS_BulletHiter", states=PARK_KILLER_STATES, weapon=True),
+      """The killer of the city park: a black hooded top and black trousers, a red beanie, wide black shades, white
+trainers and a gun in his right hand, which he raises whenever he stands still. Head shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun.""" +
+      RIG_NOTE % ('"Head"', '"Enemy"'))
+PARK_FATHER_LOOK = {"shirt": [0.55, 0.85, 0.2, 1], "trousers": [0.82, 0.76, 0.6, 1], "hat": [0.95, 0.95, 0.93, 1],
+                    "hair": [0.3, 0.2, 0.1, 1], "shoes": [0.3, 0.35, 0.6, 1], "short_sleeves": True}
+write("park_father", character("ParkFather", PARK_FATHER_LOOK, "Civilian", "Civilian", ("Hit_Head", None),
+                               "AS_BulletHiter", root_tag="Civilian", states=CIVILIAN_STATES, status=CIVILIAN_STATUS),
+      """A father at the park's sandbox in a lime-green T-shirt, beige chinos and a white cap. A hit anywhere kills him
+and fails the level, as with every civilian.""" + RIG_NOTE % ('"Civilian"', '"Civilian"'))

@@ -6,6 +6,7 @@ target_sources(sniper_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/check_end.cpp
   ${CMAKE_CURRENT_LIST_DIR}/checkentlevelfive.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chk_villianend.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/civilian_killr.cpp
   ${CMAKE_CURRENT_LIST_DIR}/civilian_stop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/collisiondestroy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/drone_attack.cpp

@@ -1,14 +1,16 @@
-// The drone, its bullets and the boss with his hostage.
+// The drone, its bullets, the boss with his hostage and the attackers closing in on a civilian.
 #include <gtest/gtest.h>
 
 #include "game/ambient/disable_blood.hpp"
 #include "game/ballistics/hit_body.hpp"
 #include "game/hud/typer_effect_level3.hpp"
 #include "game/missions/attack_on_civilian.hpp"
+#include "game/missions/civilian_killr.hpp"
 #include "game/missions/drone_attack.hpp"
 #include "game/missions/dronebulletmanage.hpp"
 #include "game/weapon/gun.hpp"
 #include "mission_fixture.hpp"
+#include "platform/anim/animation.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/gui/text.hpp"
 #include "platform/physics/physics_components.hpp"
@@ -200,6 +202,83 @@ TEST_F(HostileTest, TheFixedTextIsTypedLetterByLetter) {
   EXPECT_EQ(component<Text>("Canvas/Label").text, ">AB");
   runFor(2);
   EXPECT_EQ(component<Text>("Canvas/Label").text, ">ABC");
+}
+
+// The attackers and the man they are after, found by their names; the component's own scene values are the flames
+// and the attack point.
+const std::string kKillers = R"(
+  {"name": "Player"},
+  {"name": "enemyTransform1", "position": [0, 0, 0], "children": [{"name": "Flame", "position": [0, 1.3, 0.5]}]},
+  {"name": "enemyTransform2", "position": [6, 0, 0], "children": [{"name": "Flame", "position": [0, 1.3, 0.5]}]},
+  {"prefab": "civilian", "name": "TargetMaleCivilian", "position": [0, 0, 20]},
+  {"name": "Attack Point", "position": [10, 0, 0]},
+  {"name": "Killers", "components": [{"type": "CivilianKillr", "mFlame1": {"ref": "enemyTransform1/Flame"},
+     "mFlame2": {"ref": "enemyTransform2/Flame"}, "attack1Endpoint": {"ref": "Attack Point"}}]})";
+
+TEST_F(HostileTest, TheFirstAttackerTurnsOnTheManOnceAtHisPointOrWithinFiveMetresOfHim) {
+  const struct {
+    const char* how;
+    Vec3 close, near;  // just outside the reach, then inside it
+  } kCases[] = {{"at the attack point", {7.9f, 0, 0}, {8.6f, 0, 0.8f}},
+                {"beside the man", {0, 0, 14.9f}, {0, 0, 15.2f}}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.how);
+    load("Level19", kKillers);
+    Transform& attacker = object("enemyTransform1")->transform();
+    attacker.setPosition(c.close);
+    step();
+    EXPECT_FALSE(component<CivilianKillr>("Killers").enemyAttack1);
+    attacker.setPosition(c.near);
+    attacker.setEulerAngles({0, 90, 0});
+    step(2);
+    ASSERT_TRUE(component<CivilianKillr>("Killers").enemyAttack1);
+    const Vec3 toMan = glm::normalize(Vec3(0, 0, 20) - Vec3(c.near.x, 0, c.near.z));
+    EXPECT_GT(glm::dot(attacker.forward(), toMan), 0.999f) << "he faces the man";
+    attacker.setPosition({40, 0, 40});
+    step();
+    EXPECT_TRUE(component<CivilianKillr>("Killers").enemyAttack1) << "for good";
+  }
+}
+
+// The scene's event reports the killing, here half a second in, before the HUD has been taken (2 s): the man falls,
+// the flames go out, the player is switched off and the level fails on the fast path, once for any number of calls.
+TEST_F(HostileTest, TheCiviliansDeathSwitchesThePlayerOffAndFailsTheLevelOnce) {
+  load("Level19", kKillers);
+  runFor(0.5f);
+  CivilianKillr& killers = component<CivilianKillr>("Killers");
+  killers.civiliandeath();
+  killers.civiliandeath();
+  EXPECT_EQ(logged("kill me"), 1);
+  EXPECT_FALSE(active("Player"));
+  EXPECT_FALSE(active("enemyTransform1/Flame"));
+  EXPECT_FALSE(active("enemyTransform2/Flame"));
+  EXPECT_TRUE(Hit_Body::civiliankillsound);
+  EXPECT_FLOAT_EQ(component<Animator>("TargetMaleCivilian").getFloat("Speed"), 3.1f);
+  EXPECT_TRUE(component<Hit_Body>("TargetMaleCivilian").isEnemyDead);
+  runFor(0.2f);
+  EXPECT_TRUE(failShown());
+  EXPECT_TRUE(active("User Interface/Overlay/Level Failed/Window/Reasons/Civilian Killed"));
+  EXPECT_FALSE(Hit_Body::civiliankillsound) << "spent by the failure";
+  EXPECT_EQ(logged("kill me"), 1);
+
+  // With the decisive shot on its way the request is held: the shot decides.
+  load("Level19", kKillers);
+  runFor(2.5f);
+  Gun::enemyDeathConform = true;
+  component<CivilianKillr>("Killers").civiliandeath();
+  runFor(1);
+  EXPECT_FALSE(failShown());
+}
+
+TEST_F(HostileTest, AManWhoseBodyPlaysClipsPlaysHisDeathClip) {
+  load("Level19", R"({"name": "Player"}, {"name": "enemyTransform1"},
+    {"name": "TargetMaleCivilian", "components": [{"type": "Animation", "playAutomatically": false,
+       "clips": [{"name": "maleDeath01", "length": 1.2, "wrap": "ClampForever"}]}]},
+    {"name": "Killers", "components": [{"type": "CivilianKillr"}]})");
+  component<CivilianKillr>("Killers").civiliandeath();
+  const AnimationState* fall = component<Animation>("TargetMaleCivilian").state("maleDeath01");
+  ASSERT_NE(fall, nullptr);
+  EXPECT_TRUE(fall->playing());
 }
 
 }  // namespace
