@@ -9,8 +9,8 @@ velvet rope along the front west of the door. A bar with a red sign stands west 
 east of it, and the black car of the club's best guest waits at the kerb in front of the kebab shop (x = 20 .. 25).
 Across the street a car park (z = -20 .. 15) lies between the south pavement and the office block (its roof at
 y = 20, its front at z = -22) the player looks north from. The street's own lights are its eight local lights: the
-club's door and its two neon washes, the bar's red glow and four street lamps; the car park is lit by its lamps'
-glow only, so every light the renderer takes falls on the street.
+club's door and its two neon washes, the kebab shop's window and four street lamps; the car park is lit by its
+lamps' glow only, so every light the renderer takes falls on the street.
 
   python3 tools/content/make_nightclub.py [--out DIR]
 """
@@ -48,7 +48,7 @@ def street_lamp(name, x, z, towards, lit=True):
         prim("Lamp", "sphere", (0, 5.9, towards * 1.5), (0.45, 0.3, 0.45), glow((1, 0.82, 0.5, 1))),
     ]
     if lit:
-        children.append(light("Light", (0, 5.6, towards * 1.5), SODIUM, 1.8, 16))
+        children.append(light("Light", (0, 5.6, towards * 1.5), SODIUM, 2.4, 18))
     return node(name, pos=[x, 0, z], tag="scene", components=[{"type": "CapsuleCollider", "radius": 0.15,
                                                                "height": 6, "center": [0, 3, 0]}], children=children)
 
@@ -97,11 +97,11 @@ def neighbours(objects, rng):
                                                                  world_uv=3, top="concrete")))
     objects.append(box("Bar Window", (-24, 1.6, 34.96), (12, 1.8, 0.06), glow((0.55, 0.22, 0.12, 1)), collider=False))
     objects.append(box("Bar Sign", (-24, 3.6, 34.9), (6, 0.9, 0.12), glow((1, 0.12, 0.08, 1)), collider=False))
-    objects.append(light("Bar Glow", (-24, 3, 32.5), (1, 0.25, 0.15), 1.2, 8))
     objects.append(box("Kebab Shop", (22, 5, 43), (16, 10, 16), mat(color=(0.42, 0.4, 0.36, 1), texture="concrete",
                                                                       world_uv=3, top="concrete")))
     objects.append(box("Kebab Window", (22, 1.5, 34.96), (10, 2.2, 0.06), glow((1, 0.9, 0.55, 1)), collider=False))
     objects.append(box("Kebab Sign", (22, 3.3, 34.9), (8, 0.7, 0.12), glow((1, 0.75, 0.1, 1)), collider=False))
+    objects.append(light("Kebab Glow", (17, 2.6, 32.4), (1, 0.9, 0.7), 1.5, 11))
     objects.append(box("Shutter", (-42, 1.5, 34.96), (8, 3, 0.06), mat(color=(0.3, 0.3, 0.32, 1)), collider=False))
     for k, (x, w) in enumerate(((-44, 12), (38, 12), (56, 24), (-62, 24))):
         objects.append(block(rng, "Street Block %d" % k, x, 43, w, 16, rng.choice([14, 16, 18, 22]), FLATS))
@@ -172,8 +172,8 @@ def nightclub():
     car_park(objects, rng)
     # The office block the player is on, its parapet towards the street.
     office = mat(color=(0.3, 0.32, 0.36, 1), texture="window_grid", world_uv=4, top="concrete")
-    objects.append(box("Office Block", (0, ROOF / 2, -31), (34, ROOF, 18), office))
-    objects.append(box("Office Parapet", (0, ROOF + 0.3, -22.2), (34, 0.6, 0.4), mat(color=(0.28, 0.28, 0.3, 1),
+    objects.append(box("Office Block", (22, ROOF / 2, -31), (34, ROOF, 18), office))
+    objects.append(box("Office Parapet", (22, ROOF + 0.3, -22.2), (34, 0.6, 0.4), mat(color=(0.28, 0.28, 0.3, 1),
                                                                                   texture="concrete", world_uv=2)))
     write("prefabs/nightclub_street.json", ["The nightclub street of campaign level 15 at night, seen from the roof of "
                                             "the office block across the car park."],
