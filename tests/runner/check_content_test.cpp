@@ -188,6 +188,8 @@ TEST_F(PlantedContentTest, EveryPlantedSetUpMistakeIsReportedInOnePass) {
       // The range: the zoom dial without a mission start manager, the slider beside the scope button.
       {"Range", "\"HUD/ScopeButton\": {\"active\": false}",
        "\"HUD/ScopeButton\": {\"active\": true}, \"Zoom Dial\": {\"active\": true}"},
+      // The nightclub's script without the leader whose death it watches for.
+      {"Level15", ",\n        \"Boos\": {\"ref\": \"Mafia Leader\"}", ""},
   });
   const std::vector<std::string> problems = checkContent(dir.string());
   const std::string all = joined(problems);
@@ -207,6 +209,7 @@ TEST_F(PlantedContentTest, EveryPlantedSetUpMistakeIsReportedInOnePass) {
       "to enable the rifles again",
       "[Range.json] 'Player/HUD/Zoom Slider': GunZoom: the zoom slider is on beside the scope button "
       "('Player/HUD/ScopeButton')",
+      "[Level15.json] 'Level Script': Level15Script: Boos is not set",
   };
   for (const char* e : expected) EXPECT_NE(all.find(e), std::string::npos) << e << "\nin:\n" << all;
   EXPECT_EQ(problems.size(), std::size(expected)) << all;

@@ -105,7 +105,8 @@ CIVILIAN_STATES = [s for s in CIVILIAN_STATES if not (s["name"] == "alarm run")]
 def character(name, look, head_tag, body_tag, head_receiver, body_receiver, root_tag=None, states=BASE_STATES,
               cries=("cry_male", "scream"), status=None, weapon=False, scale=1.0, scores=True):
     """look: dict of materials and options: shirt, trousers, shoes, hair, skin, skirt, hair_long, hat, tie, glasses,
-    phone (held to the right ear), launcher (a rocket tube over the right shoulder). scores=False: a kill adds
+    phone (held to the right ear), launcher (a rocket tube over the right shoulder), coat (the skirts of a long coat
+    down to the knees). scores=False: a kill adds
     nothing to the level's score."""
     skin = lit(look.get("skin", SKIN))
     shirt = lit(look["shirt"])
@@ -187,6 +188,8 @@ def character(name, look, head_tag, body_tag, head_receiver, body_receiver, root
     ]
     if look.get("skirt"):
         hips_children.insert(1, mesh("Skirt", "cylinder", [0, -0.12, 0], [0.42, 0.16, 0.3], lit(look["skirt"])))
+    if look.get("coat"):
+        hips_children.insert(1, mesh("CoatSkirts", "box", [0, -0.24, 0], [0.44, 0.5, 0.27], lit(look["coat"])))
     hips = node("Hips", [0, 0.95, 0], hips_children)
 
     shadow = mesh("Shadow", "quad", [0, 0.02, 0], [0.9, 0.9, 1],
@@ -686,3 +689,29 @@ write("park_father", character("ParkFather", PARK_FATHER_LOOK, "Civilian", "Civi
                                "AS_BulletHiter", root_tag="Civilian", states=CIVILIAN_STATES, status=CIVILIAN_STATUS),
       """A father at the park's sandbox in a lime-green T-shirt, beige chinos and a white cap. A hit anywhere kills him
 and fails the level, as with every civilian.""" + RIG_NOTE % ('"Civilian"', '"Civilian"'))
+# The nightclub street of campaign level 15: the mafia leader in a long white coat and a white hat between his guards
+# in black (the lookouts), root tagged "Boss" for the car door that watches for him, and the clubbers in the queue,
+# dressed for a night out in colours, none of them white.
+COAT_DON_LOOK = {"shirt": [0.95, 0.94, 0.9, 1], "coat": [0.95, 0.94, 0.9, 1], "trousers": [0.1, 0.1, 0.11, 1],
+                 "hat": [0.96, 0.95, 0.92, 1], "hat_scale": 1.4, "hair": [0.3, 0.3, 0.3, 1], "glasses": True,
+                 "shoes": [0.05, 0.05, 0.05, 1]}
+write("mafia_don_coat", character("MafiaDonCoat", COAT_DON_LOOK, "Head", "Enemy", ("AS_BulletHiter", None),
+                                  "AS_BulletHiter", root_tag="Boss", states=ENEMY_STATES, scale=1.04),
+      """The leader of the mafia leaving the nightclub: a long white overcoat down to his knees, black trousers, a broad
+white hat and dark glasses. Root tagged "Boss"; head shots call Hit_Body.HeadShotFun, body shots
+Hit_Body.BodyShotFun.""" + RIG_NOTE % ('"Head"', '"Enemy"'))
+CLUBBERS = [
+    ("clubber_sequins", "ClubberSequins", {"shirt": [0.9, 0.15, 0.6, 1], "trousers": SKIN,
+                                           "skirt": [0.9, 0.15, 0.6, 1], "hair": [0.85, 0.7, 0.3, 1],
+                                           "hair_long": True, "shoes": [0.05, 0.05, 0.05, 1]},
+     ("cry_female", "scream"), "A clubber in a short pink dress, with long fair hair."),
+    ("clubber_neon", "ClubberNeon", {"shirt": [0.2, 0.75, 0.35, 1], "trousers": [0.12, 0.14, 0.3, 1],
+                                     "hat": [0.15, 0.15, 0.16, 1], "shoes": [0.9, 0.2, 0.2, 1],
+                                     "short_sleeves": True},
+     ("cry_male", "scream"), "A clubber in a bright green shirt, dark jeans, red trainers and a black cap."),
+]
+for prefab, name, look, cries, text in CLUBBERS:
+    write(prefab, character(name, look, "Civilian", "Civilian", ("Hit_Head", None), "AS_BulletHiter",
+                            root_tag="Civilian", states=CIVILIAN_STATES, cries=cries, status=CIVILIAN_STATUS),
+          text + """ A hit anywhere kills them and fails the level, as with every civilian.""" +
+          RIG_NOTE % ('"Civilian"', '"Civilian"'))
