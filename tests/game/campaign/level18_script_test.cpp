@@ -1,9 +1,10 @@
 // The sports ground's script: the two mafia leaders come out at 15 s and 17 s of game time (stretched by the slowed
 // briefing), and neither is there a frame before.
+#include "game/campaign/level18_script.hpp"
+
 #include <gtest/gtest.h>
 
 #include "../missions/mission_fixture.hpp"
-#include "game/campaign/level18_script.hpp"
 
 namespace sniper::test {
 namespace {
