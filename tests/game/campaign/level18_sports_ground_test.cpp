@@ -31,7 +31,7 @@ TEST(Level18SportsGroundTest, TheLeadersComeOutOfTheTunnelAndTheFirstAtTheHelico
   GameObject* one = script->EnemyOne.get();
   GameObject* two = script->EnemyTwo.get();
   GameObject* guard = world.find("Bodyguard Door");
-  GameObject* door = world.find("Helicopter Door");
+  GameObject* door = world.find("Helicopter/Door");
   ASSERT_TRUE(one && two && guard && door);
   auto gameTime = [&] { return world.time().time; };
   auto runTo = [&](double t) {
