@@ -1,10 +1,11 @@
-// Campaign level 18 with the shipped sports ground, headless and stepped frame by frame: the leaders stay in the
-// tunnel until 15 s and 17 s, a bodyguard's kill scores nothing, and the first leader to reach the helicopter's door
-// is away, the level failing a moment later.
+// Campaign level 18 with the shipped sports ground, headless and stepped frame by frame: the briefing shows the
+// scene's own objective picture, the leaders stay in the tunnel until 15 s and 17 s, a bodyguard's kill scores nothing,
+// and the first leader to reach the helicopter's door is away, the level failing a moment later.
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
 #include <sstream>
+#include <string>
 
 #include "game/ballistics/hit_body.hpp"
 #include "game/campaign/level18_script.hpp"
@@ -33,6 +34,11 @@ TEST(Level18SportsGroundTest, TheLeadersComeOutOfTheTunnelAndTheFirstAtTheHelico
   GameObject* guard = world.find("Bodyguard Door");
   GameObject* door = world.find("Helicopter/Door");
   ASSERT_TRUE(one && two && guard && door);
+  // Level 18 has no picture of its own in the objective list: the briefing shows the scene's, and only that one.
+  world.step(kFrame);
+  const std::string icon = "User Interface/Overlay/Objective Panel/Window/Target Icon/";
+  ASSERT_NE(world.find(icon + "Scene Objective"), nullptr) << "the scene's picture is up";
+  for (int n = 1; n <= 15; ++n) EXPECT_EQ(world.find(icon + "Objective " + std::to_string(n)), nullptr) << n;
   auto gameTime = [&] { return world.time().time; };
   auto runTo = [&](double t) {
     while (gameTime() < t && !UserInterface::levelFailBool) world.step(kFrame);
