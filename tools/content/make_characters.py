@@ -714,4 +714,28 @@ for prefab, name, look, cries, text in CLUBBERS:
     write(prefab, character(name, look, "Civilian", "Civilian", ("Hit_Head", None), "AS_BulletHiter",
                             root_tag="Civilian", states=CIVILIAN_STATES, cries=cries, status=CIVILIAN_STATUS),
           text + """ A hit anywhere kills them and fails the level, as with every civilian.""" +
+
+# The people of the sports ground. The two mafia leaders running for their helicopter wear long purple coats and
+# broad black hats, a colour nobody else on the ground wears; their roots are tagged "Boss" (the helicopter's door
+# watches for it). The stewards round the track wear yellow hi-vis vests and the groundsmen green, both civilians.
+LEADER_COAT_LOOK = {"shirt": [0.46, 0.14, 0.62, 1], "trousers": [0.09, 0.09, 0.1, 1], "tie": [0.7, 0.06, 0.06, 1],
+                    "hat": [0.06, 0.06, 0.07, 1], "hat_scale": 1.4, "hair": [0.5, 0.5, 0.5, 1], "glasses": True,
+                    "shoes": [0.04, 0.04, 0.04, 1], "belt": [0.3, 0.08, 0.42, 1]}
+write("coat_leader", character("CoatLeader", LEADER_COAT_LOOK, "Head", "Enemy", ("AS_BulletHiter", None),
+                               "AS_BulletHiter", root_tag="Boss", states=ENEMY_STATES, scale=1.04),
+      """A leader of the mafia escaping by helicopter: a long purple coat over a red tie, black trousers, a broad black
+hat, grey hair and dark glasses. Root tagged "Boss"; head shots call Hit_Body.HeadShotFun, body shots
+Hit_Body.BodyShotFun.""" + RIG_NOTE % ('"Head"', '"Enemy"'))
+GROUND_STAFF = [
+    ("steward", "Steward", {"shirt": [0.86, 0.95, 0.12, 1], "trousers": [0.1, 0.1, 0.12, 1],
+                            "hair": [0.12, 0.08, 0.05, 1], "shoes": [0.05, 0.05, 0.05, 1]},
+     "A steward of the sports ground in a yellow hi-vis vest and black trousers."),
+    ("groundsman", "Groundsman", {"shirt": [0.16, 0.4, 0.2, 1], "trousers": [0.22, 0.28, 0.18, 1],
+                                  "hat": [0.16, 0.4, 0.2, 1], "shoes": [0.3, 0.22, 0.14, 1], "short_sleeves": True},
+     "A groundsman in a green polo shirt, olive trousers and a green cap."),
+]
+for prefab, name, look, text in GROUND_STAFF:
+    write(prefab, character(name, look, "Civilian", "Civilian", ("Hit_Head", None), "AS_BulletHiter",
+                            root_tag="Civilian", states=CIVILIAN_STATES, status=CIVILIAN_STATUS),
+          text + """ A hit anywhere kills him and fails the level, as with every civilian.""" +
           RIG_NOTE % ('"Civilian"', '"Civilian"'))

@@ -4,6 +4,7 @@ target_sources(sniper_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/level11_script.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level15_script.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level17_enemy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level18_script.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level8_script.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level8_scropt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level_five.cpp
