@@ -714,6 +714,7 @@ for prefab, name, look, cries, text in CLUBBERS:
     write(prefab, character(name, look, "Civilian", "Civilian", ("Hit_Head", None), "AS_BulletHiter",
                             root_tag="Civilian", states=CIVILIAN_STATES, cries=cries, status=CIVILIAN_STATUS),
           text + """ A hit anywhere kills them and fails the level, as with every civilian.""" +
+          RIG_NOTE % ('"Civilian"', '"Civilian"'))
 
 # The people of the sports ground. The two mafia leaders running for their helicopter wear long purple coats and
 # broad black hats, a colour nobody else on the ground wears; their roots are tagged "Boss" (the helicopter's door
