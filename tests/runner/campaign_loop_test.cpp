@@ -1,7 +1,8 @@
 // The campaign loop on the shipped Menu scene and level panels: a fresh install's level select, the locks that
-// answer with the error sound, the newest level's marker after a completion, every level button loading its scene
-// through the loading panel once the campaign is finished; the program headless from the splash through level 1 and
-// back to the level select; and the same way driven by a gamepad alone.
+// answer with the error sound, the newest level's marker after a completion, the campaign-complete panel after the
+// last level and every level button loading its scene through the loading panel once the campaign is finished; the
+// program headless from the splash through level 1 and back to the level select; and the same way driven by a gamepad
+// alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <sstream>
 
 #include "game/hud/user_interface.hpp"
+#include "game/menus/menu_manager.hpp"
 #include "game/state/level_table.hpp"
 #include "game/state/saved_keys.hpp"
 #include "platform/audio/audio_components.hpp"
@@ -19,6 +21,7 @@
 #include "platform/gui/button.hpp"
 #include "platform/gui/gui_system.hpp"
 #include "platform/gui/scroll_rect.hpp"
+#include "platform/gui/text.hpp"
 #include "platform/input/input.hpp"
 #include "program_run.hpp"
 #include "runner/game_runner.hpp"
@@ -119,6 +122,15 @@ TEST_F(MenuSceneTest, AFinishedCampaignSaysSoAndEveryLevelStillStartsThroughTheL
     EXPECT_TRUE(shown("Menu/Main Menu/Campaign Done"));
     ASSERT_TRUE(button("Menu/Main Menu/Play Button").press());
     step();
+    // Straight after level 20, PLAY says the campaign is complete; its button leads on to the level select.
+    EXPECT_EQ(shown("Menu/Campaign Complete"), n == 1);
+    if (n == 1) {
+      EXPECT_EQ(object("Menu/Campaign Complete/Window/Coins/Value").getComponent<Text>()->text, "0 COINS EARNED");
+      ASSERT_TRUE(button("Menu/Campaign Complete/Window/Levels Button").press());
+      step();
+      EXPECT_FALSE(shown("Menu/Campaign Complete"));
+    }
+    EXPECT_TRUE(shown("Menu/Level Selection"));
     for (int m = 1; m <= 20; ++m) EXPECT_FALSE(shown(level(m) + "/Newest")) << m;
     ASSERT_TRUE(button(level(n)).press());
     EXPECT_EQ(world.prefs().getInt(saved::kNewLevels), n);
@@ -126,6 +138,32 @@ TEST_F(MenuSceneTest, AFinishedCampaignSaysSoAndEveryLevelStillStartsThroughTheL
     for (int i = 0; i < 300 && world.activeSceneName() == "Menu"; ++i) step();
     EXPECT_EQ(world.activeSceneIndex(), campaignBuildIndex(n));
   }
+}
+
+// The complete panel's next button after level 20, and a loading screen asked for the level past the last: both
+// end on the campaign-complete panel, loading nothing and writing nothing.
+TEST_F(MenuSceneTest, AfterTheLastLevelNextAndTheLoadingScreenOpenTheCampaignCompletePanel) {
+  world.prefs().setInt(saved::kRedCircle, 20);
+  world.prefs().setInt(saved::kNewLevels, 21);
+  world.prefs().setInt(saved::kCoins, 10000);
+  UserInterface::check = true;  // as the complete panel's next button leaves it
+  openMenu();
+  EXPECT_TRUE(shown("Menu/Campaign Complete"));
+  EXPECT_FALSE(shown("Menu/Level Selection"));
+  EXPECT_FALSE(shown("Menu/Main Menu"));
+  EXPECT_EQ(object("Menu/Campaign Complete/Window/Coins/Value").getComponent<Text>()->text, "10000 COINS EARNED");
+  ASSERT_TRUE(button("Menu/Campaign Complete/Window/Menu Button").press());
+  step();
+  EXPECT_TRUE(shown("Menu/Main Menu"));
+
+  Registry::get().call(*object("Menu Manager").getComponent<Menu_Manager>(), "startlevel");
+  step(120);
+  EXPECT_EQ(world.activeSceneName(), "Menu");
+  EXPECT_FALSE(shown("Menu/Loading"));
+  EXPECT_TRUE(shown("Menu/Campaign Complete"));
+  EXPECT_EQ(world.prefs().getInt(saved::kNewLevels), 21);
+  EXPECT_EQ(world.prefs().getInt(saved::kRedCircle), 20);
+  EXPECT_EQ(world.consoleLines().back(), "nothing to load for campaign level 21");
 }
 
 TEST_F(MenuSceneTest, TheMusicToggleOfTheSettingsIsKeptAcrossVisits) {

@@ -16,6 +16,10 @@ bool CampaignDone::campaignFinished(const KeyValueStore& prefs) {
   return prefs.getInt(saved::kRedCircle) >= kCampaignLevelCount;
 }
 
+bool CampaignDone::campaignOver(const KeyValueStore& prefs) {
+  return campaignFinished(prefs) && prefs.getInt(saved::kNewLevels) > kCampaignLevelCount;
+}
+
 SNIPER_BIND(CampaignDone) { bind<CampaignDone>("CampaignDone").field("notices", &CampaignDone::notices); }
 
 }  // namespace sniper

@@ -2,6 +2,7 @@
 
 #include "game/ads/ad_facade.hpp"
 #include "game/hud/user_interface.hpp"
+#include "game/menus/campaign_done.hpp"
 #include "game/state/saved_keys.hpp"
 #include "game/state/scene_list.hpp"
 #include "platform/app/build_settings.hpp"
@@ -21,8 +22,7 @@ void Menu_Manager::start() {
   KeyValueStore& prefs = world().prefs();
   if (prefs.getInt(saved::kNewLevels) == 0) prefs.setInt(saved::kNewLevels, 1);
   if (UserInterface::check) {
-    show(LevelSelection, true);
-    show(MainMenu, false);
+    openLevels(MainMenu);
     UserInterface::check = false;
   }
   // The music toggle keeps the player's choice from one visit of the menu to the next.
@@ -52,6 +52,8 @@ void Menu_Manager::lateUpdate() {
     BackFromSetting();
   } else if (open(Quit)) {
     NoBtnClick();
+  } else if (open(CampaignComplete)) {
+    BackFromCampaignComplete();
   } else {
     return;
   }
@@ -69,8 +71,33 @@ Sequence Menu_Manager::BtnClickSound() {
 
 void Menu_Manager::OnPlayclick() {
   click();
+  openLevels(MainMenu);
+}
+
+void Menu_Manager::openLevels(const Ref<GameObject>& from) {
+  const bool over = CampaignComplete && CampaignDone::campaignOver(world().prefs());
+  show(over ? CampaignComplete : LevelSelection, true);
+  show(from, false);
+}
+
+void Menu_Manager::LevelsFromCampaignComplete() {
+  click();
   show(LevelSelection, true);
+  show(CampaignComplete, false);
+}
+
+void Menu_Manager::BackFromCampaignComplete() {
+  click();
+  show(MainMenu, true);
+  show(CampaignComplete, false);
+}
+
+void Menu_Manager::NothingToLoad() {
+  world().log("nothing to load for campaign level " + std::to_string(world().prefs().getInt(saved::kNewLevels)));
+  // The loading screen was shown over the panel that started it, whichever that was.
   show(MainMenu, false);
+  show(LevelSelection, false);
+  openLevels(LoadingScreen);
 }
 
 void Menu_Manager::BackfromLevelselection() {
@@ -171,6 +198,7 @@ SNIPER_BIND(Menu_Manager) {
       .field("Setting", &Menu_Manager::Setting)
       .field("Quit", &Menu_Manager::Quit)
       .field("LoadingScreen", &Menu_Manager::LoadingScreen)
+      .field("CampaignComplete", &Menu_Manager::CampaignComplete)
       .field("BtnClick", &Menu_Manager::BtnClick)
       .field("sound", &Menu_Manager::sound)
       .field("coinss", &Menu_Manager::coinss)
@@ -189,6 +217,9 @@ SNIPER_BIND(Menu_Manager) {
       .op("MusicOn", &Menu_Manager::MusicOn)
       .op("MusicOff", &Menu_Manager::MusicOff)
       .op("startlevel", &Menu_Manager::startlevel)
+      .op("LevelsFromCampaignComplete", &Menu_Manager::LevelsFromCampaignComplete)
+      .op("BackFromCampaignComplete", &Menu_Manager::BackFromCampaignComplete)
+      .op("NothingToLoad", &Menu_Manager::NothingToLoad)
       .op("MissionMenu", &Menu_Manager::MissionMenu)
       .op("FiringRange", &Menu_Manager::FiringRange)
       .op("level1", &Menu_Manager::level1)

@@ -3,6 +3,12 @@
 // starts a campaign level by writing its number and showing the loading panel. The music toggle is remembered in
 // the saved settings ("MenuMusicOff"). The back key steps back from the level select, the settings and the quit
 // confirmation to the main menu. The MISSIONS button opens the mission menu, the FIRING RANGE button the range.
+//
+// The end of the campaign: once level 20 has been completed ("NewLevels" past the last level, CampaignDone), PLAY
+// and the way back from a level's next button open the campaign-complete panel, whose buttons lead to the level
+// select (every level replayable) or back to the main menu; the loading screen hands back to it too when the stored
+// level names nothing to load. With a stored level past 20 but the campaign not finished (a hand-edited store) they
+// open the level select instead.
 #pragma once
 
 #include <vector>
@@ -20,7 +26,8 @@ class Menu_Manager : public Component {
   Ref<GameObject> LevelSelection;
   Ref<GameObject> Setting;
   Ref<GameObject> Quit;
-  Ref<GameObject> LoadingScreen;  // carries the loading bar (LoadingNew)
+  Ref<GameObject> LoadingScreen;     // carries the loading bar (LoadingNew)
+  Ref<GameObject> CampaignComplete;  // the panel that says the campaign is finished
   Ref<AudioSource> BtnClick;
   Ref<AudioSource> sound;  // the menu music
   Ref<Text> coinss;
@@ -69,11 +76,19 @@ class Menu_Manager : public Component {
   void level19() { level(19); }
   void level20() { level(20); }
   void startlevel();
+  // The campaign-complete panel's buttons: the level select, or back to the main menu.
+  void LevelsFromCampaignComplete();
+  void BackFromCampaignComplete();
+  // Bound to the loading screen for a stored level it cannot load: back to the campaign-complete panel once the
+  // campaign is over, else to the level select.
+  void NothingToLoad();
 
  private:
   void level(int n);
   void click();
   Sequence BtnClickSound();
+  // The campaign-complete panel once the campaign is over, else the level select, in place of `from`.
+  void openLevels(const Ref<GameObject>& from);
   // Element 0 while the music plays, element 1 while it is off.
   void showMusicButtons(bool playing);
 };

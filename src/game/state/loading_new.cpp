@@ -7,19 +7,31 @@
 
 namespace sniper {
 
-// A level whose scene is not built yet opens at once on its notice, with no full-screen ad before it.
+// A level whose scene is not built yet opens at once on its notice, and a number with nothing to load hands back at
+// once: neither has a full-screen ad before it.
+bool LoadingNew::adsBefore(const CampaignLevel* level) { return level && level->built; }
+
 void LoadingNew::start() {
-  const CampaignLevel* level = campaignLevel(world().prefs().getInt(saved::kNewLevels));
-  if (!level || level->built) AdFacade::current().showInterstitial();
+  if (adsBefore(campaignLevel(world().prefs().getInt(saved::kNewLevels)))) AdFacade::current().showInterstitial();
 }
 
+void LoadingNew::onEnable() { handedBack_ = false; }
+
 void LoadingNew::update() {
+  if (!campaignLevel(world().prefs().getInt(saved::kNewLevels))) {
+    // Once per showing: the bound way back hides this screen.
+    if (!handedBack_) {
+      handedBack_ = true;
+      currentamount = 0;
+      setFill(loadingbar, 0);
+      for (const OpBinding& call : nothingToLoad) call.invoke();
+    }
+    return;
+  }
   if (currentamount < 100) {
     currentamount += speed * world().deltaTime();
   } else {
-    // A campaign level number outside the table loads nothing and the screen stays.
-    const int index = campaignBuildIndex(world().prefs().getInt(saved::kNewLevels));
-    if (index >= 0) world().loadScene(index);
+    world().loadScene(campaignBuildIndex(world().prefs().getInt(saved::kNewLevels)));
   }
   setFill(loadingbar, currentamount / 100);
 }
@@ -35,7 +47,8 @@ SNIPER_BIND(LoadingNew) {
   bind<LoadingNew>("LoadingNew")
       .field("loadingbar", &LoadingNew::loadingbar)
       .field("currentamount", &LoadingNew::currentamount)
-      .field("speed", &LoadingNew::speed);
+      .field("speed", &LoadingNew::speed)
+      .field("nothingToLoad", &LoadingNew::nothingToLoad);
 }
 
 }  // namespace sniper

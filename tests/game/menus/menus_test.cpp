@@ -1,7 +1,9 @@
 // The campaign menu: the first start's level number, the level buttons, the locks from the saved progress, the music
 // toggle, the quit screen's ad, the back key, the older level screen's counters, the spinning wheels, the campaign-done
-// notice and the loading screen's percentage.
+// notice, the end of the campaign (the campaign-complete panel) and the loading screen's percentage.
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "game/ads/ad_facade.hpp"
 #include "game/hud/user_interface.hpp"
@@ -12,6 +14,7 @@
 #include "game/menus/menu_manager.hpp"
 #include "game/menus/menu_tyre.hpp"
 #include "game/menus/unlocking.hpp"
+#include "game/state/level_table.hpp"
 #include "game/state/loading_new.hpp"
 #include "game/state/saved_keys.hpp"
 #include "platform/audio/audio_components.hpp"
@@ -70,6 +73,102 @@ TEST_F(MenuTest, ComingBackFromALevelOpensTheLevelSelect) {
   EXPECT_TRUE(select.activeSelf());
   EXPECT_FALSE(main.activeSelf());
   EXPECT_FALSE(UserInterface::check);
+}
+
+// The menu's panels as the shipped Menu scene wires them, the campaign-complete panel and the loading screen included.
+struct MenuPanels {
+  explicit MenuPanels(World& w)
+      : main(w.createObject("Main")),
+        select(w.createObject("Select")),
+        done(w.createObject("Campaign Complete")),
+        loading(w.createObject("Loading")),
+        menu(w.createObject("Menu").addComponent<Menu_Manager>()) {
+    for (GameObject* p : {&select, &done, &loading}) p->setActive(false);
+    menu.MainMenu = &main;
+    menu.LevelSelection = &select;
+    menu.CampaignComplete = &done;
+    menu.LoadingScreen = &loading;
+    OpBinding back;
+    back.target = &menu.gameObject();
+    back.component = "Menu_Manager";
+    back.op = "NothingToLoad";
+    loading.addComponent<LoadingNew>().nothingToLoad = {back};
+  }
+  // The one panel showing, by name.
+  std::string showing() const {
+    std::string out;
+    for (const GameObject* p : {&main, &select, &done, &loading}) {
+      if (p->activeSelf()) out += (out.empty() ? "" : " + ") + p->name();
+    }
+    return out;
+  }
+  GameObject &main, &select, &done, &loading;
+  Menu_Manager& menu;
+};
+
+// Once level 20 is won ("NewLevels" 21, "RedCircle" 20) PLAY, the way back from the complete panel's next button and
+// a loading screen with nothing to load all open the campaign-complete panel; a stored level past 20 from a
+// hand-edited store is read as 21 once every level is won, and as nothing special before. No path writes the store.
+TEST_F(MenuTest, PastTheLastLevelPlayNextAndLoadingOpenTheCampaignCompletePanel) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  struct Case {
+    int newLevels, redCircle;
+    const char* opens;
+  } cases[] = {
+      {21, 20, "Campaign Complete"},
+      {22, 20, "Campaign Complete"},
+      {kMax, 20, "Campaign Complete"},
+      {21, 25, "Campaign Complete"},
+      {21, 19, "Select"},
+      {20, 20, "Select"},
+      {5, 20, "Select"},
+      {20, 19, "Select"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.newLevels) + "/" + std::to_string(c.redCircle));
+    for (const char* path : {"play", "next", "loading"}) {
+      SCOPED_TRACE(path);
+      World w;
+      w.prefs().setInt(saved::kNewLevels, c.newLevels);
+      w.prefs().setInt(saved::kRedCircle, c.redCircle);
+      UserInterface::check = std::string(path) == "next";
+      MenuPanels m(w);
+      w.step(1.0f / 60);
+      if (std::string(path) == "play") m.menu.OnPlayclick();
+      if (std::string(path) == "loading") {
+        m.menu.OnPlayclick();  // the level select or the campaign-complete panel, under the loading screen
+        m.menu.startlevel();
+        w.step(1.0f / 60);
+      }
+      const bool nothingToLoad = c.newLevels > 20;
+      // A level to load keeps the loading screen up, over the level select, until it loads.
+      EXPECT_EQ(m.showing(), std::string(path) == "loading" && !nothingToLoad ? "Select + Loading" : c.opens);
+      EXPECT_EQ(w.prefs().getInt(saved::kNewLevels), c.newLevels);
+      EXPECT_EQ(w.prefs().getInt(saved::kRedCircle), c.redCircle);
+      Registry::get().resetStatics();
+    }
+  }
+}
+
+TEST_F(MenuTest, TheCampaignCompletePanelLeadsToTheLevelSelectOrBackToTheMainMenu) {
+  world.prefs().setInt(saved::kNewLevels, 21);
+  world.prefs().setInt(saved::kRedCircle, 20);
+  MenuPanels m(world);
+  run(1);
+  m.menu.OnPlayclick();
+  ASSERT_EQ(m.showing(), "Campaign Complete");
+  m.menu.BackFromCampaignComplete();
+  EXPECT_EQ(m.showing(), "Main");
+  m.menu.OnPlayclick();
+  m.menu.LevelsFromCampaignComplete();
+  EXPECT_EQ(m.showing(), "Select");
+  // Any level replayed stores a real level again: PLAY then goes straight to the level select.
+  Registry::get().call(m.menu, "level7");
+  EXPECT_EQ(world.prefs().getInt(saved::kNewLevels), 7);
+  m.menu.BackfromLevelselection();
+  m.loading.setActive(false);
+  m.menu.OnPlayclick();
+  EXPECT_EQ(m.showing(), "Select");
 }
 
 TEST_F(MenuTest, LocksFollowTheUnlockedLevels) {
@@ -156,10 +255,12 @@ TEST_F(MenuTest, TheBackKeyStepsBackFromEachPanelToTheMainMenu) {
   auto& main = world.createObject("Main");
   auto& menu = world.createObject("Menu").addComponent<Menu_Manager>();
   menu.MainMenu = &main;
-  GameObject* panels[] = {&world.createObject("Levels"), &world.createObject("Settings"), &world.createObject("Quit")};
+  GameObject* panels[] = {&world.createObject("Levels"), &world.createObject("Settings"), &world.createObject("Quit"),
+                          &world.createObject("Campaign Complete")};
   menu.LevelSelection = panels[0];
   menu.Setting = panels[1];
   menu.Quit = panels[2];
+  menu.CampaignComplete = panels[3];
   for (GameObject* p : panels) p->setActive(false);
   run(1);
   for (GameObject* p : panels) {
@@ -176,7 +277,7 @@ TEST_F(MenuTest, TheBackKeyStepsBackFromEachPanelToTheMainMenu) {
   input.injectKey("escape", true);
   run(1);
   EXPECT_TRUE(main.activeSelf());
-  EXPECT_FALSE(panels[2]->activeSelf());
+  for (GameObject* p : panels) EXPECT_FALSE(p->activeSelf()) << p->name();
 }
 
 TEST_F(MenuTest, OlderLevelScreenInitialisesTheCountersOnceAndHidesLocksUpToLevel) {
@@ -301,17 +402,27 @@ TEST_F(MenuTest, ALevelNotBuiltLoadsWithoutAFullScreenAdBeforeIt) {
     void showInterstitial() override { ++interstitials; }
   } ads;
   AdFacade::install(&ads);
-  for (int level : {14, 1, 20, 5}) {
+  // Every level of the table, built or not, and the numbers that name none (nothing to load).
+  int built = 0;
+  for (int level = 0; level <= kCampaignLevelCount + 1; ++level) {
     world.prefs().setInt(saved::kNewLevels, level);
     world.createObject("Loading " + std::to_string(level)).addComponent<LoadingNew>();
     run(1);
+    built += campaignLevelBuilt(level);
   }
-  EXPECT_EQ(ads.interstitials, 2);  // levels 1 and 5
+  EXPECT_EQ(ads.interstitials, built);
   AdFacade::install(nullptr);
+  // The rule itself, on a level as it stands before and after its scene lands, whichever the table says now.
+  CampaignLevel level = *campaignLevel(14);
+  level.built = false;
+  EXPECT_FALSE(LoadingNew::adsBefore(&level));
+  level.built = true;
+  EXPECT_TRUE(LoadingNew::adsBefore(&level));
+  EXPECT_FALSE(LoadingNew::adsBefore(nullptr));
 }
 
 TEST_F(MenuTest, LoadingScreenShowsItsProgressInPercent) {
-  world.prefs().setInt(saved::kNewLevels, 21);  // loads nothing, so the bar can be watched to the end
+  world.prefs().setInt(saved::kNewLevels, 1);  // this world has no scenes to load, so the bar can be watched to the end
   auto& screen = world.createObject("Loading");
   auto& loader = screen.addComponent<LoadingNew>();
   loader.speed = 50;
