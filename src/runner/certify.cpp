@@ -1,7 +1,7 @@
 // Runs the certification cases of certify_plan.hpp through the real program and judges their dumps.
 //
-// Sections: temporary folders and stores · what a case must show · running a case · placeholders · printing and
-// the report · the command line.
+// Sections: temporary folders and stores · what a case must show · running a case · placeholders · the whole
+// campaign · printing and the report · the command line.
 #include "runner/certify.hpp"
 
 #include <stdlib.h>
@@ -19,7 +19,9 @@
 #include <sstream>
 
 #include "game/hud/user_interface.hpp"
+#include "game/state/level_table.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/scene_list.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_loader.hpp"
 #include "platform/store/prefs.hpp"
@@ -255,6 +257,7 @@ PlayOutcome play(const CertifyRun& run, const std::string& contentDir, const fs:
   o.seconds = seconds;
   o.seed = seed;
   o.autoplay = autoplay;
+  o.playCampaign = run.wholeCampaign;
   o.prefsFile = (folder / "prefs.sqlite").string();
   o.dumpFile = (folder / "dump.json").string();
   o.logFile = (folder / "log.txt").string();
@@ -295,14 +298,8 @@ PlayOutcome play(const CertifyRun& run, const std::string& contentDir, const fs:
   return p;
 }
 
-CaseResult runCase(const CertifyRun& run, const CertifyCase& c, const std::string& contentDir, const fs::path& folder) {
-  CaseResult r;
-  r.name = c.name;
-  r.outcome = c.outcome;
-  const auto t0 = std::chrono::steady_clock::now();
-  MemoryStore start;
-  storeStartState(run, &c, start);
-  const PlayOutcome p = play(run, contentDir, folder, start, c.seconds, c.autoplay, c.seed, c.script, "");
+// What the program itself did wrong: its exit code, any engine diagnostic, anything it printed as an error.
+void programProblems(const PlayOutcome& p, CaseResult& r) {
   if (p.exitCode != kExitOk) {
     std::string why = p.errors.substr(0, p.errors.find('\n'));
     r.problems.push_back("the run ended with exit code " + std::to_string(p.exitCode) +
@@ -320,6 +317,17 @@ CaseResult runCase(const CertifyRun& run, const CertifyCase& c, const std::strin
     }
   }
   r.diagnostics = p.diags;
+}
+
+CaseResult runCase(const CertifyRun& run, const CertifyCase& c, const std::string& contentDir, const fs::path& folder) {
+  CaseResult r;
+  r.name = c.name;
+  r.outcome = c.outcome;
+  const auto t0 = std::chrono::steady_clock::now();
+  MemoryStore start;
+  storeStartState(run, &c, start);
+  const PlayOutcome p = play(run, contentDir, folder, start, c.seconds, c.autoplay, c.seed, c.script, "");
+  programProblems(p, r);
   if (p.dump.is_object()) {
     judge(p.dump, expectedDump(run, c, start), run.scene, r.problems);
     if (p.dump.contains("log") && p.dump["log"].is_array()) {
@@ -371,6 +379,99 @@ bool hasLevelController(const std::string& contentDir, const std::string& scene,
   }
   Registry::get().resetStatics();
   return found;
+}
+
+// The whole campaign ---------------------------------------------------------------------------------------------
+
+// The first campaign level, in the campaign's order, whose scene has no level controller yet (one past the last when
+// every one has); a scene that does not load at all is named in `error`.
+int firstLevelNotBuilt(const std::string& contentDir, std::string& error) {
+  for (int n = 1; n <= kCampaignLevelCount; ++n) {
+    const std::string scene(campaignLevel(n)->sceneName);
+    std::string loadError;
+    const bool real = hasLevelController(contentDir, scene, loadError);
+    if (!loadError.empty()) {
+      error = "campaign level " + std::to_string(n) + "'s scene does not load: " + loadError;
+      return n;
+    }
+    if (!real) return n;
+  }
+  return kCampaignLevelCount + 1;
+}
+
+// Plays the campaign from a fresh install through the menus, the bot at the rifle and the pilot at the buttons, and
+// judges where it ends: on the campaign-complete panel once every level is won, or at the first level not built yet
+// (a placeholder, then, when all before it were won), with the store as the cases file's rows say and no level lost.
+RunResult runWholeCampaign(const CertifyRun& run, const std::string& contentDir, const fs::path& folder) {
+  RunResult rr;
+  rr.run = &run;
+  std::string loadError;
+  const int stopAt = firstLevelNotBuilt(contentDir, loadError);
+  if (!loadError.empty()) {
+    rr.status = "fail";
+    rr.note = loadError;
+    return rr;
+  }
+  if (run.after.empty()) {
+    rr.status = "fail";
+    rr.note = "no \"campaign\" entry in the cases file";
+    return rr;
+  }
+  CaseResult r;
+  r.name = "from a fresh install";
+  const auto t0 = std::chrono::steady_clock::now();
+  const MemoryStore fresh;
+  const PlayOutcome p = play(run, contentDir, folder, fresh, run.campaignSeconds, true, 12345, {}, "");
+  programProblems(p, r);
+  const bool complete = stopAt > kCampaignLevelCount;
+  if (p.dump.is_object()) {
+    Expected e;
+    e.prefs = campaignStateAfter(run, stopAt - 1);
+    if (complete) e.showing = {"campaign complete"};
+    e.unseen = {"failure"};
+    judge(p.dump, e, complete ? kMenuScene : std::string(campaignLevel(stopAt)->sceneName), r.problems);
+    const json pilot = p.dump.value("campaign", json::object());
+    json won = json::array();
+    for (int n = 1; n < stopAt; ++n) won.push_back(n);
+    if (pilot.value("completed", json::array()) != won) {
+      r.problems.push_back("levels completed in turn: " + pilot.value("completed", json::array()).dump() +
+                           ", expected " + won.dump());
+    }
+    // Each level's reward paid once, and the campaign moved on by one, as each complete panel showed.
+    const json after = pilot.value("after", json::array());
+    for (size_t i = 0; i < after.size() && static_cast<int>(i) + 1 < stopAt; ++i) {
+      const json state = campaignStateAfter(run, static_cast<int>(i) + 1);
+      for (const auto& [key, want] : state.items()) {
+        const json got = after[i].contains(key) ? after[i][key] : json();
+        if (!sameValue(got, want)) {
+          r.problems.push_back("after campaign level " + std::to_string(i + 1) + ": prefs " + key + " is " +
+                               shown(got) + ", expected " + shown(want));
+        }
+      }
+    }
+    const std::string stopped = pilot.value("stopped", std::string());
+    const std::string expected =
+        complete ? "the campaign is complete" : "campaign level " + std::to_string(stopAt) + " is not built yet";
+    if (stopped != expected) {
+      r.problems.push_back(stopped.empty() ? "the run ran out of time in " + p.dump.value("scene", std::string())
+                                           : "it stopped because " + stopped + ", not because " + expected);
+    }
+  } else {
+    r.problems.push_back("the run wrote no dump");
+  }
+  r.status = r.problems.empty() ? "pass" : "fail";
+  r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  rr.cases.push_back(std::move(r));
+  if (rr.cases.back().status == "fail") {
+    rr.status = "fail";
+  } else if (!complete) {
+    rr.status = "placeholder";
+    rr.note = (stopAt > 1 ? "levels 1.." + std::to_string(stopAt - 1) + " won through the menus; " : "") +
+              std::string("campaign level ") + std::to_string(stopAt) + " is not built yet";
+  } else {
+    rr.status = "pass";
+  }
+  return rr;
 }
 
 // Printing and the report ----------------------------------------------------------------------------------------
@@ -474,6 +575,26 @@ int runCertify(const CertifyOptions& options, std::ostream& out, std::ostream& e
   std::vector<RunResult> results;
   std::vector<SheetEntry> sheet;
   for (const CertifyRun& run : runs) {
+    if (run.wholeCampaign) {
+      const auto r0 = std::chrono::steady_clock::now();
+      RunResult rr = runWholeCampaign(run, contentDir, temp.path() / folderName(run.id));
+      for (const CaseResult& cr : rr.cases) {
+        const std::string status = rr.status == "placeholder" ? "PLACEHOLDER" : upper(cr.status);
+        out << padded(status, 13) << padded(run.id, 13) << padded(run.scene, 10) << padded(cr.name + " ", 22)
+            << secondsText(cr.seconds);
+        for (const std::string& p : cr.problems) out << "\n" << padded("", 13) << "- " << p;
+        out << "\n";
+      }
+      if (rr.cases.empty()) {
+        out << padded(upper(rr.status), 13) << padded(run.id, 13) << padded(run.scene, 10) << rr.note << "\n";
+      } else if (!rr.note.empty()) {
+        out << padded("", 13) << "(" << rr.note << ")\n";
+      }
+      out << std::flush;
+      rr.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - r0).count();
+      results.push_back(std::move(rr));
+      continue;
+    }
     RunResult rr;
     rr.run = &run;
     const auto r0 = std::chrono::steady_clock::now();

@@ -9,6 +9,7 @@
 #include "game/state/mission_table.hpp"
 #include "game/state/rifle_prices.hpp"
 #include "game/state/saved_keys.hpp"
+#include "game/state/scene_list.hpp"
 #include "platform/core/json_reader.hpp"
 #include "platform/core/key_value_store.hpp"
 #include "runner/script.hpp"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kCoinsPerCompletion = 500;
 constexpr int kCasesFormat = 1;
+constexpr int kWholeCampaignSeconds = 3600;
 
 // Finds where things stand in the cases file, for messages: the text of a run's key, of a case's name after it,
 // of a script line after that. Only for naming a line; 0 when the text is not found as written.
@@ -223,6 +225,34 @@ class CaseReader {
     return win;
   }
 
+  // The whole campaign's entry: {"seconds": S, "after": [one row of saved keys a campaign level, in order]}.
+  void readWholeCampaign(const nlohmann::json& j, const std::string& where, CertifyRun& run, int line) const {
+    for (const auto& [key, v] : j.items()) {
+      const std::string at = where + "/" + key;
+      if (key == "seconds") {
+        if (!v.is_number() || !(v.get<double>() > 0) || v.get<double>() > kWholeCampaignSeconds) {
+          fail(at, "must be a number of seconds in (0, " + std::to_string(kWholeCampaignSeconds) + "]", line);
+        }
+        run.campaignSeconds = v.get<double>();
+      } else if (key == "after") {
+        if (!v.is_array() || v.size() != static_cast<size_t>(kCampaignLevelCount)) {
+          fail(at,
+               "must hold one row of saved keys for each of the " + std::to_string(kCampaignLevelCount) +
+                   " campaign levels",
+               line);
+        }
+        run.after.clear();
+        for (size_t i = 0; i < v.size(); ++i) {
+          storeValues(v[i], at + "/" + std::to_string(i), false);
+          run.after.push_back(v[i]);
+        }
+      } else {
+        fail(at, "unknown key (the campaign's entry holds \"seconds\" and \"after\")", line);
+      }
+    }
+    if (run.after.empty() || run.campaignSeconds <= 0) fail(where, "needs \"seconds\" and \"after\"", line);
+  }
+
   size_t runAt(const std::string& id) const { return locate_.runKey(id); }
   int line(size_t at) const { return locate_.line(at); }
   void setSceneOf(std::function<std::string(const std::string&)> f) { sceneOf_ = std::move(f); }
@@ -278,7 +308,26 @@ std::vector<CertifyRun> levelRuns() {
     r.scene = std::string(mission(n)->scene);
     runs.push_back(std::move(r));
   }
+  CertifyRun campaign;
+  campaign.id = kWholeCampaignRun;
+  campaign.label = "the campaign";
+  campaign.scene = kSplashScene;
+  campaign.wholeCampaign = true;
+  runs.push_back(std::move(campaign));
   return runs;
+}
+
+nlohmann::json campaignStateAfter(const CertifyRun& run, int completed) {
+  nlohmann::json state = nlohmann::json::object();
+  for (size_t i = 0; i < run.after.size(); ++i) {
+    for (const auto& [key, v] : run.after[i].items()) {
+      if (static_cast<int>(i) < completed)
+        state[key] = v;
+      else if (!state.contains(key))
+        state[key] = nullptr;
+    }
+  }
+  return state;
 }
 
 void loadCertifyCases(const std::string& label, const std::string& text, std::vector<CertifyRun>& runs,
@@ -305,8 +354,14 @@ void loadCertifyCases(const std::string& label, const std::string& text, std::ve
     const std::string where = "runs/" + id;
     auto run = find(id);
     const size_t at = reader.runAt(id);
-    if (run == runs.end()) reader.fail(where, "no such level run (campaign-1..20, mission-1..6)", reader.line(at));
+    if (run == runs.end()) {
+      reader.fail(where, "no such level run (campaign-1..20, mission-1..6, campaign)", reader.line(at));
+    }
     if (!entry.is_object()) reader.fail(where, "must be an object", reader.line(at));
+    if (run->wholeCampaign) {
+      reader.readWholeCampaign(entry, where, *run, reader.line(at));
+      continue;
+    }
     for (const auto& [key, v] : entry.items()) {
       if (key == "cases") {
         if (!v.is_array()) reader.fail(where + "/cases", "must be an array");
@@ -350,6 +405,7 @@ void loadCertifyCases(const std::string& label, const std::string& text, std::ve
 }
 
 void storeStartState(const CertifyRun& run, const CertifyCase* c, KeyValueStore& store) {
+  if (run.wholeCampaign) return;  // a fresh install
   int completed = run.number - 1;
   if (run.mission) {
     // The campaign level whose completion writes the mission's lock opens it.
@@ -380,7 +436,9 @@ std::vector<CertifyRun> selectRuns(const std::vector<CertifyRun>& runs, const st
       found = true;
       if (std::none_of(out.begin(), out.end(), [&](const CertifyRun& o) { return o.id == r.id; })) out.push_back(r);
     }
-    if (!found) throw CertifyError("no level run '" + id + "' (campaign-1..20, mission-1..6 or a level scene name)");
+    if (!found) {
+      throw CertifyError("no level run '" + id + "' (campaign-1..20, mission-1..6, campaign or a level scene name)");
+    }
   }
   return out;
 }

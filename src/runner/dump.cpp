@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/hud/user_interface.hpp"
+#include "game/menus/menu_manager.hpp"
 #include "game/missions/first_time.hpp"
 #include "game/state/tags.hpp"
 #include "platform/core/world.hpp"
@@ -51,6 +52,14 @@ std::vector<std::string> shownScreens(World& world) {
       out.push_back("tap to start");
       break;
     }
+  }
+  if (const Menu_Manager* menu = world.findObjectOfType<Menu_Manager>()) {
+    if (showing(menu->MainMenu)) out.push_back("main menu");
+    if (showing(menu->LevelSelection)) out.push_back("level select");
+    if (showing(menu->Setting)) out.push_back("settings");
+    if (showing(menu->Quit)) out.push_back("quit");
+    if (showing(menu->CampaignComplete)) out.push_back("campaign complete");
+    if (showing(menu->LoadingScreen)) out.push_back("loading");
   }
   return out;
 }

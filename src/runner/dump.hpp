@@ -6,7 +6,9 @@
 // Screens are named as the player sees them: "briefing" (the objective panel), "hud" (the in-play HUD), "pause",
 // "complete" (the level-complete panel), "failure" (the level-failed panel) with the notice on top of its reasons
 // as "failure: <notice>" (for example "failure: Health Empty"), "blood" (the overlay of a spent health),
-// "bullet camera" (the view riding the decisive bullet) and "tap to start" (a first-play gate waiting for its tap).
+// "bullet camera" (the view riding the decisive bullet) and "tap to start" (a first-play gate waiting for its tap);
+// in the campaign menu "main menu", "level select", "settings", "quit", "campaign complete" (the panel that says the
+// campaign is finished) and "loading".
 #pragma once
 
 #include <nlohmann/json.hpp>

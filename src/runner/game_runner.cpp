@@ -28,6 +28,7 @@
 #include "platform/render/scene/render_system.hpp"
 #include "platform/store/prefs.hpp"
 #include "platform/store/store_lock.hpp"
+#include "runner/campaign_pilot.hpp"
 #include "runner/dump.hpp"
 #include "runner/platform_setup.hpp"
 #include "runner/replay.hpp"
@@ -423,10 +424,12 @@ int runSniper(const Options& o, std::ostream& err) {
     if (input) input->setEventTap([&](const input::QueuedEvent& e) { recorder.event(frames, e); });
     if (o.autoplay) recorder.line(0, ScriptCommand{0, 0, "autoplay", {"on"}});
   }
-  if (o.autoplay) {
+  if (o.autoplay || o.playCampaign) {
     auto& hook = Automation::get().autoplay;
     if (!hook || !hook(*world, true)) diag("SCRIPT", "--autoplay: no player rig");
   }
+  std::optional<CampaignPilot> pilot;
+  if (o.playCampaign) pilot.emplace();
 
   double runTime = 0;
   ScreenWatch screens;
@@ -439,6 +442,10 @@ int runSniper(const Options& o, std::ostream& err) {
     if (o.frames && frames >= *o.frames) break;
     if (o.seconds && runTime + 1e-9 >= *o.seconds) break;
     if (replay && frames + 1 >= static_cast<long>(replay->frames.size())) break;
+    if (pilot) {
+      if (pilot->finished(runTime)) break;
+      pilot->frame(*world, runTime);
+    }
     if (!platform->pumpEvents(*world)) break;  // the window was closed
     float dt = o.dt;
     if (!o.headless) {
@@ -463,9 +470,9 @@ int runSniper(const Options& o, std::ostream& err) {
     // A headless frame draws no GUI unless a screenshot may show it: one taken by a script line after it, or at exit
     // when it may be the last. A frame just after a script line is kept too, since the line may end the run.
     if (gui && !gui->recordsBatch()) {
-      const bool mayBeLast = (o.frames && frames + 1 >= *o.frames) ||
-                             (o.seconds && runTime + dt + 1e-9 >= *o.seconds) ||
-                             (replay && frames + 2 >= static_cast<long>(replay->frames.size()));
+      const bool mayBeLast =
+          (o.frames && frames + 1 >= *o.frames) || (o.seconds && runTime + dt + 1e-9 >= *o.seconds) ||
+          (replay && frames + 2 >= static_cast<long>(replay->frames.size())) || (pilot && pilot->stopped());
       if (runner.dueBy(runTime + dt) || runner.done() != doneBefore || (!o.screenshotFile.empty() && mayBeLast))
         gui->keepNextBatch();
     }
@@ -496,6 +503,7 @@ int runSniper(const Options& o, std::ostream& err) {
   if (!o.dumpFile.empty()) {
     nlohmann::json dump = makeDump(*world, &screens);
     dump["content"] = fs::absolute(contentDir, ec).lexically_normal().string();  // which content the run played
+    if (pilot) dump["campaign"] = pilot->report();
     const std::string text = dump.dump(2);
     if (o.dumpFile == "-") {
       std::cout << text << '\n' << std::flush;

@@ -33,7 +33,8 @@ bool parseNumber(const std::string& s, T& out) {
 std::string usageText() {
   return "usage: sniper [--headless] [--content DIR] [--prefs FILE] [--scene NAME|INDEX]\n"
          "              [--seconds S | --frames N] [--dt SECONDS] [--seed N] [--script FILE] [--autoplay]\n"
-         "              [--screenshot FILE.png] [--dump FILE|-] [--log FILE|-] [--width W --height H]\n"
+         "              [--play-campaign] [--screenshot FILE.png] [--dump FILE|-] [--log FILE|-]\n"
+         "              [--width W --height H]\n"
          "              [--fullscreen] [--record FILE | --replay FILE] [--render-scale auto|0.5..1] [--help]\n"
          "\n"
          "  --headless          no window and no sound device; fixed frame time (--dt)\n"
@@ -46,6 +47,9 @@ std::string usageText() {
          "  --seed N            seed of the random generator\n"
          "  --script FILE       timed commands: '<seconds> <command> [args...]' per line\n"
          "  --autoplay          let the bot play the level\n"
+         "  --play-campaign     let the bot play the campaign, menus included: each level, then next, PLAY and\n"
+         "                      the newest level; the run ends once the campaign is complete, a level is lost\n"
+         "                      or a level is not built yet\n"
          "  --screenshot FILE   write a PNG of the last frame at exit (the name ends in .png)\n"
          "  --dump FILE|-       write scene, time, saved keys, class-wide fields and the log as JSON at exit\n"
          "  --log FILE|-        where the game's console lines go\n"
@@ -79,6 +83,8 @@ std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>&
       o.headless = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--play-campaign") {
+      o.playCampaign = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--help" || a == "-h") {
@@ -143,6 +149,7 @@ std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>&
     for (auto [given, flag] : {std::pair{!o.scene.empty(), "--scene"},
                                {!o.scriptFile.empty(), "--script"},
                                {o.autoplay, "--autoplay"},
+                               {o.playCampaign, "--play-campaign"},
                                {o.seconds.has_value(), "--seconds"},
                                {o.frames.has_value(), "--frames"},
                                {!o.prefsFile.empty(), "--prefs"},
@@ -153,6 +160,10 @@ std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>&
     }
   }
   if (o.seconds && o.frames) return OptionsError{"sniper: --seconds and --frames cannot be used together"};
+  // The pilot's taps are not input events, so a recording would not hold them.
+  if (o.playCampaign && !o.recordFile.empty()) {
+    return OptionsError{"sniper: --play-campaign cannot be recorded (--record)"};
+  }
   if (widthGiven != heightGiven) return OptionsError{"sniper: --width and --height go together"};
   o.sizeGiven = widthGiven;
   if (o.dtGiven && !o.headless) return OptionsError{"sniper: --dt needs --headless (a window runs in real time)"};

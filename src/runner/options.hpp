@@ -1,6 +1,7 @@
 // The `sniper` command line:
 //   sniper [--headless] [--content DIR] [--prefs FILE] [--scene NAME|INDEX] [--seconds S | --frames N]
-//          [--dt SECONDS] [--seed N] [--script FILE] [--autoplay] [--screenshot FILE.png] [--dump FILE|-]
+//          [--dt SECONDS] [--seed N] [--script FILE] [--autoplay] [--play-campaign] [--screenshot FILE.png]
+//          [--dump FILE|-]
 //          [--log FILE|-] [--width W --height H] [--fullscreen] [--record FILE | --replay FILE]
 //          [--render-scale auto|0.5..1] [--help]
 #pragma once
@@ -27,6 +28,7 @@ struct Options {
   unsigned long long seed = 12345;
   std::string scriptFile;
   bool autoplay = false;
+  bool playCampaign = false;  // the bot plays the campaign, menus included (campaign_pilot.hpp)
   std::string screenshotFile;
   std::string dumpFile;  // "-" for stdout
   std::string logFile;   // "-" for stdout

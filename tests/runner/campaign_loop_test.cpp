@@ -208,6 +208,25 @@ TEST_F(CampaignRunTest, FromAFreshInstallThroughLevelOneAndNextToLevelTwo) {
   EXPECT_NE(std::find(log.begin(), log.end(), "player pref value is 2"), log.end());
 }
 
+// The campaign pilot taps PLAY and level 1 as a player would; with the bot at the rifle switched off there, Frank
+// shoots his hostage and the pilot stops on the failed panel: no retry, nothing paid, the run over a second later.
+TEST_F(CampaignRunTest, ThePilotOfTheCampaignStopsWhereALevelIsLost) {
+  ProgramRun run(dir);
+  ASSERT_EQ(run.play("Menu", 120, "3 autoplay off\n", {"--play-campaign"}), kExitOk) << run.err.str();
+  const auto d = run.dump();
+  EXPECT_EQ(d["scene"], "Level2") << d.dump(1);
+  EXPECT_LT(d["time"].get<double>(), 40);
+  EXPECT_EQ(d["campaign"]["stopped"], "campaign level 1 was lost");
+  EXPECT_EQ(d["campaign"]["completed"], nlohmann::json::array());
+  EXPECT_NE(std::find(d["screens"].begin(), d["screens"].end(), "failure"), d["screens"].end());
+  EXPECT_EQ(d["prefs"]["NewLevels"], 1);
+  EXPECT_FALSE(d["prefs"].contains("coins"));
+  const auto& seen = d["screensSeen"];
+  for (const char* screen : {"main menu", "level select", "loading", "briefing"}) {
+    EXPECT_NE(std::find(seen.begin(), seen.end(), screen), seen.end()) << screen;
+  }
+}
+
 // Every screen on the way from the splash into level 1 and through its pause and options panels, with a gamepad
 // only: the d-pad moves the focus ring over the buttons on top, A presses, B steps back. While the level is played
 // the d-pad is the rifle's again (up switches the fire mode).

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "game/state/level_table.hpp"
 #include "platform/core/engine.hpp"
 #include "runner/certify_plan.hpp"
 #include "runner/game_runner.hpp"
@@ -229,6 +230,76 @@ TEST_F(CertifyTest, ACaseThatShouldFailIsReportedFailed) {
   }
 }
 
+// The rows of the whole campaign's entry, as the shipped cases file has them: the shipped entry itself.
+std::string shippedCampaignEntry() {
+  std::stringstream text;
+  text << std::ifstream(fs::path(SNIPER_CONTENT_DIR) / "certify.json").rdbuf();
+  const std::string all = text.str();
+  const size_t from = all.find("\"campaign\": {");
+  const size_t to = all.find("]", all.find("\"after\"", from));
+  EXPECT_NE(from, std::string::npos);
+  return all.substr(from, to + 1 - from) + "}";
+}
+
+// From a fresh install through the menus: with the scenes shipped today the run stops at the first level not built
+// (a placeholder, having won every level before it) or, once all are built, ends on the campaign-complete panel.
+TEST_F(CertifyTest, TheWholeCampaignRunsThroughTheMenusUpToTheFirstLevelNotBuilt) {
+  ASSERT_EQ(certify({"campaign"}), kExitOk) << out.str() << err.str();
+  int firstNotBuilt = 21;
+  for (int n = 20; n >= 1; --n) {
+    if (!campaignLevelBuilt(n)) firstNotBuilt = n;
+  }
+  const json& r = run("campaign");
+  EXPECT_EQ(r["status"], firstNotBuilt > 20 ? "pass" : "placeholder") << r.dump(1);
+  ASSERT_EQ(r["cases"].size(), 1u);
+  EXPECT_EQ(r["cases"][0]["status"], "pass") << r.dump(1);
+  if (firstNotBuilt <= 20) {
+    EXPECT_NE(r["note"].get<std::string>().find("campaign level " + std::to_string(firstNotBuilt) + " is not built"),
+              std::string::npos)
+        << r.dump(1);
+  }
+}
+
+// Every level built: a copy of the content whose scenes 14 to 20 are stand-ins copied from built scenes with as
+// many targets (two for levels 14, 17 and 18, one for the others). The run ends on the campaign-complete panel with
+// "NewLevels" 21 and each reward paid once; a row written wrong fails it, naming the level.
+TEST_F(CertifyTest, WithEveryLevelBuiltTheWholeCampaignEndsOnTheCampaignCompletePanel) {
+  const fs::path content = dir / "content";
+  fs::copy(SNIPER_CONTENT_DIR, content, fs::copy_options::recursive);
+  for (int n : {14, 17, 18}) {
+    fs::copy_file(content / "scenes" / "Level9.json", content / "scenes" / ("Level" + std::to_string(n) + ".json"),
+                  fs::copy_options::overwrite_existing);
+  }
+  for (int n : {15, 16, 19, 20}) {
+    fs::copy_file(content / "scenes" / "Level13.json", content / "scenes" / ("Level" + std::to_string(n) + ".json"),
+                  fs::copy_options::overwrite_existing);
+  }
+  const std::string entry = shippedCampaignEntry();
+  ASSERT_EQ(certify({"campaign", "--content", content.string()}), kExitOk) << out.str() << err.str();
+  EXPECT_EQ(run("campaign")["status"], "pass") << run("campaign").dump(1);
+
+  struct Wrong {
+    std::string from, to;  // a change to the shipped entry
+    const char* problem;
+  } wrong[] = {
+      {R"("coins": 8000, "totalcash": 21000)", R"("coins": 8000, "totalcash": 21500)",
+       "after campaign level 16: prefs totalcash is 21000, expected 21500"},
+      {R"("RedCircle": 20})", R"("RedCircle": 20, "Level11Lock": 1})", "prefs Level11Lock is absent, expected 1"},
+  };
+  for (const Wrong& w : wrong) {
+    SCOPED_TRACE(w.problem);
+    std::string cases = entry;
+    const size_t at = cases.find(w.from);
+    ASSERT_NE(at, std::string::npos);
+    cases.replace(at, w.from.size(), w.to);
+    EXPECT_EQ(certify({"campaign", "--content", content.string()}, R"({"format": 1, "runs": {)" + cases + "}}"),
+              kExitCertifyFailed)
+        << out.str() << err.str();
+    const std::string said = run("campaign")["cases"][0]["problems"].dump();
+    EXPECT_NE(said.find(w.problem), std::string::npos) << said;
+  }
+}
+
 TEST_F(CertifyTest, ABrokenSceneFailsItsRun) {
   const fs::path content = dir / "content";
   fs::copy(SNIPER_CONTENT_DIR, content, fs::copy_options::recursive);
@@ -250,6 +321,10 @@ TEST_F(CertifyTest, BadArgumentsAndCasesStopWithOneClearMessage) {
   };
   const Bad table[] = {
       {R"({"campaign-21": {}})", "'runs/campaign-21': no such level run"},
+      {R"({"campaign": {"seconds": 100, "after": [{"coins": 500}]}})",
+       "'runs/campaign/after': must hold one row of saved keys for each of the 20 campaign levels"},
+      {R"({"campaign": {"seconds": 100, "cases": []}})", "'runs/campaign/cases': unknown key"},
+      {R"({"campaign": {"seconds": 0}})", "'runs/campaign/seconds': must be a number of seconds"},
       {R"({"campaign-1": {"cases": [{"case": "win", "seconds": 5}], )" + win + "}}", "needs an \"outcome\""},
       {R"({"campaign-1": {"cases": [{"case": "win", "outcome": "win"}]}})", "says what its win leaves"},
       {R"({"mission-2": {"casesOf": "campaign-1", )" + win + "}}", "'campaign-1' is not a run with cases of its own"},
@@ -287,7 +362,7 @@ TEST_F(CertifyTest, BadArgumentsAndCasesStopWithOneClearMessage) {
 
 TEST(CertifyPlanTest, ARunStartsFromWhatAPlayerWhoGotThereHas) {
   const auto runs = levelRuns();
-  ASSERT_EQ(runs.size(), 26u);
+  ASSERT_EQ(runs.size(), 27u);  // twenty campaign levels, six missions, the whole campaign
   auto state = [&](const std::string& id) {
     MemoryStore s;
     storeStartState(selectRuns(runs, {id}).front(), nullptr, s);
@@ -304,6 +379,20 @@ TEST(CertifyPlanTest, ARunStartsFromWhatAPlayerWhoGotThereHas) {
   EXPECT_EQ(state("mission-4"), sixth);
   EXPECT_EQ(state("mission-1"), json({{"NewLevels", 1}}));
   EXPECT_EQ(selectRuns(runs, {"Level2"}).size(), 2u);  // campaign level 1 and mission 2
+  EXPECT_EQ(state("campaign"), json::object());        // the whole campaign starts from a fresh install
+}
+
+TEST(CertifyPlanTest, TheWholeCampaignsStoreAfterALevelIsItsRowsUpToThatLevel) {
+  CertifyRun run;
+  run.after = {{{"coins", 500}, {"NewLevels", 2}, {"Level3Lock", 1}},
+               {{"coins", 1000}, {"NewLevels", 3}, {"Level2Lock", 1}},
+               {{"coins", 1500}, {"NewLevels", 4}}};
+  EXPECT_EQ(campaignStateAfter(run, 0),
+            json({{"coins", nullptr}, {"NewLevels", nullptr}, {"Level3Lock", nullptr}, {"Level2Lock", nullptr}}));
+  EXPECT_EQ(campaignStateAfter(run, 1),
+            json({{"coins", 500}, {"NewLevels", 2}, {"Level3Lock", 1}, {"Level2Lock", nullptr}}));
+  EXPECT_EQ(campaignStateAfter(run, 3),
+            json({{"coins", 1500}, {"NewLevels", 4}, {"Level3Lock", 1}, {"Level2Lock", 1}}));
 }
 
 }  // namespace

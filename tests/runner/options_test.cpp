@@ -32,6 +32,8 @@ TEST(OptionsTest, AcceptsTheDocumentedFlags) {
   EXPECT_EQ(parseOk({"--render-scale", "0.75"}).renderScale, "0.75");
   EXPECT_EQ(parseOk({"--render-scale", "auto"}).renderScale, "auto");
   EXPECT_EQ(parseOk({}).renderScale, "");
+  EXPECT_TRUE(parseOk({"--play-campaign"}).playCampaign);
+  EXPECT_FALSE(parseOk({}).playCampaign);
 }
 
 TEST(OptionsTest, RejectsBadFlagsNamingThem) {
@@ -53,6 +55,7 @@ TEST(OptionsTest, RejectsBadFlagsNamingThem) {
       {{"--render-scale", "0.2"}, "--render-scale: needs auto or a scale from 0.5 to 1"},
       {{"--render-scale", "fast"}, "--render-scale: needs auto or a scale"},
       {{"--render-scale"}, "--render-scale: needs auto or a scale"},
+      {{"--play-campaign", "--record", "r.replay"}, "--play-campaign cannot be recorded"},
   };
   for (const auto& c : cases) {
     auto r = parseOptions(c.args);

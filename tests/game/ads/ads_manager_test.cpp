@@ -10,6 +10,7 @@
 
 #include "game/ads/local_ad_provider.hpp"
 #include "game/state/loading_new.hpp"
+#include "game/state/saved_keys.hpp"
 #include "platform/app/build_settings.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/gui/gui_system.hpp"
@@ -182,6 +183,7 @@ TEST_F(AdsTest, ThePlacementsShowTheirSlotsAtTheirMomentsAndHideThemWhenTheirScr
   medium.setActive(false);
   EXPECT_FALSE(shown(m.bannerViewTopLeftLarge));
 
+  world.prefs().setInt(saved::kNewLevels, 1);  // a level to load, so a full-screen ad comes first
   loading.setActive(true);
   step(0.05f);
   loading.setActive(false);
