@@ -260,19 +260,18 @@ TEST_F(CertifyTest, TheWholeCampaignRunsThroughTheMenusUpToTheFirstLevelNotBuilt
   }
 }
 
-// Every level built: a copy of the content whose scenes 14 to 20 are stand-ins copied from built scenes with as
-// many targets (two for levels 14, 17 and 18, one for the others). The run ends on the campaign-complete panel with
+// Every level built: a copy of the content in which each scene not built yet is a stand-in copied from a built scene
+// with as many targets (Level9 for two, Level13 for one). The run ends on the campaign-complete panel with
 // "NewLevels" 21 and each reward paid once; a row written wrong fails it, naming the level.
 TEST_F(CertifyTest, WithEveryLevelBuiltTheWholeCampaignEndsOnTheCampaignCompletePanel) {
   const fs::path content = dir / "content";
   fs::copy(SNIPER_CONTENT_DIR, content, fs::copy_options::recursive);
-  for (int n : {14, 17, 18}) {
-    fs::copy_file(content / "scenes" / "Level9.json", content / "scenes" / ("Level" + std::to_string(n) + ".json"),
-                  fs::copy_options::overwrite_existing);
-  }
-  for (int n : {15, 16, 19, 20}) {
-    fs::copy_file(content / "scenes" / "Level13.json", content / "scenes" / ("Level" + std::to_string(n) + ".json"),
-                  fs::copy_options::overwrite_existing);
+  for (int n = 1; n <= kCampaignLevelCount; ++n) {
+    const CampaignLevel& level = *campaignLevel(n);
+    if (level.built) continue;
+    ASSERT_LE(level.targetScore, 2000) << n;
+    fs::copy_file(content / "scenes" / (level.targetScore == 2000 ? "Level9.json" : "Level13.json"),
+                  content / "scenes" / (std::string(level.sceneName) + ".json"), fs::copy_options::overwrite_existing);
   }
   const std::string entry = shippedCampaignEntry();
   ASSERT_EQ(certify({"campaign", "--content", content.string()}), kExitOk) << out.str() << err.str();
