@@ -106,7 +106,7 @@ def character(name, look, head_tag, body_tag, head_receiver, body_receiver, root
               cries=("cry_male", "scream"), status=None, weapon=False, scale=1.0, scores=True):
     """look: dict of materials and options: shirt, trousers, shoes, hair, skin, skirt, hair_long, hat, tie, glasses,
     phone (held to the right ear), launcher (a rocket tube over the right shoulder), coat (the skirts of a long coat
-    down to the knees). scores=False: a kill adds
+    down to the knees), hood (pulled up), backpack, bag (a shopping bag in the left hand). scores=False: a kill adds
     nothing to the level's score."""
     skin = lit(look.get("skin", SKIN))
     shirt = lit(look["shirt"])
@@ -140,6 +140,9 @@ def character(name, look, head_tag, body_tag, head_receiver, body_receiver, root
         head_children.append(mesh("Shades", "box", [0, 0.15, 0.115], [0.26, 0.09, 0.05], shades))
         head_children.append(mesh("ShadesLeftArm", "box", [-0.12, 0.155, 0.04], [0.02, 0.03, 0.16], shades))
         head_children.append(mesh("ShadesRightArm", "box", [0.12, 0.155, 0.04], [0.02, 0.03, 0.16], shades))
+    if look.get("hood"):
+        # A hood pulled up: it covers the crown, the sides and the back of the head and leaves the face bare.
+        head_children.append(mesh("Hood", "sphere", [0, 0.16, -0.05], [0.28, 0.3, 0.26], lit(look["hood"])))
     head = node("Head", [0, 0.52, 0], head_children, tag=head_tag,
                 components=[{"type": "SphereCollider", "radius": 0.14, "center": [0, 0.13, 0]},
                             receiver(head_receiver[0], head_receiver[1])])
@@ -159,6 +162,10 @@ def character(name, look, head_tag, body_tag, head_receiver, body_receiver, root
         if weapon and side == "Right":
             # Along the forearm, so it hangs at the side at rest and points where the arm aims.
             hand_children = [mesh("Weapon", "box", [0, -0.16, 0.04], [0.05, 0.6, 0.1], lit(BLACK, 0.6))]
+        if look.get("bag") and side == "Left":
+            bag = lit(look["bag"])
+            hand_children = [mesh("Bag", "box", [0, -0.2, 0], [0.12, 0.34, 0.4], bag),
+                             mesh("BagHandle", "box", [0, -0.02, 0], [0.02, 0.06, 0.2], bag)]
         hand = node(side + "Hand", [0, -0.27, 0], hand_children + [mesh("Palm", "sphere", [0, 0, 0], [0.085, 0.1, 0.085], skin)])
         forearm = node(side + "Forearm", [0, -0.29, 0], [
             mesh(side + "ForearmMesh", "capsule", [0, -0.13, 0], [0.095, 0.14, 0.095],
@@ -180,6 +187,11 @@ def character(name, look, head_tag, body_tag, head_receiver, body_receiver, root
         tube = lit(look["launcher"])
         chest_extras.append(mesh("Launcher", "cylinder", [0.2, 0.58, 0.05], [0.13, 0.55, 0.13], tube, rot=[90, 0, 0]))
         chest_extras.append(mesh("Warhead", "sphere", [0.2, 0.58, 0.62], [0.16, 0.16, 0.22], lit([0.3, 0.32, 0.2, 1])))
+    if look.get("backpack"):
+        pack = lit(look["backpack"])
+        chest_extras.append(mesh("Backpack", "box", [0, 0.3, -0.19], [0.34, 0.42, 0.16], pack))
+        chest_extras.append(mesh("BackpackStrapLeft", "box", [-0.12, 0.42, 0.0], [0.05, 0.1, 0.26], pack))
+        chest_extras.append(mesh("BackpackStrapRight", "box", [0.12, 0.42, 0.0], [0.05, 0.1, 0.26], pack))
     spine_children = [torso] + chest_extras + [head, arm("Left", -0.27), arm("Right", 0.27)]
     spine = node("Spine", [0, 0.1, 0], spine_children)
     hips_children = [
@@ -740,3 +752,31 @@ for prefab, name, look, text in GROUND_STAFF:
                             root_tag="Civilian", states=CIVILIAN_STATES, status=CIVILIAN_STATUS),
           text + """ A hit anywhere kills him and fails the level, as with every civilian.""" +
           RIG_NOTE % ('"Civilian"', '"Civilian"'))
+
+
+# The shopping-centre plaza of campaign level 20. The sleeper plants his bomb kneeling: "Speed" 0, his state while
+# nothing moves him, is that kneel, and the script's 1.2 walks him away. The shoppers are civilians in bright
+# clothes with their bags; nobody else in the plaza wears grey or a hood.
+SLEEPER_LOOK = {"shirt": [0.24, 0.25, 0.27, 1], "trousers": [0.08, 0.08, 0.1, 1], "hood": [0.24, 0.25, 0.27, 1],
+                "hair": [0.06, 0.05, 0.04, 1], "backpack": [0.05, 0.05, 0.06, 1], "shoes": [0.9, 0.9, 0.9, 1]}
+SLEEPER_STATES = ENEMY_STATES + [state("plant the bomb", "kneel", value=0)]
+write("sleeper", character("Sleeper", SLEEPER_LOOK, "Head", "Enemy", ("AS_BulletHiter", None), "AS_BulletHiter",
+                           states=SLEEPER_STATES),
+      """The sleeper of the shopping-centre plaza: a charcoal hoodie with the hood up, black jeans, white trainers and a
+black backpack, unarmed. He kneels while standing still ("Speed" 0) and walks at 1.2. Head shots call
+Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun.""" + RIG_NOTE % ('"Head"', '"Enemy"'))
+SHOPPERS = [
+    ("shopper_green", "ShopperGreen", {"shirt": [0.2, 0.58, 0.36, 1], "trousers": SKIN, "skirt": [0.9, 0.86, 0.78, 1],
+                                       "hair": [0.75, 0.55, 0.25, 1], "hair_long": True, "shoes": [0.6, 0.35, 0.2, 1],
+                                       "bag": [0.95, 0.3, 0.5, 1]},
+     ("cry_female", "scream"), "A shopper in a green coat and a cream skirt, fair-haired, a pink shopping bag in hand."),
+    ("shopper_white", "ShopperWhite", {"shirt": [0.93, 0.93, 0.9, 1], "trousers": [0.25, 0.35, 0.6, 1],
+                                       "hat": [0.85, 0.2, 0.15, 1], "shoes": [0.2, 0.2, 0.22, 1],
+                                       "short_sleeves": True, "bag": [0.95, 0.75, 0.15, 1]},
+     ("cry_male", "scream"), "A shopper in a white T-shirt, blue jeans and a red cap, a yellow shopping bag in hand."),
+]
+for prefab, name, look, cries, text in SHOPPERS:
+    write(prefab, character(name, look, "Civilian", "Civilian", ("Hit_Head", None), "AS_BulletHiter",
+                            root_tag="Civilian", states=CIVILIAN_STATES, cries=cries, status=CIVILIAN_STATUS),
+          text + """ A hit anywhere kills them and fails the level, as with every civilian; the rifle's
+auto-fire never shoots them.""" + RIG_NOTE % ('"Civilian"', '"Civilian"'))

@@ -36,7 +36,7 @@ constexpr std::array<CampaignLevel, kCampaignLevelCount> kLevels = {{
     {17, 18,  "Level17",  2000,  "",            10,    0,    false,       false,            false,       true},
     {18, 19,  "Level18",  2000,  "",            10,    0,    false,       false,            false,       true},
     {19, 20,  "Level19",  1000,  "",            10,    0,    false,       false,            false,       true},
-    {20, 21,  "Level20",  1000,  "",            10,    0,    false,       false,            false,       false},
+    {20, 21,  "Level20",  1000,  "",            10,    0,    false,       false,            false,       true},
 }};
 // clang-format on
 

@@ -392,7 +392,7 @@ TEST_F(MenuTest, TheLevelSelectNotesTheLevelsNotBuiltAndTheLevelPlayedAsAMission
     EXPECT_EQ(hint.text, c.hint);
     Registry::get().resetStatics();
   }
-  EXPECT_EQ(levelslect::noteOf(20, 0), "NOT BUILT");
+  EXPECT_EQ(levelslect::noteOf(16, 0), "NOT BUILT");
   EXPECT_EQ(levelslect::noteOf(21, 0), "");
 }
 
