@@ -753,7 +753,6 @@ for prefab, name, look, text in GROUND_STAFF:
           text + """ A hit anywhere kills him and fails the level, as with every civilian.""" +
           RIG_NOTE % ('"Civilian"', '"Civilian"'))
 
-
 # The shopping-centre plaza of campaign level 20. The sleeper plants his bomb kneeling: "Speed" 0, his state while
 # nothing moves him, is that kneel, and the script's 1.2 walks him away. The shoppers are civilians in bright
 # clothes with their bags; nobody else in the plaza wears grey or a hood.

@@ -16,7 +16,10 @@ constexpr float kWalkAway = 1.2f;   // "Speed": a walk
 constexpr float kDeadState = 3.1f;  // "Speed" of a character shot dead
 }  // namespace
 
-void Level20Scriptt::start() { startSequence(countdown()); }
+void Level20Scriptt::start() {
+  startSequence(walkAway());
+  startSequence(countdown());
+}
 
 void Level20Scriptt::checkSetup(SetupReport& report) const {
   report.requireField(*this, enemy.get() != nullptr, "enemy");
@@ -24,18 +27,20 @@ void Level20Scriptt::checkSetup(SetupReport& report) const {
   report.requireField(*this, blast.get() != nullptr, "blast");
 }
 
-Sequence Level20Scriptt::countdown() {
+// A dead sleeper would get up and walk off in his death pose: he stays. One the rifle holds for its shot would walk
+// out of the round's way: he goes when the rifle lets him go, if he still can.
+Sequence Level20Scriptt::walkAway() {
   co_await waitSeconds(kWalksAwayAfter);
-  // A dead sleeper would get up and walk off in his death pose, and one the rifle holds for its shot would walk out
-  // of the round's way: both stay.
-  Animator* anim = enemy.get();
-  const bool dead = anim && anim->getFloat("Speed") == kDeadState;
-  const bool heldForTheShot = anim && !anim->enabled();
-  if (!dead && !heldForTheShot) {
-    if (anim) anim->setFloat("Speed", kWalkAway);
-    if (PathMover* mover = enemy1.get()) mover->setEnabled(true);
-  }
-  co_await waitSeconds(kBlastAfter);
+  auto dead = [this] { return enemy && enemy->getFloat("Speed") == kDeadState; };
+  while (enemy && !enemy->enabled() && !dead()) co_await nextFrame();
+  if (dead()) co_return;
+  if (Animator* anim = enemy.get()) anim->setFloat("Speed", kWalkAway);
+  if (PathMover* mover = enemy1.get()) mover->setEnabled(true);
+}
+
+// The bomb keeps its own time, whatever the sleeper is doing.
+Sequence Level20Scriptt::countdown() {
+  co_await waitSeconds(kWalksAwayAfter + kBlastAfter);
   if (GameObject* bomb = blast.get()) bomb->setActive(true);
   co_await waitSeconds(kFailureAfter);
   if (UserInterface* ui = UserInterface::instance.get()) ui->LevelFailDelayFun(FailCause::BombWentOff);

@@ -104,22 +104,35 @@ TEST_F(Level20Test, ADecisiveRoundOnItsWayAtTwentyTwoHoldsTheFailure) {
   EXPECT_FALSE(failShown());
 }
 
-TEST_F(Level20Test, ASleeperShotDeadOrHeldForTheShotBeforeTwelveSecondsStaysWhereHeIs) {
-  for (bool dead : {true, false}) {
-    SCOPED_TRACE(dead ? "dead" : "held for the shot");
+TEST_F(Level20Test, ASleeperShotDeadBeforeTwelveSecondsStaysWhereHeLies) {
+  loadAt(1);
+  runFor(10 - now());
+  component<Hit_Body>("Sleeper").BodyShotFun();
+  runFor(3);
+  EXPECT_FALSE(sleeperWalks());
+  EXPECT_FALSE(component<PathMover>("Sleeper").enabled());
+  EXPECT_FLOAT_EQ(sleeperSpeed(), 3.1f) << "he keeps lying dead";
+}
+
+// The rifle halts its target as it fires (his animator off) and lets him go if the round misses.
+TEST_F(Level20Test, ASleeperHeldForTheShotAtTwelveSecondsWaitsForItsOutcome) {
+  for (bool killed : {true, false}) {
+    SCOPED_TRACE(killed ? "killed" : "missed");
     loadAt(1);
-    runFor(10 - now());
-    if (dead) {
-      component<Hit_Body>("Sleeper").BodyShotFun();
+    runFor(11.9f - now());
+    component<Animator>("Sleeper").setEnabled(false);
+    runFor(0.5f);
+    EXPECT_FALSE(sleeperWalks()) << "held";
+    if (killed) {
+      component<Hit_Body>("Sleeper").HeadShotFun();
     } else {
-      component<Animator>("Sleeper").setEnabled(false);  // what the rifle does to its target as it fires
+      component<Animator>("Sleeper").setEnabled(true);
     }
-    runFor(3);
-    EXPECT_FALSE(sleeperWalks());
-    EXPECT_FALSE(component<PathMover>("Sleeper").enabled());
-    if (dead) {
-      EXPECT_FLOAT_EQ(sleeperSpeed(), 3.1f) << "he keeps lying dead";
-    }
+    runFor(0.5f);
+    EXPECT_EQ(sleeperWalks(), !killed);
+    EXPECT_FLOAT_EQ(sleeperSpeed(), killed ? 3.1f : 1.2f);
+    runFor(20.1f - now());
+    EXPECT_TRUE(active("Blast")) << "the bomb keeps its time";
   }
 }
 
