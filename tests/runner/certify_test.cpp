@@ -75,7 +75,7 @@ std::pair<int, int> pngSize(const fs::path& file) {
 
 TEST_F(CertifyTest, CampaignLevelOneWinsAndFailsAndAPlaceholderIsNeverAPass) {
   const fs::path sheet = dir / "sheet.png";
-  ASSERT_EQ(certify({"campaign-1", "mission-2", "campaign-19", "--sheet", sheet.string()}), kExitOk)
+  ASSERT_EQ(certify({"campaign-1", "mission-2", "campaign-16", "--sheet", sheet.string()}), kExitOk)
       << out.str() << err.str();
   // Two pictures on the sheet, side by side: the playable runs', labelled underneath.
   EXPECT_EQ(pngSize(sheet), std::make_pair(8 + 2 * (480 + 8), 8 + 270 + 30 + 8));
@@ -86,10 +86,10 @@ TEST_F(CertifyTest, CampaignLevelOneWinsAndFailsAndAPlaceholderIsNeverAPass) {
     ASSERT_EQ(r["cases"].size(), 5u) << r.dump(1);
     for (const auto& c : r["cases"]) EXPECT_EQ(c["status"], "pass") << c.dump(1);
   }
-  EXPECT_EQ(run("campaign-19")["status"], "placeholder");
+  EXPECT_EQ(run("campaign-16")["status"], "placeholder");
   EXPECT_EQ(report["summary"]["passed"], 2);
   EXPECT_EQ(report["summary"]["placeholders"], 1);
-  EXPECT_NE(out.str().find("PLACEHOLDER  campaign-19"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("PLACEHOLDER  campaign-16"), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("PASS         campaign-1"), std::string::npos) << out.str();
 }
 

@@ -62,9 +62,9 @@ TEST(Level20PlazaTest, TheSleeperPlantsHisBlinkingBombWalksOffAtTwelveAndItGoesO
 
   // Through the briefing the picture slot shows his mark, the only picture up.
   const std::string icon = "User Interface/Overlay/Objective Panel/Window/Target Icon/";
-  EXPECT_TRUE(p.shown(icon + "Objective 15"));
-  EXPECT_EQ(world.find(icon + "Objective 15/Caption")->getComponent<Text>()->text, "TARGET\nGREY HOOD, BACKPACK");
-  for (int i = 1; i <= 14; ++i) EXPECT_FALSE(p.shown(icon + "Objective " + std::to_string(i))) << i;
+  EXPECT_TRUE(p.shown(icon + "Scene Objective"));
+  EXPECT_EQ(world.find(icon + "Scene Objective/Caption")->getComponent<Text>()->text, "TARGET\nGREY HOOD, BACKPACK");
+  for (int i = 1; i <= 15; ++i) EXPECT_FALSE(p.shown(icon + "Objective " + std::to_string(i))) << i;
 
   // Every other head in the plaza is a civilian's: he is the one the rifle may take.
   int targets = 0;
