@@ -759,9 +759,9 @@ def serial_killer():
     mask, hole = lit([0.95, 0.94, 0.9, 1]), lit([0.02, 0.02, 0.02, 1])
     head = find_part(doc, "Head")
     head["children"] += [
-        mesh("Mask", "box", [0, 0.12, 0.1], [0.21, 0.24, 0.06], mask),
-        mesh("MaskEyeLeft", "box", [-0.045, 0.15, 0.131], [0.05, 0.025, 0.01], hole),
-        mesh("MaskEyeRight", "box", [0.045, 0.15, 0.131], [0.05, 0.025, 0.01], hole),
+        mesh("Mask", "box", [0, 0.12, 0.105], [0.235, 0.25, 0.075], mask),
+        mesh("MaskEyeLeft", "box", [-0.05, 0.15, 0.143], [0.055, 0.028, 0.01], hole),
+        mesh("MaskEyeRight", "box", [0.05, 0.15, 0.143], [0.055, 0.028, 0.01], hole),
         mesh("Hood", "sphere", [0, 0.15, -0.03], [0.27, 0.27, 0.27], lit(KILLER14_LOOK["shirt"])),
     ]
     hand = find_part(doc, "RightHand")
