@@ -779,3 +779,58 @@ for prefab, name, look, cries, text in SHOPPERS:
                             root_tag="Civilian", states=CIVILIAN_STATES, cries=cries, status=CIVILIAN_STATUS),
           text + """ A hit anywhere kills them and fails the level, as with every civilian; the rifle's
 auto-fire never shoots them.""" + RIG_NOTE % ('"Civilian"', '"Civilian"'))
+
+# The people of the grand hotel's forecourt (campaign level 14) --------------------------------------------------------
+
+# The two serial killers: a long black coat, its hood up, and a white mask with dark eye holes, the one pale face
+# of its kind on the drive; a knife in the right hand. "Speed" 0.2 is the second killer's walk in on his victim, set
+# while the alarm holds the walk driver still, so it is a walking pose here.
+KILLER14_LOOK = {"shirt": [0.06, 0.06, 0.07, 1], "trousers": [0.1, 0.1, 0.11, 1], "skirt": [0.06, 0.06, 0.07, 1],
+                 "hair": [0.06, 0.06, 0.07, 1], "shoes": [0.03, 0.03, 0.03, 1]}
+KILLER14_STATES = BASE_STATES + [state("close in", "walk", value=0.2),
+                                 state("shot down", "death_fall", value=3.5, fade=0.1)]
+
+
+def serial_killer():
+    doc = character("SerialKiller", KILLER14_LOOK, "Head", "Enemy", ("AS_BulletHiter", None), "AS_BulletHiter",
+                    states=KILLER14_STATES, scale=1.03)
+    mask, hole = lit([0.95, 0.94, 0.9, 1]), lit([0.02, 0.02, 0.02, 1])
+    head = find_part(doc, "Head")
+    head["children"] += [
+        mesh("Mask", "box", [0, 0.12, 0.105], [0.235, 0.25, 0.075], mask),
+        mesh("MaskEyeLeft", "box", [-0.05, 0.15, 0.143], [0.055, 0.028, 0.01], hole),
+        mesh("MaskEyeRight", "box", [0.05, 0.15, 0.143], [0.055, 0.028, 0.01], hole),
+        mesh("Hood", "sphere", [0, 0.15, -0.03], [0.27, 0.27, 0.27], lit(KILLER14_LOOK["shirt"])),
+    ]
+    hand = find_part(doc, "RightHand")
+    hand["children"].insert(0, mesh("Knife", "box", [0, -0.13, 0.03], [0.02, 0.24, 0.045], lit([0.8, 0.82, 0.85, 1],
+                                                                                              0.9)))
+    return doc
+
+
+write("serial_killer", serial_killer(),
+      """A serial killer of the hotel forecourt: a long black coat with its hood up, a white mask with dark eye holes
+and a knife in his right hand. Head shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun.""" +
+      RIG_NOTE % ('"Head"', '"Enemy"'))
+
+# The high profile personality the killers are after, his bodyguards and the hotel's doorman: civilians all, so a
+# hit on any of them fails the level.
+HOTEL_PEOPLE = [
+    ("vip_light_suit", "VipLightSuit", {"shirt": [0.9, 0.86, 0.74, 1], "trousers": [0.88, 0.84, 0.72, 1],
+                                        "tie": [0.7, 0.08, 0.1, 1], "hair": [0.78, 0.78, 0.76, 1],
+                                        "shoes": [0.45, 0.28, 0.15, 1]},
+     "The high profile personality: a cream suit, a red tie and silver hair."),
+    ("bodyguard_grey", "BodyguardGrey", {"shirt": [0.3, 0.32, 0.36, 1], "trousers": [0.26, 0.28, 0.32, 1],
+                                         "tie": [0.1, 0.1, 0.12, 1], "hair": [0.1, 0.08, 0.06, 1], "glasses": True,
+                                         "shoes": [0.05, 0.05, 0.05, 1]},
+     "A bodyguard of the personality: a slate grey suit, a dark tie and dark glasses."),
+    ("doorman", "Doorman", {"shirt": [0.5, 0.06, 0.1, 1], "trousers": [0.1, 0.1, 0.14, 1],
+                            "hat": [0.5, 0.06, 0.1, 1], "hat_scale": 1.1, "belt": [0.85, 0.68, 0.2, 1],
+                            "shoes": [0.05, 0.05, 0.05, 1]},
+     "The hotel's doorman in a burgundy coat and peaked cap with a gold belt."),
+]
+for prefab, name, look, text in HOTEL_PEOPLE:
+    write(prefab, character(name, look, "Civilian", "Civilian", ("Hit_Head", None), "AS_BulletHiter",
+                            root_tag="Civilian", states=CIVILIAN_STATES, status=CIVILIAN_STATUS),
+          text + """ A hit anywhere kills him and fails the level, as with every civilian.""" +
+          RIG_NOTE % ('"Civilian"', '"Civilian"'))

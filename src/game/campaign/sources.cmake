@@ -2,6 +2,7 @@ target_sources(sniper_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/level10_manager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level10_script.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level11_script.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/level14_script.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level15_script.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level17_enemy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/level18_script.cpp

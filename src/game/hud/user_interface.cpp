@@ -415,7 +415,7 @@ void UserInterface::noteFailCause(FailCause cause) {
 }
 
 void UserInterface::showFailNotice() {
-  const std::array<std::pair<FailCause, const Ref<GameObject>*>, 9> notices = {{
+  const std::array<std::pair<FailCause, const Ref<GameObject>*>, 10> notices = {{
       {FailCause::CivilianKilled, &civiliankilled},
       {FailCause::TargetEscaped, &targetEscaped},
       {FailCause::HostageKilled, &hostageKilled},
@@ -425,6 +425,7 @@ void UserInterface::showFailNotice() {
       {FailCause::BombWentOff, &bombWentOff},
       {FailCause::CarDestroyed, &carDestroyed},
       {FailCause::PoliceKilled, &policeKilled},
+      {FailCause::VictimKilled, &victimKilled},
   }};
   for (const auto& [cause, notice] : notices) show(*notice, cause == failCause_);
 }
@@ -470,6 +471,7 @@ SNIPER_BIND(UserInterface) {
       .field("bombWentOff", &UserInterface::bombWentOff)
       .field("carDestroyed", &UserInterface::carDestroyed)
       .field("policeKilled", &UserInterface::policeKilled)
+      .field("victimKilled", &UserInterface::victimKilled)
       .field("boosGO", &UserInterface::boosGO)
       .field("bgmusicCity", &UserInterface::bgmusicCity)
       .field("sound", &UserInterface::sound)

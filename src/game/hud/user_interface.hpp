@@ -50,6 +50,7 @@ class UserInterface : public Component {
   Ref<GameObject> bombWentOff;     // the target set off his bomb
   Ref<GameObject> carDestroyed;    // the protected car was ambushed
   Ref<GameObject> policeKilled;    // the gunmen shot the policemen
+  Ref<GameObject> victimKilled;    // the killers reached their victim
   Ref<GameObject> boosGO;          // the main target: path mover, animator and Hit_Body
   Ref<AudioSource> bgmusicCity;    // city ambience, resumed on unpause
   Ref<AudioSource> sound;          // plays every interface one-shot

@@ -18,12 +18,13 @@ void CivilianStop::touched(GameObject& other) {
 }
 
 void CivilianStop::FAilFun() {
-  if (UserInterface* ui = UserInterface::instance.get()) ui->LevelFailfun();
+  if (UserInterface* ui = UserInterface::instance.get()) ui->LevelFailfun(static_cast<FailCause>(failCause));
 }
 
 SNIPER_BIND(CivilianStop) {
   bind<CivilianStop>("CivilianStop")
       .field("CivilianAnim", &CivilianStop::CivilianAnim)
+      .field("failCause", &CivilianStop::failCause)
       .op("FAilFun", &CivilianStop::FAilFun);
 }
 

@@ -17,6 +17,7 @@ enum class FailCause : int {
   BombWentOff = 7,     // the target reached his mark and set off his bomb
   CarDestroyed = 8,    // the car the player had to protect was ambushed and destroyed
   PoliceKilled = 9,    // the gunmen shot the policemen the player had to cover
+  VictimKilled = 10,   // the killers reached the man they were after
 };
 
 }  // namespace sniper

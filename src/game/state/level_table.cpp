@@ -30,7 +30,7 @@ constexpr std::array<CampaignLevel, kCampaignLevelCount> kLevels = {{
     {11, 11,  "Level10",  2000,  "",            10,    0,    false,       false,            false,       true},
     {12, 13,  "Level12",  3000,  "",            10,    0,    false,       false,            false,       true},
     {13, 14,  "Level13",  1000,  "",            10,    0,    false,       false,            false,       true},
-    {14, 15,  "Level14",  2000,  "",            10,    0,    false,       false,            false,       false},
+    {14, 15,  "Level14",  2000,  "",            10,    0,    false,       false,            false,       true},
     {15, 16,  "Level15",  1000,  "",            10,    0,    false,       false,            false,       true},
     {16, 17,  "Level16",  1000,  "",            10,    0,    false,       false,            false,       false},
     {17, 18,  "Level17",  2000,  "",            10,    0,    false,       false,            false,       true},

@@ -53,9 +53,9 @@ class LevelNotBuiltTest : public ::testing::Test {
 };
 
 TEST_F(LevelNotBuiltTest, NamesTheCampaignLevelTheSceneWouldPlay) {
-  for (auto [stored, title] : {std::pair{0, "LEVEL 14"}, std::pair{5, "LEVEL 5"}}) {
+  for (auto [stored, title] : {std::pair{0, "LEVEL 20"}, std::pair{5, "LEVEL 5"}}) {
     world.prefs().setInt(saved::kNewLevels, stored);
-    world.loadSceneNow("Level14");
+    world.loadSceneNow("Level20");
     step();
     EXPECT_EQ(world.findObjectOfType<LevelNotBuilt>()->title(), title) << stored;
   }

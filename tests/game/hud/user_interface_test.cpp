@@ -428,9 +428,9 @@ TEST_F(LevelTest, TheBloodOverlayShowsOnFailureOnceTheHealthIsSpent) {
 }
 
 // Every notice card of the failed panel, by name.
-constexpr std::array<const char*, 9> kNotices = {"Civilian Killed", "Target Escaped", "Hostage Killed",
-                                                 "Health Empty",    "Car Attacked",   "Out Of Time",
-                                                 "Bomb Went Off",   "Car Destroyed",  "Police Killed"};
+constexpr std::array<const char*, 10> kNotices = {
+    "Civilian Killed", "Target Escaped", "Hostage Killed", "Health Empty",  "Car Attacked",
+    "Out Of Time",     "Bomb Went Off",  "Car Destroyed",  "Police Killed", "Victim Killed"};
 
 struct NoticeCase {
   const char* name;
@@ -439,7 +439,7 @@ struct NoticeCase {
 };
 
 TEST_F(LevelTest, TheFailedPanelShowsTheNoticeOfTheCauseHandedIn) {
-  const std::array<NoticeCase, 11> cases = {{
+  const std::array<NoticeCase, 12> cases = {{
       {"no cause named", [](UI& u) { u.LevelFailfun(); }, nullptr},
       {"civilian killed, slow path", [](UI& u) { u.LevelFailDelayFuntwo(FailCause::CivilianKilled); },
        "Civilian Killed"},
@@ -451,6 +451,7 @@ TEST_F(LevelTest, TheFailedPanelShowsTheNoticeOfTheCauseHandedIn) {
       {"bomb went off", [](UI& u) { u.LevelFailfun(FailCause::BombWentOff); }, "Bomb Went Off"},
       {"ambushed car", [](UI& u) { u.LevelFailDelayFun(FailCause::CarDestroyed); }, "Car Destroyed"},
       {"policemen shot", [](UI& u) { u.LevelFailDelayFun(FailCause::PoliceKilled); }, "Police Killed"},
+      {"killers reached their victim", [](UI& u) { u.LevelFailfun(FailCause::VictimKilled); }, "Victim Killed"},
       // As the hit receivers call it: by name, the cause by number.
       {"by name", [](UI& u) { Registry::get().call(u, "LevelFailDelayFuntwo", 1); }, "Civilian Killed"},
   }};

@@ -194,7 +194,8 @@ TEST_F(TriggerTest, TheExplodingMarkerIgnoresADeadBoss) {
 TEST_F(TriggerTest, MarkerStopsActOnWalkingMarkersOnly) {
   load("Level13", R"(
     {"name": "Walker", "components": [{"type": "Animator"}]},
-    {"name": "Civ Stop", "components": [{"type": "CivilianStop", "CivilianAnim": {"ref": "Walker"}}]},
+    {"name": "Civ Stop", "components": [{"type": "CivilianStop", "CivilianAnim": {"ref": "Walker"},
+                                       "failCause": 10}]},
     {"name": "Villain Stop", "components": [{"type": "lvl6villian", "Enemyanimm": {"ref": "Walker"}}]},
     {"name": "Enemy Stop", "components": [{"type": "LeveloneEnemy", "EnemyAnimator": {"ref": "Walker"}}]},
     {"name": "Fatal", "components": [{"type": "LevelThirteenAnimn"}]},
@@ -215,7 +216,8 @@ TEST_F(TriggerTest, MarkerStopsActOnWalkingMarkersOnly) {
   EXPECT_FLOAT_EQ(walker.getFloat("Speed"), 0.2f);
   EXPECT_FALSE(UserInterface::levelFailBool);
   runFor(1.05f);
-  EXPECT_TRUE(failShown());  // the civilian stop fails a second after its touch
+  EXPECT_TRUE(failShown());  // the civilian stop fails a second after its touch, for the reason its scene gives
+  EXPECT_EQ(component<UserInterface>("User Interface").failCause(), FailCause::VictimKilled);
 }
 
 // The runner who reaches his car: only the marker at its door ("CubeAnim") ends the level, at once and even under
