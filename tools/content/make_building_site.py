@@ -183,17 +183,17 @@ def tower_crane(name, x, z, height, yaw, jib, counter):
 
 def crane_load():
     """What hangs from a crane's hook, pivoting at the trolley (its root): two falls of cable, the hook block, the
-    slings and a pallet of blocks; no colliders, so a swing never stops a bullet short."""
-    dark = mat(color=(0.15, 0.15, 0.16, 1))
-    drop = 24.0
+    slings and a bundle of steel beams in red primer; no colliders, so a swing never stops a bullet short."""
+    dark = mat(color=(0.12, 0.12, 0.13, 1))
+    drop = 16.0
     parts = [
-        prim("Cable", "box", (0, -drop / 2, 0), (0.05, drop, 0.05), dark),
-        prim("Hook Block", "box", (0, -drop - 0.4, 0), (0.6, 0.8, 0.4), mat(color=(0.95, 0.72, 0.08, 1))),
-        prim("Sling Left", "box", (-0.6, -drop - 1.6, 0), (0.04, 1.8, 0.04), dark, rot=[0, 0, -22]),
-        prim("Sling Right", "box", (0.6, -drop - 1.6, 0), (0.04, 1.8, 0.04), dark, rot=[0, 0, 22]),
-        prim("Pallet", "box", (0, -drop - 2.6, 0), (1.6, 0.16, 1.2), mat(color=(0.55, 0.42, 0.26, 1))),
-        prim("Blocks", "box", (0, -drop - 2.0, 0), (1.5, 1.0, 1.1), mat(color=(0.7, 0.7, 0.68, 1), texture="concrete",
-                                                                         world_uv=2)),
+        prim("Cable Left", "box", (-0.12, -drop / 2, 0), (0.1, drop, 0.1), dark),
+        prim("Cable Right", "box", (0.12, -drop / 2, 0), (0.1, drop, 0.1), dark),
+        prim("Hook Block", "box", (0, -drop - 0.4, 0), (0.7, 0.9, 0.45), mat(color=(0.95, 0.72, 0.08, 1))),
+        prim("Sling Left", "box", (-1.1, -drop - 1.5, 0), (0.06, 2.2, 0.06), dark, rot=[0, 0, -40]),
+        prim("Sling Right", "box", (1.1, -drop - 1.5, 0), (0.06, 2.2, 0.06), dark, rot=[0, 0, 40]),
+        prim("Beams", "box", (0, -drop - 2.8, 0), (5.2, 0.5, 0.7), mat(color=(0.6, 0.2, 0.12, 1), specular=0.3)),
+        prim("Beam Ends", "box", (0, -drop - 2.8, 0), (5.3, 0.12, 0.74), mat(color=(0.45, 0.14, 0.08, 1))),
     ]
     return node("Crane Load", children=parts)
 
@@ -259,8 +259,8 @@ def site():
     write("prefabs/building_site.json", ["The building site of campaign level 16 behind its hoarding on Foundry Road, "
                                          "seen from the office tower's roof south of it."],
           {"root": node("Building Site", children=objects)})
-    write("prefabs/crane_load.json", ["A tower crane's load on its hook, a pallet of blocks on slings; the root is the "
-                                      "trolley, from which it swings."], {"root": crane_load()})
+    write("prefabs/crane_load.json", ["A tower crane's load on its hook, a bundle of steel beams on slings; the root "
+                                      "is the trolley, from which it swings."], {"root": crane_load()})
 
 
 if __name__ == "__main__":
