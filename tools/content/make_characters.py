@@ -834,3 +834,75 @@ for prefab, name, look, text in HOTEL_PEOPLE:
                             root_tag="Civilian", states=CIVILIAN_STATES, status=CIVILIAN_STATUS),
           text + """ A hit anywhere kills him and fails the level, as with every civilian.""" +
           RIG_NOTE % ('"Civilian"', '"Civilian"'))
+
+# The people of the building site ------------------------------------------------------------------------------------
+# Extras hung on a character's rig after it is built: a vest over the work clothes, a case in a hand.
+
+def rig_part(doc, path):
+    """The node at `path` ("Hips/Spine/LeftArm/...") below the character's root."""
+    n = doc["root"]
+    for name in path.split("/"):
+        n = next(c for c in n["children"] if c["name"] == name)
+    return n
+
+
+def add_vest(doc, colour):
+    """A hi-vis vest over the torso, with two reflective bands; no collider, so a shot still meets the torso."""
+    spine = rig_part(doc, "Hips/Spine")
+    band = lit([0.85, 0.86, 0.84, 1], 0.9)
+    spine["children"].insert(1, node("Vest", [0, 0.24, 0], [
+        mesh("VestBody", "box", [0, 0, 0], [0.445, 0.44, 0.262], lit(colour)),
+        mesh("VestBandLow", "box", [0, -0.1, 0], [0.45, 0.04, 0.268], band),
+        mesh("VestBandHigh", "box", [0, 0.06, 0], [0.45, 0.04, 0.268], band)]))
+
+
+def add_case(doc, side, colour, clip=None):
+    """A case carried in the `side` hand; `clip` (name, scale before, scale after) swaps its size 2 s into the clip,
+    for the moment it changes hands."""
+    hand = rig_part(doc, "Hips/Spine/%sArm/%sForearm/%sHand" % (side, side, side))
+    full = [1, 1, 1]
+    comps = None
+    if clip:
+        name, before, after = clip
+        comps = [{"type": "Animation", "playAutomatically": False, "clips": [
+            {"name": name, "length": 2.1, "wrap": "ClampForever", "tracks": [
+                {"path": ".", "scale": [[0, before], [2.0, before], [2.1, after]]}]}]}]
+    case = mesh("CaseBody", "box", [0, -0.2, 0], [0.1, 0.3, 0.42], lit(colour, 0.9))
+    handle = mesh("CaseHandle", "box", [0, -0.04, 0], [0.03, 0.04, 0.12], lit(BLACK))
+    hand["children"].append(node("Briefcase", [0, 0, 0], [case, handle], components=comps))
+    if clip and clip[1] != full:
+        hand["children"][-1]["scale"] = clip[1]
+
+
+TINY = [0.0001, 0.0001, 0.0001]
+SILVER_CASE = [0.78, 0.8, 0.82, 1]
+MICK_LOOK = {"shirt": [0.06, 0.05, 0.05, 1], "trousers": [0.13, 0.16, 0.26, 1], "hair": [0.04, 0.04, 0.04, 1],
+             "shoes": [0.04, 0.04, 0.04, 1], "belt": [0.04, 0.04, 0.04, 1]}
+mick = character("Mick", MICK_LOOK, "Head", "Enemy", ("AS_BulletHiter", None), "AS_BulletHiter", root_tag="Boss",
+                 states=ENEMY_STATES, scale=1.03)
+add_case(mick, "Left", SILVER_CASE, ("Give", [1, 1, 1], TINY))
+write("mick", mick,
+      """Mick, the double agent of campaign level 16: a black leather jacket, dark jeans, slicked black hair and no hat,
+a silver case in his left hand (its Animation "Give" takes it out of his hand 2 s after it is played). Root tagged
+"Boss"; head shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun.""" + RIG_NOTE % ('"Head"', '"Enemy"'))
+
+SITE_WORKER_LOOK = {"shirt": [0.3, 0.34, 0.42, 1], "trousers": [0.16, 0.18, 0.26, 1], "hat": [0.98, 0.8, 0.1, 1],
+                    "hat_scale": 1.15, "shoes": [0.3, 0.2, 0.12, 1]}
+site_worker = character("SiteWorker", SITE_WORKER_LOOK, "Civilian", "Civilian", ("Hit_Head", None), "AS_BulletHiter",
+                        root_tag="Civilian", states=CIVILIAN_STATES, status=CIVILIAN_STATUS)
+add_vest(site_worker, [0.86, 0.96, 0.12, 1])
+write("site_worker", site_worker,
+      """A building site worker in blue work clothes, a yellow hi-vis vest and a yellow hard hat. A hit anywhere kills
+him and fails the level, as with every civilian.""" + RIG_NOTE % ('"Civilian"', '"Civilian"'))
+
+FOREMAN_LOOK = {"shirt": [0.9, 0.9, 0.88, 1], "trousers": [0.2, 0.2, 0.22, 1], "hat": [0.95, 0.95, 0.93, 1],
+                "hat_scale": 1.15, "shoes": [0.3, 0.2, 0.12, 1], "hair": [0.4, 0.3, 0.2, 1]}
+foreman = character("SiteForeman", FOREMAN_LOOK, "Civilian", "Civilian", ("Hit_Head", None), "AS_BulletHiter",
+                    root_tag="Civilian", states=CIVILIAN_STATES, status=CIVILIAN_STATUS)
+add_vest(foreman, [1.0, 0.45, 0.08, 1])
+add_case(foreman, "Right", SILVER_CASE, ("Take", TINY, [1, 1, 1]))
+write("site_foreman", foreman,
+      """The foreman of the building site: a white shirt, an orange hi-vis vest and a white hard hat. The case he is
+handed is in his right hand from the start, too small to see until its Animation "Take" is played (it shows 2 s
+later). A hit anywhere kills him and fails the level, as with every civilian.""" +
+      RIG_NOTE % ('"Civilian"', '"Civilian"'))

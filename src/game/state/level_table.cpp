@@ -32,7 +32,7 @@ constexpr std::array<CampaignLevel, kCampaignLevelCount> kLevels = {{
     {13, 14,  "Level13",  1000,  "",            10,    0,    false,       false,            false,       true},
     {14, 15,  "Level14",  2000,  "",            10,    0,    false,       false,            false,       true},
     {15, 16,  "Level15",  1000,  "",            10,    0,    false,       false,            false,       true},
-    {16, 17,  "Level16",  1000,  "",            10,    0,    false,       false,            false,       false},
+    {16, 17,  "Level16",  1000,  "",            10,    0,    false,       false,            false,       true},
     {17, 18,  "Level17",  2000,  "",            10,    0,    false,       false,            false,       true},
     {18, 19,  "Level18",  2000,  "",            10,    0,    false,       false,            false,       true},
     {19, 20,  "Level19",  1000,  "",            10,    0,    false,       false,            false,       true},

@@ -42,7 +42,7 @@ class LevelNotBuiltTest : public ::testing::Test {
   Input& input() { return *world.system<Input>(); }
   // A shipped placeholder's text, for a mission scene played as if it were not built yet.
   static std::string placeholderText() {
-    std::ifstream in(std::string(SNIPER_CONTENT_DIR) + "/scenes/Level16.json");
+    std::ifstream in(std::string(SNIPER_CONTENT_DIR) + "/scenes/Level20.json");
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
@@ -72,9 +72,9 @@ TEST_F(LevelNotBuiltTest, TheBackKeyOrTheButtonReturnsToTheLevelSelect) {
                 }}};
   for (const auto& c : cases) {
     UserInterface::check = false;
-    world.loadSceneNow("Level16");
+    world.loadSceneNow("Level20");
     step(3);
-    EXPECT_EQ(world.activeSceneName(), "Level16") << c.name;
+    EXPECT_EQ(world.activeSceneName(), "Level20") << c.name;
     c.leave(input());
     step(3);
     EXPECT_EQ(world.activeSceneName(), "Menu") << c.name;
