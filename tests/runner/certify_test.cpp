@@ -73,9 +73,19 @@ std::pair<int, int> pngSize(const fs::path& file) {
   return {be(16), be(20)};
 }
 
+// A scene as it stands before its content lands: it only tells the player that the level is not built yet.
+constexpr const char* kPlaceholderScene =
+    R"({"objects": [{"name": "Level Not Built", "components": [{"type": "LevelNotBuilt"}]}]})";
+
 TEST_F(CertifyTest, CampaignLevelOneWinsAndFailsAndAPlaceholderIsNeverAPass) {
+  // Every shipped scene is built: level 16's is put back to a placeholder in a copy of the content.
+  const fs::path content = dir / "content";
+  fs::copy(SNIPER_CONTENT_DIR, content, fs::copy_options::recursive);
+  std::ofstream(content / "scenes" / "Level16.json", std::ios::trunc) << kPlaceholderScene;
   const fs::path sheet = dir / "sheet.png";
-  ASSERT_EQ(certify({"campaign-1", "mission-2", "campaign-16", "--sheet", sheet.string()}), kExitOk)
+  ASSERT_EQ(
+      certify({"campaign-1", "mission-2", "campaign-16", "--sheet", sheet.string(), "--content", content.string()}),
+      kExitOk)
       << out.str() << err.str();
   // Two pictures on the sheet, side by side: the playable runs', labelled underneath.
   EXPECT_EQ(pngSize(sheet), std::make_pair(8 + 2 * (480 + 8), 8 + 270 + 30 + 8));

@@ -1,12 +1,10 @@
-// A level scene that is not built yet, as it ships: it names the level, and the back key or its button returns to
+// A level scene that is not built yet: it names the level, and the back key or its button returns to
 // the menu's level select (a mission: to the mission map) instead of leaving the player on a black screen.
 #include "game/hud/level_not_built.hpp"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include "game/hud/user_interface.hpp"
@@ -25,10 +23,11 @@ class LevelNotBuiltTest : public ::testing::Test {
     world.addSystem(std::make_unique<Input>());
     GuiSystem::install(world);
     world.setScreenSize(1280, 720);
-    // The placeholder scenes as they ship; the menus load empty.
+    // "Level20" and the mission scene as placeholders (every shipped level scene is built by now); the shipped
+    // scenes for the others; the menus load empty.
     world.setSceneLoader([this](World& w, const std::string& name) {
-      if (name == missionScene) {
-        library.loadSceneText(w, name + ".json", placeholderText());
+      if (name == missionScene || name == "Level20") {
+        library.loadSceneText(w, name + ".json", kPlaceholder);
       } else if (name != "Menu" && name != "MissionMenu") {
         library.loadScene(w, name);
       }
@@ -40,11 +39,9 @@ class LevelNotBuiltTest : public ::testing::Test {
     for (int i = 0; i < frames; ++i) world.step(1.0f / 60);
   }
   Input& input() { return *world.system<Input>(); }
-  // A shipped placeholder's text, for a mission scene played as if it were not built yet.
-  static std::string placeholderText() {
-    std::ifstream in(std::string(SNIPER_CONTENT_DIR) + "/scenes/Level20.json");
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  // A level scene as it stands before its content lands.
+  static constexpr const char* kPlaceholder =
+      R"({"objects": [{"name": "Level Not Built", "components": [{"type": "LevelNotBuilt"}]}]})";
 
   std::string missionScene;
 

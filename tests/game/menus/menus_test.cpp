@@ -392,7 +392,8 @@ TEST_F(MenuTest, TheLevelSelectNotesTheLevelsNotBuiltAndTheLevelPlayedAsAMission
     EXPECT_EQ(hint.text, c.hint);
     Registry::get().resetStatics();
   }
-  EXPECT_EQ(levelslect::noteOf(16, 0), "NOT BUILT");
+  // Every shipped level is built, so none says NOT BUILT; a number past the table has no note.
+  for (int n = 1; n <= kCampaignLevelCount; ++n) EXPECT_NE(levelslect::noteOf(n, 0), "NOT BUILT") << "level " << n;
   EXPECT_EQ(levelslect::noteOf(21, 0), "");
 }
 
