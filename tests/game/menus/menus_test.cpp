@@ -423,7 +423,7 @@ TEST_F(MenuTest, ALevelNotBuiltLoadsWithoutAFullScreenAdBeforeIt) {
 }
 
 TEST_F(MenuTest, LoadingScreenShowsItsProgressInPercent) {
-  world.prefs().setInt(saved::kNewLevels, 1);  // this world has no scenes to load, so the bar can be watched to the end
+  world.prefs().setInt(saved::kNewLevels, 1);
   auto& screen = world.createObject("Loading");
   auto& loader = screen.addComponent<LoadingNew>();
   loader.speed = 50;
@@ -434,8 +434,14 @@ TEST_F(MenuTest, LoadingScreenShowsItsProgressInPercent) {
   EXPECT_EQ(label.text, "LOADING 0%");
   run(60);
   EXPECT_EQ(label.text, "LOADING 50%");
-  run(120);
-  EXPECT_EQ(label.text, "LOADING 100%");
+  // Full, the screen loads its level, which takes the label away with it: watch it to its last frame.
+  Ref<Text> watched(&label);
+  std::string last;
+  for (int i = 0; i < 120 && watched; ++i) {
+    run(1);
+    if (watched) last = watched->text;
+  }
+  EXPECT_EQ(last, "LOADING 100%");
 }
 
 }  // namespace
