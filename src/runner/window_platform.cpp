@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <ostream>
 #include <thread>
 
@@ -174,6 +175,11 @@ int pacedFrameRate(int targetFrameRate, int displayRefreshHz) {
   return displayRefreshHz > 0 ? displayRefreshHz : 60;
 }
 
+double longestFrameSeconds(int pacedRate, bool clockStands) {
+  const double paced = 1.0 / std::max(pacedRate, 1);
+  return clockStands ? std::max(paced, 1.0 / kStillFrameRate) : paced;
+}
+
 void WindowPlatform::waitForNextFrame(World& world) {
   using Clock = std::chrono::steady_clock;
   SDL_DisplayMode mode{};
@@ -181,13 +187,22 @@ void WindowPlatform::waitForNextFrame(World& world) {
   const int fps = pacedFrameRate(world.time().targetFrameRate, refresh);
   const Clock::time_point now = Clock::now();
   const auto due = lastFrame_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+  const double longest = longestFrameSeconds(fps, world.time().timeScale == 0);
   if (now < due) {
     std::this_thread::sleep_until(due);
     lastFrame_ = due;
-    return;
+  } else {
+    // Running late: start counting from now rather than rushing frames to catch up.
+    lastFrame_ = now;
   }
-  // Running late: start counting from now rather than rushing frames to catch up.
-  lastFrame_ = now;
+  if (longest <= 1.0 / fps) return;
+  // The clock stands: nothing changes on screen until the player does something (the event stays queued for the
+  // next frame) or the still frame's time is up.
+  const auto until =
+      lastFrame_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(longest - 1.0 / fps));
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+  if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
+  lastFrame_ = std::max(lastFrame_, Clock::now());
 }
 
 void WindowPlatform::keepFrame() {
