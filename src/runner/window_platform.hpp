@@ -31,13 +31,15 @@ class Renderer;
 // else the display's refresh when it is known (0 or less: not), else 60.
 int pacedFrameRate(int targetFrameRate, int displayRefreshHz);
 
-// While the world's clock stands (a paused level, a briefing held behind an ad) nothing in the world moves, and a
-// frame comes this often, or as soon as the player does something (a touch, a key, the mouse), never faster than
-// the paced rate: the pause panel answers at once and the machine idles in between.
+// While the world's clock stands (a paused level, a briefing held behind an ad) nothing in the world moves: once the
+// player has done nothing for kStillAfterInputSeconds, a frame comes this often, or as soon as the player does
+// something (a touch, a key, the mouse), never faster than the paced rate. The pause panel answers at once, a list
+// flung on it glides at the full rate, and the machine idles in between.
 inline constexpr int kStillFrameRate = 10;
-// The longest a frame waits for the player, in seconds: one paced frame, or while the clock stands one frame at
-// kStillFrameRate (when that is longer).
-double longestFrameSeconds(int pacedRate, bool clockStands);
+inline constexpr double kStillAfterInputSeconds = 1.0;
+// The longest a frame waits for the player, in seconds: one paced frame, or while the level stands still (its clock
+// stands and the player is idle) one frame at kStillFrameRate (when that is longer).
+double longestFrameSeconds(int pacedRate, bool still);
 
 class WindowPlatform final : public Platform {
  public:
@@ -85,6 +87,7 @@ class WindowPlatform final : public Platform {
   glm::ivec2 keptSize_{0};
   bool frameKept_ = false;
   std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point lastEvent_ = std::chrono::steady_clock::now();  // the player's last input
 };
 
 }  // namespace sniper

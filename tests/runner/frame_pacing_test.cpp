@@ -20,10 +20,10 @@ TEST(FramePacingTest, TheWorldsTargetThenTheDisplaysRefreshThenSixty) {
   }
 }
 
-TEST(FramePacingTest, WhileTheClockStandsAFrameWaitsForThePlayerUpToTheStillRate) {
+TEST(FramePacingTest, WhileTheLevelStandsStillAFrameWaitsForThePlayerUpToTheStillRate) {
   const struct {
     int paced;
-    bool stands;
+    bool still;
     double longest;
   } cases[] = {
       {60, false, 1.0 / 60},  // playing: the paced rate
@@ -33,7 +33,7 @@ TEST(FramePacingTest, WhileTheClockStandsAFrameWaitsForThePlayerUpToTheStillRate
       {0, false, 1.0},     // never a division by 0
   };
   for (const auto& c : cases) {
-    EXPECT_DOUBLE_EQ(longestFrameSeconds(c.paced, c.stands), c.longest) << c.paced << " " << c.stands;
+    EXPECT_DOUBLE_EQ(longestFrameSeconds(c.paced, c.still), c.longest) << c.paced << " " << c.still;
   }
 }
 
