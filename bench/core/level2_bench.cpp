@@ -3,7 +3,8 @@
 //
 // The frame benchmark plays the level from a fresh load: one second for the briefing, the player accepts it, one
 // more second, then it measures the next ten seconds of play, frame by frame, and starts over with a fresh load,
-// so that every measured frame is one of the same stretch of play.
+// so that every measured frame is one of the same stretch of play. It counts the heap allocations of every frame and
+// of the steady ones (those that make, wake and destroy no object).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -62,7 +63,7 @@ void BM_Level2Frame(benchmark::State& state) {
   auto level = std::make_unique<PlayedLevel>(content);
   constexpr int kFramesPerPlay = 600;
   int frame = 0;
-  std::uint64_t allocations = 0, allocatingFrames = 0;
+  std::uint64_t allocations = 0, allocatingFrames = 0, steadyFrames = 0, steadyAllocations = 0;
   for (auto _ : state) {
     if (frame == kFramesPerPlay) {
       state.PauseTiming();
@@ -73,12 +74,17 @@ void BM_Level2Frame(benchmark::State& state) {
       state.ResumeTiming();
     }
     const std::uint64_t before = bench::allocationCount();
+    const std::uint64_t makeup = level->world->makeupChanges();
     bench::countAllocations(true);
     level->world->step(kFrame);
     bench::countAllocations(false);
     const std::uint64_t made = bench::allocationCount() - before;
     allocations += made;
     allocatingFrames += made > 0 ? 1 : 0;
+    if (level->world->makeupChanges() == makeup) {
+      ++steadyFrames;
+      steadyAllocations += made;
+    }
     ++frame;
   }
   state.SetLabel(std::to_string(level->world->sceneObjects().size()) + " objects");
@@ -86,6 +92,11 @@ void BM_Level2Frame(benchmark::State& state) {
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
   // The share of frames that allocate at all: only those where something happens (an object made, a text changed).
   state.counters["allocating_frames"] = static_cast<double>(allocatingFrames) / frames;
+  // A steady frame makes, wakes and destroys nothing (most frames: a car starting on its route, a spark of a drone's
+  // hit are not steady); what it draws, hears, touches and says must come from memory already held.
+  state.counters["allocs_per_steady_frame"] =
+      steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0;
+  state.counters["steady_frames"] = static_cast<double>(steadyFrames) / frames;
   level.reset();
   Registry::get().resetStatics();
 }

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <ostream>
 #include <thread>
 
@@ -117,6 +118,29 @@ void WindowPlatform::followWindowSettings(World& world) {
   }
 }
 
+namespace {
+
+bool isPlayerInput(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
 bool WindowPlatform::pumpEvents(World& world) {
   bool open = true;
   // The keys of the frame that just ran (so a script's keys work too): Alt+Enter or F11 toggle fullscreen.
@@ -153,6 +177,7 @@ bool WindowPlatform::pumpEvents(World& world) {
       gamepads_.erase(it);
     }
     if (input_) input_->handleSdlEvent(e);
+    if (isPlayerInput(e)) lastEvent_ = std::chrono::steady_clock::now();
     if (e.type == SDL_QUIT) open = false;
   }
   // Resizes, fullscreen changes and moves between screens of different density all show up here.
@@ -174,6 +199,11 @@ int pacedFrameRate(int targetFrameRate, int displayRefreshHz) {
   return displayRefreshHz > 0 ? displayRefreshHz : 60;
 }
 
+double longestFrameSeconds(int pacedRate, bool still) {
+  const double paced = 1.0 / std::max(pacedRate, 1);
+  return still ? std::max(paced, 1.0 / kStillFrameRate) : paced;
+}
+
 void WindowPlatform::waitForNextFrame(World& world) {
   using Clock = std::chrono::steady_clock;
   SDL_DisplayMode mode{};
@@ -181,13 +211,23 @@ void WindowPlatform::waitForNextFrame(World& world) {
   const int fps = pacedFrameRate(world.time().targetFrameRate, refresh);
   const Clock::time_point now = Clock::now();
   const auto due = lastFrame_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+  const bool idle = std::chrono::duration<double>(now - lastEvent_).count() > kStillAfterInputSeconds;
+  const double longest = longestFrameSeconds(fps, world.time().timeScale == 0 && idle);
   if (now < due) {
     std::this_thread::sleep_until(due);
     lastFrame_ = due;
-    return;
+  } else {
+    // Running late: start counting from now rather than rushing frames to catch up.
+    lastFrame_ = now;
   }
-  // Running late: start counting from now rather than rushing frames to catch up.
-  lastFrame_ = now;
+  if (longest <= 1.0 / fps) return;
+  // The clock stands: nothing changes on screen until the player does something (the event stays queued for the
+  // next frame) or the still frame's time is up.
+  const auto until =
+      lastFrame_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(longest - 1.0 / fps));
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+  if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
+  lastFrame_ = std::max(lastFrame_, Clock::now());
 }
 
 void WindowPlatform::keepFrame() {

@@ -31,6 +31,16 @@ class Renderer;
 // else the display's refresh when it is known (0 or less: not), else 60.
 int pacedFrameRate(int targetFrameRate, int displayRefreshHz);
 
+// While the world's clock stands (a paused level, a briefing held behind an ad) nothing in the world moves: once the
+// player has done nothing for kStillAfterInputSeconds, a frame comes this often, or as soon as the player does
+// something (a touch, a key, the mouse), never faster than the paced rate. The pause panel answers at once, a list
+// flung on it glides at the full rate, and the machine idles in between.
+inline constexpr int kStillFrameRate = 10;
+inline constexpr double kStillAfterInputSeconds = 1.0;
+// The longest a frame waits for the player, in seconds: one paced frame, or while the level stands still (its clock
+// stands and the player is idle) one frame at kStillFrameRate (when that is longer).
+double longestFrameSeconds(int pacedRate, bool still);
+
 class WindowPlatform final : public Platform {
  public:
   // Starts SDL video, opens the window (title "Sniper", the size and fullscreen flag of the options) and makes its
@@ -46,7 +56,8 @@ class WindowPlatform final : public Platform {
   bool pumpEvents(World& world) override;
   // Finishes the frame (the GUI batch over the cameras), keeps a copy for screenshots and swaps.
   void present(World& world) override;
-  // Sleeps the rest of the frame, at the rate of pacedFrameRate().
+  // Sleeps the rest of the frame, at the rate of pacedFrameRate(); while the clock stands, on until the player does
+  // something or longestFrameSeconds() have passed.
   void waitForNextFrame(World& world) override;
   // Writes the last shown frame as a PNG (or, before the first one, the world drawn as it stands).
   bool screenshot(World& world, const std::string& pngPath) override;
@@ -76,6 +87,7 @@ class WindowPlatform final : public Platform {
   glm::ivec2 keptSize_{0};
   bool frameKept_ = false;
   std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point lastEvent_ = std::chrono::steady_clock::now();  // the player's last input
 };
 
 }  // namespace sniper

@@ -20,5 +20,22 @@ TEST(FramePacingTest, TheWorldsTargetThenTheDisplaysRefreshThenSixty) {
   }
 }
 
+TEST(FramePacingTest, WhileTheLevelStandsStillAFrameWaitsForThePlayerUpToTheStillRate) {
+  const struct {
+    int paced;
+    bool still;
+    double longest;
+  } cases[] = {
+      {60, false, 1.0 / 60},  // playing: the paced rate
+      {60, true, 1.0 / kStillFrameRate},
+      {144, true, 1.0 / kStillFrameRate},
+      {5, true, 1.0 / 5},  // a display slower than the still rate keeps its own
+      {0, false, 1.0},     // never a division by 0
+  };
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(longestFrameSeconds(c.paced, c.still), c.longest) << c.paced << " " << c.still;
+  }
+}
+
 }  // namespace
 }  // namespace sniper::test

@@ -129,13 +129,19 @@ void Animator::evaluate(float dt) {
   float w = fadeLength_ > 0 ? std::clamp(fadeElapsed_ / fadeLength_, 0.0f, 1.0f) : 1.0f;
   w = w * w * (3 - 2 * w);
 
+  // Past the fade the pose is the target itself; only a fade in progress needs the blend.
+  const bool fading = w < 1;
   for (int i = 0; i < kBodyPartCount; ++i) {
-    shown_[i].rotation = glm::normalize(glm::slerp(fadeFrom_[i].rotation, target[i].rotation, w));
-    shown_[i].position = glm::mix(fadeFrom_[i].position, target[i].position, w);
+    if (fading) {
+      shown_[i].rotation = glm::normalize(glm::slerp(fadeFrom_[i].rotation, target[i].rotation, w));
+      shown_[i].position = glm::mix(fadeFrom_[i].position, target[i].position, w);
+    } else {
+      shown_[i] = target[i];
+    }
     const Part& p = parts_[i];
     if (GameObject* o = p.object.get()) {
-      o->transform().setLocalRotation(shown_[i].rotation * p.restRotation);
-      o->transform().setLocalPosition(p.restPosition + shown_[i].position);
+      o->transform().setLocalPositionAndRotation(p.restPosition + shown_[i].position,
+                                                 shown_[i].rotation * p.restRotation);
     }
   }
 }

@@ -10,9 +10,30 @@ namespace {
 
 constexpr float kTwoPi = 6.2831853f;
 
+// A turn of `degrees` about one parent axis, exactly as quatFromEuler makes each of its three.
+Quat axisTurn(float degrees, int axis) {
+  const float half = degrees * kDeg2Rad * 0.5f;
+  const float s = std::sin(half);
+  Quat q(std::cos(half), 0, 0, 0);
+  q[axis] = s;
+  return q;
+}
+
 struct Builder {
   PoseSample s{};
-  void rot(BodyPart p, Vec3 eulerDegrees) { s[static_cast<int>(p)].rotation = quatFromEuler(eulerDegrees); }
+  // The angles as quatFromEuler reads them (Y * X * Z), built from the turns that are not 0 only: most parts swing
+  // about one axis, so a frame of poses costs one sine and cosine a part instead of three and two products.
+  void rot(BodyPart p, Vec3 eulerDegrees) {
+    Quat q(1, 0, 0, 0);
+    bool any = false;
+    for (int axis : {1, 0, 2}) {
+      if (eulerDegrees[axis] == 0) continue;
+      const Quat turn = axisTurn(eulerDegrees[axis], axis);
+      q = any ? q * turn : turn;
+      any = true;
+    }
+    s[static_cast<int>(p)].rotation = q;
+  }
   void move(BodyPart p, Vec3 offset) { s[static_cast<int>(p)].position = offset; }
 };
 

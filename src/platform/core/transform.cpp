@@ -16,6 +16,12 @@ void Transform::setLocalRotation(Quat q) {
   touch();
 }
 
+void Transform::setLocalPositionAndRotation(Vec3 p, Quat q) {
+  localPosition_ = p;
+  localRotation_ = glm::normalize(q);
+  touch();
+}
+
 void Transform::setLocalScale(Vec3 s) {
   localScale_ = s;
   touch();

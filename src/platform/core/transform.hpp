@@ -29,6 +29,8 @@ class Transform {
   void setLocalPosition(Vec3 p);
   void setLocalRotation(Quat q);
   void setLocalScale(Vec3 s);
+  // Both at once, as one change (the animator poses every part of a character each frame).
+  void setLocalPositionAndRotation(Vec3 p, Quat q);
   Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
   void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(quatFromEuler(degrees)); }
 

@@ -348,6 +348,7 @@ void World::deliverActivation(GameObject& root) {
     const bool now = o->activeInHierarchy();
     if (now == o->lastActive_) continue;
     o->lastActive_ = now;
+    ++activityChanges_;
     // Index loops: a callback may add components to its own object.
     if (now) {
       for (size_t i = 0; i < o->components_.size(); ++i) awakeComponent(*o->components_[i]);
@@ -375,6 +376,7 @@ void World::runStarts() {
   for (Component* c : due) {
     if (!c->started_ && c->isActiveAndEnabled()) {
       c->started_ = true;
+      ++activityChanges_;  // its first frame is part of coming to life
       index_.refresh(*c);
       c->start();
     }
@@ -406,6 +408,7 @@ const std::vector<Component*>* World::typeMembers(int typeId, ComponentIndex::Ty
 // Destruction -----------------------------------------------------------------------------------------------------
 
 void World::destroyNow(GameObject& object) {
+  ++activityChanges_;
   std::vector<GameObject*> tree;
   object.visit(true, [&](const GameObject& o) {
     tree.push_back(const_cast<GameObject*>(&o));

@@ -132,6 +132,9 @@ class World {
   }
   // Every live scene object (active or not), in creation order.
   std::vector<GameObject*> sceneObjects() const;
+  // Grows whenever an object or component is made, starts, wakes or goes to sleep, or is destroyed: a frame
+  // over which it stands still left the world's make-up as it was (what the benchmarks call a steady frame).
+  std::uint64_t makeupChanges() const { return nextOrder_ + activityChanges_; }
   std::vector<GameObject*> rootObjects() const;
 
   // Templates (prefabs loaded from content; never active, never found by lookups).
@@ -289,8 +292,9 @@ class World {
   std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> tagged_;
   mutable std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> named_;
   mutable bool namedStale_ = true;
-  std::uint64_t nextOrder_ = 0;  // creation order of objects and components
-  bool garbage_ = false;         // something died since the last collection
+  std::uint64_t nextOrder_ = 0;        // creation order of objects and components
+  std::uint64_t activityChanges_ = 0;  // objects woken, put to sleep or destroyed, components started
+  bool garbage_ = false;               // something died since the last collection
   std::vector<GameObject*> activityStack_;
   // Snapshots of the frame lists; a stack, in case a callback runs a frame of its own.
   std::vector<std::unique_ptr<std::vector<Component*>>> scratch_;

@@ -52,6 +52,8 @@ void GuiSystem::guiBegin(World& world, GuiPass pass) {
   keepNext_ = false;
   recording_.begin(screenOf(world));
   recordingControls_.clear();
+  // Room for every pad a screen shows, taken in the first pass, so that a pad coming on later takes no memory.
+  recordingControls_.reserve(kControlsHeld);
   UiTree::canvases(world, drawOrder_);
   for (const Canvas* c : drawOrder_.underImmediate) paintCanvas(*c, screenOf(world));
 }

@@ -115,6 +115,7 @@ class GuiSystem : public System {
   glm::mat3 matrix_{1.0f};
   render::GuiBatch recording_;
   render::GuiBatch completed_;
+  static constexpr std::size_t kControlsHeld = 16;
   std::vector<Rect> recordingControls_;
   std::vector<Rect> completedControls_;
   UiPointerDispatcher dispatcher_;

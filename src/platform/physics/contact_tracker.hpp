@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace sniper::physics_detail {
@@ -28,6 +27,7 @@ class ContactTracker {
 
  private:
   struct Entry {
+    std::uint64_t key;
     Pair pair;
     std::uint32_t stamp;
   };
@@ -35,7 +35,14 @@ class ContactTracker {
     return a < b ? (std::uint64_t{a} << 32) | b : (std::uint64_t{b} << 32) | a;
   }
 
-  std::unordered_map<std::uint64_t, Entry> pairs_;
+  // Sorted by key, in one block of memory held from step to step: a new touch takes no allocation of its own, only
+  // a pair count beyond any seen before grows it.
+  std::vector<Entry> pairs_ = reserved();
+  static std::vector<Entry> reserved() {
+    std::vector<Entry> v;
+    v.reserve(256);
+    return v;
+  }
   std::uint32_t stamp_ = 0;
 };
 

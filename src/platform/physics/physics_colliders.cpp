@@ -216,7 +216,9 @@ void PhysicsWorld::setColliderLocalPose(ColliderId id, const Pose& localPose, gl
   btRigidBody& rb = b.proxy->body;
   const btTransform shapeFrame = local * translation(slot->built.centre);
   if (b.compound) {
-    b.compound->updateChildTransform(slot->childIndex, b.comLocalInv * shapeFrame, true);
+    // A character moves every limb each frame: the compound's box is made again once for all of them, not per limb.
+    b.compound->updateChildTransform(slot->childIndex, b.comLocalInv * shapeFrame, false);
+    b.proxy->info.partsMoved = true;
   } else {
     // The one part is the body's frame: move the frame and keep the origin (and its motion) where they are.
     const btTransform origin = w.bodyOrigin(b);

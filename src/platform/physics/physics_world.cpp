@@ -151,7 +151,12 @@ void PhysicsWorld::Impl::markAabbDirty(btCollisionObject& object, ProxyInfo& inf
 
 void PhysicsWorld::Impl::flushAabbs(bool onlyInactive) {
   for (btCollisionObject* object : dirtyAabbs_) {
-    static_cast<ProxyInfo*>(object->getUserPointer())->aabbDirty = false;
+    auto* info = static_cast<ProxyInfo*>(object->getUserPointer());
+    info->aabbDirty = false;
+    if (info->partsMoved) {
+      info->partsMoved = false;
+      if (btCompoundShape* compound = bodies_[info->body].compound.get()) compound->recalculateLocalAabb();
+    }
     // Active objects get new boxes from Bullet at the start of the step anyway.
     if (onlyInactive && object->isActive()) continue;
     if (object->getBroadphaseHandle() != nullptr) world_.updateSingleAabb(object);

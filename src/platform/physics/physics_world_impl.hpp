@@ -59,10 +59,11 @@ struct ProxyInfo {
   std::uint32_t collider = kNone;  // the collider when the object holds one; kNone for a compound or empty body
   bool compound = false;           // body whose shape is a compound: ray and contact child indices pick the part
   bool trigger = false;
-  bool plane = false;      // planes are answered analytically by queries
-  bool round = false;      // holds a sphere or capsule, see physics_queries.cpp
-  bool aabbDirty = false;  // pose changed since Bullet last saw it; queued in Impl::dirtyAabbs_
-  float drag = 0.0f;       // bodies only, read inside the step
+  bool plane = false;       // planes are answered analytically by queries
+  bool round = false;       // holds a sphere or capsule, see physics_queries.cpp
+  bool aabbDirty = false;   // pose changed since Bullet last saw it; queued in Impl::dirtyAabbs_
+  bool partsMoved = false;  // bodies only: parts of its compound moved; its local box is made again once, at the flush
+  float drag = 0.0f;        // bodies only, read inside the step
   float angularDrag = 0.0f;
   btVector3 preStepVelocity{0.0f, 0.0f, 0.0f};  // bodies only: velocity before this step's contacts
 };

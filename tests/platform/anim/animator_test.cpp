@@ -167,5 +167,40 @@ TEST_F(AnimatorTest, StateChangeCrossFadesFromThePoseShown) {
   EXPECT_LT(angle(idle, halfway), angle(idle, raised) - 20) << "half way through the fade, not snapped";
 }
 
+// The poses are written as Euler angles about the part's parent axes (the content's rule: Z, then X, then Y); the
+// library may build its quaternions any way it likes, but each part must come out as those angles say, one, two and
+// three axes at a time.
+TEST(PoseLibraryTest, PartsTurnAsTheirAnglesSay) {
+  struct Case {
+    BodyPose pose;
+    PoseInput in;
+    BodyPart part;
+    Vec3 degrees;
+  };
+  const float kick = 10 * std::exp(-0.1f * 12);
+  const Case cases[] = {
+      {BodyPose::Walk, {0, 0.25f, 1, true, true}, BodyPart::LeftLeg, {-28, 0, 0}},
+      {BodyPose::Walk, {0, 0.25f, 1, true, true}, BodyPart::RightArm, {-22, 0, 5}},
+      {BodyPose::Run, {0, 0.25f, 1, true, true}, BodyPart::Spine, {14, 6, 0}},
+      {BodyPose::Run, {0, 0.5f, 1, true, true}, BodyPart::LeftShin, {5, 0, 0}},
+      {BodyPose::Phone, {1.5f, 0, 1, true, true}, BodyPart::Head, {5, 0, 12}},
+      {BodyPose::Dance, {0, 0.25f, 1, true, true}, BodyPart::Spine, {0, -10, 10}},
+      {BodyPose::Shoot, {0.1f, 0, 1, true, true}, BodyPart::RightArm, {-70 - kick, 10, 20}},
+      {BodyPose::Shoot, {0.1f, 0, 1, false, false}, BodyPart::LeftArm, {-88 - kick, 25, 0}},
+      {BodyPose::DeathFall, {2, 0, 1, true, true}, BodyPart::Hips, {-88, 0, 0}},
+      {BodyPose::HandsUp, {0, 0, 1, true, true}, BodyPart::LeftArm, {-10, 0, -165}},
+      {BodyPose::Idle, {0, 0, 1, false, false}, BodyPart::Hips, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const Quat got = PoseLibrary::sample(c.pose, c.in)[static_cast<int>(c.part)].rotation;
+    Quat want = quatFromEuler(c.degrees);
+    if (glm::dot(got, want) < 0) want = -want;
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_NEAR(got[k], want[k], 1e-6f)
+          << EnumNames<BodyPose>::names[static_cast<int>(c.pose)] << " " << bodyPartName(c.part) << " component " << k;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sniper
