@@ -39,7 +39,8 @@ std::unique_ptr<Renderer> Renderer::create() {
   programs->sky = GlProgram::build("sky", shaders::skyVertex(), shaders::skyFragment());
   programs->overlay = GlProgram::build("overlay", shaders::overlayVertex(), shaders::overlayFragment());
   programs->gui = GlProgram::build("gui", shaders::guiVertex(), shaders::guiFragment());
-  if (!programs->sky || !programs->overlay || !programs->gui) return nullptr;
+  programs->present = GlProgram::build("present", shaders::presentVertex(), shaders::presentFragment());
+  if (!programs->sky || !programs->overlay || !programs->gui || !programs->present) return nullptr;
   r->programs_ = std::move(programs);
 
   glGenBuffers(1, &r->instanceBuffer_);
@@ -101,7 +102,7 @@ void Renderer::beginFrame(glm::ivec2 sizePixels) {
   if (worldFbo_ == 0 || static_cast<unsigned>(bound) != worldFbo_) frameTarget_ = static_cast<unsigned>(bound);
   worldOpen_ = false;
   const glm::ivec2 scaled = glm::max(glm::ivec2(glm::round(glm::vec2(frame_) * renderScale_)), glm::ivec2(1));
-  if (scaled != frame_ && ensureWorldTarget(scaled)) {
+  if ((scaled != frame_ || antiAliasing_) && ensureWorldTarget(scaled)) {
     worldSize_ = scaled;
     worldOpen_ = true;
     glBindFramebuffer(GL_FRAMEBUFFER, worldFbo_);
@@ -134,23 +135,31 @@ bool Renderer::ensureWorldTarget(glm::ivec2 size) {
   if (worldFbo_ && worldTargetSize_ == size) return true;
   releaseWorldTarget();
   glGenFramebuffers(1, &worldFbo_);
-  glGenRenderbuffers(1, &worldColour_);
+  // A texture rather than a renderbuffer: the smoothing filter reads it.
+  glGenTextures(1, &worldColour_);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, worldColour_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, 0);
   glGenRenderbuffers(1, &worldDepth_);
-  glBindRenderbuffer(GL_RENDERBUFFER, worldColour_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
   glBindRenderbuffer(GL_RENDERBUFFER, worldDepth_);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
   glBindRenderbuffer(GL_RENDERBUFFER, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, worldFbo_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, worldColour_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, worldColour_, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, worldDepth_);
   const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, frameTarget_);
   if (!complete) {
-    // Drawn at full size instead; said once, not every frame.
-    diag("RENDER", "no offscreen picture for the render scale: the 3D view is drawn at full size");
+    // Drawn straight onto the frame instead; said once, not every frame.
+    diag("RENDER", "no offscreen picture for the 3D view: it is drawn at full size, without anti-aliasing");
     releaseWorldTarget();
     renderScale_ = 1.0f;
+    antiAliasing_ = false;
     return false;
   }
   worldTargetSize_ = size;
@@ -160,7 +169,7 @@ bool Renderer::ensureWorldTarget(glm::ivec2 size) {
 void Renderer::releaseWorldTarget() {
   if (!glContextAlive()) return;
   if (worldFbo_) glDeleteFramebuffers(1, &worldFbo_);
-  if (worldColour_) glDeleteRenderbuffers(1, &worldColour_);
+  if (worldColour_) glDeleteTextures(1, &worldColour_);
   if (worldDepth_) glDeleteRenderbuffers(1, &worldDepth_);
   worldFbo_ = worldColour_ = worldDepth_ = 0;
   worldTargetSize_ = {0, 0};
@@ -169,11 +178,34 @@ void Renderer::releaseWorldTarget() {
 void Renderer::presentWorld() {
   if (!worldOpen_) return;
   worldOpen_ = false;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, worldFbo_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameTarget_);
   glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(0, 0, worldSize_.x, worldSize_.y, 0, 0, frame_.x, frame_.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  if (!antiAliasing_) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, worldFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameTarget_);
+    glBlitFramebuffer(0, 0, worldSize_.x, worldSize_.y, 0, 0, frame_.x, frame_.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameTarget_);
+    return;
+  }
+  // One triangle over the whole frame; the filter reads the picture at the frame's pixel centres, so a smaller
+  // picture is scaled up in the same pass.
   glBindFramebuffer(GL_FRAMEBUFFER, frameTarget_);
+  glViewport(0, 0, frame_.x, frame_.y);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  GlProgram& p = *programs_->present;
+  p.use();
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, worldColour_);
+  glUniform1i(p.uniform("uPicture"), 0);
+  glUniform2f(p.uniform("uTexel"), 1.0f / static_cast<float>(worldSize_.x), 1.0f / static_cast<float>(worldSize_.y));
+  glUniform2f(p.uniform("uFrameSize"), static_cast<float>(frame_.x), static_cast<float>(frame_.y));
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats_.drawCalls;
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
 }
 
 glm::ivec4 Renderer::toTarget(glm::ivec4 v) const {

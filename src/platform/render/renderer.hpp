@@ -9,6 +9,10 @@
 // onto the frame by presentWorld() (drawGui and readPixels call it too), so the GUI is always drawn at full
 // resolution. Viewports and screen points stay in frame pixels whatever the scale: the screen <-> world maths of
 // camera_view.hpp needs no change. World drawn after presentWorld() in the same frame goes straight to the frame.
+//
+// Anti-aliasing: when on, the cameras draw into that offscreen picture at any scale, and presentWorld() puts it on
+// the frame through an edge-smoothing filter. Only the 3D view is smoothed: the GUI, drawn after presentWorld(),
+// lands on the frame pixel for pixel.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -52,8 +56,13 @@ class Renderer {
   float renderScale() const { return renderScale_; }
   // The size the current frame's 3D view is drawn at (the frame size at scale 1).
   glm::ivec2 worldSize() const { return worldOpen_ ? worldSize_ : frame_; }
-  // Puts the 3D view drawn so far on the frame, scaled up (nothing to do at scale 1).
+  // Puts the 3D view drawn so far on the frame, smoothed and scaled up (nothing to do at scale 1 without
+  // anti-aliasing).
   void presentWorld();
+
+  // The 3D view's edges smoothed, from the next frame; on unless switched off.
+  void setAntiAliasing(bool on) { antiAliasing_ = on; }
+  bool antiAliasing() const { return antiAliasing_; }
 
   void setSky(const Sky& sky) { sky_ = sky; }
   const Sky& sky() const { return sky_; }
@@ -104,11 +113,12 @@ class Renderer {
   Sky sky_;
   float time_ = 0.0f;
   float renderScale_ = 1.0f;
+  bool antiAliasing_ = true;
   unsigned frameTarget_ = 0;  // the framebuffer the frame ends up in
   unsigned worldFbo_ = 0, worldColour_ = 0, worldDepth_ = 0;
   glm::ivec2 worldTargetSize_{0};
   glm::ivec2 worldSize_{0};
-  bool worldOpen_ = false;  // the world is being drawn into the scaled picture
+  bool worldOpen_ = false;  // the world is being drawn into the offscreen picture
   // A depth-only camera's world pass cleared depth only in depthCleared_ (target pixels); the rest of its viewport
   // is cleared when lines or text are drawn for it.
   bool depthClearPending_ = false;

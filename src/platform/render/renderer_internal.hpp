@@ -21,6 +21,7 @@ struct Renderer::Programs {
   std::unique_ptr<GlProgram> sky;
   std::unique_ptr<GlProgram> overlay;
   std::unique_ptr<GlProgram> gui;
+  std::unique_ptr<GlProgram> present;
 };
 
 struct Renderer::OverlayVertex {

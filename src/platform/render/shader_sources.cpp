@@ -405,4 +405,54 @@ void main() { fragColour = vColour * texture(uTex, vUv); }
 )GLSL";
 }
 
+std::string presentVertex() {
+  return std::string(kHeader) + R"GLSL(
+void main() {
+  vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)GLSL";
+}
+
+// Where the brightness of a pixel's diagonal neighbours changes sharply, the picture is read twice more along the
+// edge (perpendicular to the change) and blended: a stair-stepped edge becomes a ramp. Flat areas leave early with
+// the pixel as it is, so text on signs and the open sky stay sharp. Reads are explicit level 0 (no mipmaps, and
+// some of them are in non-uniform flow).
+std::string presentFragment() {
+  return std::string(kHeader) + R"GLSL(
+uniform sampler2D uPicture;
+uniform vec2 uTexel;      // one pixel of the picture, in texture coordinates
+uniform vec2 uFrameSize;  // pixels of the frame drawn into
+out vec4 fragColour;
+
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+vec3 at(vec2 uv) { return textureLod(uPicture, uv, 0.0).rgb; }
+
+void main() {
+  vec2 uv = gl_FragCoord.xy / uFrameSize;
+  vec3 centre = at(uv);
+  float lumaNW = luma(at(uv + vec2(-1.0, -1.0) * uTexel));
+  float lumaNE = luma(at(uv + vec2(1.0, -1.0) * uTexel));
+  float lumaSW = luma(at(uv + vec2(-1.0, 1.0) * uTexel));
+  float lumaSE = luma(at(uv + vec2(1.0, 1.0) * uTexel));
+  float lumaM = luma(centre);
+  float lumaMin = min(lumaM, min(min(lumaNW, lumaNE), min(lumaSW, lumaSE)));
+  float lumaMax = max(lumaM, max(max(lumaNW, lumaNE), max(lumaSW, lumaSE)));
+  if (lumaMax - lumaMin < max(0.0312, lumaMax * 0.125)) {
+    fragColour = vec4(centre, 1.0);
+    return;
+  }
+  vec2 dir = vec2(-((lumaNW + lumaNE) - (lumaSW + lumaSE)), (lumaNW + lumaSW) - (lumaNE + lumaSE));
+  float reduce = max((lumaNW + lumaNE + lumaSW + lumaSE) * (0.25 / 8.0), 1.0 / 128.0);
+  float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+  dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+  vec3 inner = 0.5 * (at(uv + dir * (1.0 / 3.0 - 0.5)) + at(uv + dir * (2.0 / 3.0 - 0.5)));
+  vec3 outer = inner * 0.5 + 0.25 * (at(uv - dir * 0.5) + at(uv + dir * 0.5));
+  float lumaOuter = luma(outer);
+  // The wider reach crossed into another edge: keep the narrow blend.
+  fragColour = vec4((lumaOuter < lumaMin || lumaOuter > lumaMax) ? inner : outer, 1.0);
+}
+)GLSL";
+}
+
 }  // namespace sniper::render::shaders

@@ -29,5 +29,8 @@ std::string overlayVertex();  // lines and world text: world-space vertices with
 std::string overlayFragment();
 std::string guiVertex();
 std::string guiFragment();
+// The 3D view's picture put on the frame with its edges smoothed (a fast approximate anti-aliasing filter).
+std::string presentVertex();
+std::string presentFragment();
 
 }  // namespace sniper::render::shaders

@@ -232,6 +232,7 @@ TEST_F(RenderOffscreen, ADepthOnlyCameraDrawsItsItemsAndLinesOverTheWorld) {
 // At a render scale below 1 the world is drawn smaller and scaled up while the GUI keeps every pixel; screen points
 // from the camera maths land on what they name whatever the scale and viewport.
 TEST_F(RenderOffscreen, RenderScaleDrawsTheWorldSmallerUnderASharpGui) {
+  renderer->setAntiAliasing(false);  // the edges below are the scaling's own
   for (const float scale : {1.0f, 0.5f}) {
     for (const glm::ivec4 viewport : {glm::ivec4(0, 0, kW, kH), glm::ivec4(kW / 2, 20, kW / 2, kH - 40)}) {
       SCOPED_TRACE(testing::Message() << "scale " << scale << " viewport x " << viewport.x);
@@ -275,6 +276,54 @@ TEST_F(RenderOffscreen, RenderScaleDrawsTheWorldSmallerUnderASharpGui) {
     }
   }
   renderer->setRenderScale(1.0f);
+}
+
+TEST_F(RenderOffscreen, AntiAliasingSmoothsSlantedEdgesOfTheWorldButNotTheGui) {
+  // A red card rolled 25 degrees in front of a plain camera: its edges are slanted stairs on a black ground.
+  CameraView cam;
+  cam.viewportPixels = {0, 0, kW, kH};
+  cam.clear = ClearMode::SolidColour;
+  cam.clearColour = {0, 0, 0, 1};
+  const glm::mat4 card = glm::rotate(trs({0, 0, 10}, {1, 1, 1}), glm::radians(25.0f), {0, 0, 1}) *
+                         glm::scale(glm::mat4(1.0f), {5, 5, 0.1f});
+  for (const float scale : {1.0f, 0.5f}) {
+    int blendedWithout = -1;
+    for (const bool smooth : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "scale " << scale << (smooth ? " smoothed" : " plain"));
+      renderer->setRenderScale(scale);
+      renderer->setAntiAliasing(smooth);
+      EXPECT_EQ(renderer->antiAliasing(), smooth);
+      renderer->beginFrame({kW, kH});
+      renderer->drawWorld(
+          cam, std::vector<DrawItem>{{Mesh::primitive("box"), colour({1, 0, 0, 1}, ShaderKind::Unlit), card}}, sun,
+          Fog{});
+      GuiBatch gui;
+      gui.begin({kW, kH});
+      gui.drawImage(Texture::solid({255, 255, 255, 255}), {20, 20, 1, 30});  // one pixel wide, on the black ground
+      renderer->drawGui(gui);
+      const Image img = renderer->readPixels();
+      // Pixels between black and red along the rows that cross the card.
+      int blended = 0;
+      for (int y = kH / 2 - 40; y < kH / 2 + 40; ++y) {
+        for (int x = 0; x < kW; ++x) blended += img.pixel(x, y).r > 40 && img.pixel(x, y).r < 215;
+      }
+      if (!smooth) {
+        blendedWithout = blended;
+      } else if (scale == 1.0f) {
+        EXPECT_GT(blended, blendedWithout + 40) << "the slanted edges are ramps, not stairs";
+      }
+      EXPECT_EQ(img.pixel(kW / 2, kH / 2), glm::u8vec4(255, 0, 0, 255)) << "flat colour stays as drawn";
+      EXPECT_EQ(img.pixel(5, 5), glm::u8vec4(0, 0, 0, 255));
+      for (int y = 20; y < 50; ++y) {
+        EXPECT_EQ(img.pixel(20, y), glm::u8vec4(255, 255, 255, 255)) << "the GUI keeps its pixels, row " << y;
+        EXPECT_EQ(img.pixel(19, y), glm::u8vec4(0, 0, 0, 255)) << "nothing of the GUI bleeds, row " << y;
+        EXPECT_EQ(img.pixel(21, y), glm::u8vec4(0, 0, 0, 255)) << "nothing of the GUI bleeds, row " << y;
+      }
+    }
+    if (scale == 1.0f) EXPECT_EQ(blendedWithout, 0) << "drawn plainly at full size, the card's edges are hard";
+  }
+  renderer->setRenderScale(1.0f);
+  renderer->setAntiAliasing(true);
 }
 
 TEST_F(RenderOffscreen, LinesWorldTextAndEffectsShowUp) {
