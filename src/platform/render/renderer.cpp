@@ -31,7 +31,7 @@ std::unique_ptr<Renderer> Renderer::create() {
   // Every kind's plainest program is built now, so that shaders this driver cannot take fail here, not mid-frame.
   for (int k = 0; k < kShaderKindCount; ++k) {
     const auto kind = static_cast<ShaderKind>(k);
-    auto program = GlProgram::build(std::string(Material::shaderKindName(kind)), shaders::worldVertex(),
+    auto program = GlProgram::build(std::string(Material::shaderKindName(kind)), shaders::worldVertex(0),
                                     shaders::worldFragment(kind, 0));
     if (!program) return nullptr;
     programs->world[static_cast<unsigned>(k) << shaders::kWorldFeatureBits] = std::move(program);
@@ -40,7 +40,8 @@ std::unique_ptr<Renderer> Renderer::create() {
   programs->overlay = GlProgram::build("overlay", shaders::overlayVertex(), shaders::overlayFragment());
   programs->gui = GlProgram::build("gui", shaders::guiVertex(), shaders::guiFragment());
   programs->present = GlProgram::build("present", shaders::presentVertex(), shaders::presentFragment());
-  if (!programs->sky || !programs->overlay || !programs->gui || !programs->present) return nullptr;
+  programs->shadow = GlProgram::build("shadow", shaders::shadowVertex(), shaders::shadowFragment());
+  if (!programs->sky || !programs->overlay || !programs->gui || !programs->present || !programs->shadow) return nullptr;
   r->programs_ = std::move(programs);
 
   glGenBuffers(1, &r->instanceBuffer_);
@@ -91,6 +92,7 @@ Renderer::~Renderer() {
   glDeleteBuffers(1, &guiVbo_);
   glDeleteVertexArrays(1, &emptyVao_);
   releaseWorldTarget();
+  releaseShadowTarget();
 }
 
 void Renderer::beginFrame(glm::ivec2 sizePixels) {
@@ -120,7 +122,7 @@ GlProgram& Renderer::worldProgram(ShaderKind kind, unsigned features) {
   const unsigned base = static_cast<unsigned>(kind) << shaders::kWorldFeatureBits;
   auto it = programs_->world.find(base | features);
   if (it != programs_->world.end()) return *it->second;
-  auto program = GlProgram::build(std::string(Material::shaderKindName(kind)), shaders::worldVertex(),
+  auto program = GlProgram::build(std::string(Material::shaderKindName(kind)), shaders::worldVertex(features),
                                   shaders::worldFragment(kind, features));
   // A variant that will not build (it has not happened) draws with the kind's plainest program.
   if (!program) return *programs_->world.at(base);
@@ -352,6 +354,13 @@ void Renderer::setFrameUniforms(GlProgram& p, const CameraView& view, const Ligh
     glBindTexture(GL_TEXTURE_2D, textureOrWhite(pr.texture ? pr.texture : softSpot_));
     glUniform1i(p.uniform(projectorCount == 0 ? "uProjectorTex0" : "uProjectorTex1"), 3 + projectorCount);
     ++projectorCount;
+  }
+  if (shadowOn_) {
+    glActiveTexture(GL_TEXTURE5);
+    glBindTexture(GL_TEXTURE_2D, shadowDepth_);
+    glUniform1i(p.uniform("uShadowMap"), 5);
+    glUniformMatrix4fv(p.uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix_));
+    glUniform2fv(p.uniform("uShadowParams"), 1, glm::value_ptr(shadowParams_));
   }
   glActiveTexture(GL_TEXTURE0);
   glUniform1i(p.uniform("uProjectorCount"), projectorCount);

@@ -34,8 +34,9 @@ class GlProgram;
 struct FrameStats {
   int drawCalls = 0;
   int itemsDrawn = 0;
-  int itemsCulled = 0;  // outside the view or masked out by the camera
-  long long triangles = 0;
+  int itemsCulled = 0;      // outside the view or masked out by the camera
+  long long triangles = 0;  // of the views (shadow maps not counted)
+  int shadowCasters = 0;    // items drawn into shadow maps
 };
 
 class Renderer {
@@ -63,6 +64,15 @@ class Renderer {
   // The 3D view's edges smoothed, from the next frame; on unless switched off.
   void setAntiAliasing(bool on) { antiAliasing_ = on; }
   bool antiAliasing() const { return antiAliasing_; }
+
+  // The sun (the first directional light) casts shadows from a shadow map fitted to each world camera's view, a
+  // stretch of it in front of the camera (the stretch is longer the narrower the view, so the scope's view is
+  // covered to its target). Opaque items that cast a shadow cast it onto lit surfaces that receive one; a dark,
+  // unlit, blended item that casts none stands in for a shadow (a blob under a body or a car) and fades out where
+  // the map reaches. Cameras that draw over others (DepthOnly) take no shadows. On unless switched off.
+  void setShadows(bool on) { shadows_ = on; }
+  bool shadows() const { return shadows_; }
+  static constexpr int kShadowMapSize = 1024;
 
   void setSky(const Sky& sky) { sky_ = sky; }
   const Sky& sky() const { return sky_; }
@@ -93,6 +103,10 @@ class Renderer {
   void drawOverlayTriangles(const CameraView& view, const std::vector<OverlayVertex>& vertices,
                             const std::shared_ptr<Texture>& texture, const Material* material, const Fog& fog);
   unsigned textureOrWhite(const std::shared_ptr<Texture>& texture);
+  // Draws the sun's shadow map for `view` and sets shadowOn_; the framebuffer bound before is bound again.
+  void drawShadowMap(const CameraView& view, std::span<const DrawItem> items, const LightSet& lights);
+  bool ensureShadowTarget();
+  void releaseShadowTarget();
   GlProgram& worldProgram(ShaderKind kind, unsigned features);
 
   std::unique_ptr<Programs> programs_;
@@ -114,6 +128,12 @@ class Renderer {
   float time_ = 0.0f;
   float renderScale_ = 1.0f;
   bool antiAliasing_ = true;
+  bool shadows_ = true;
+  bool shadowOn_ = false;  // the camera being drawn has a shadow map
+  glm::mat4 shadowMatrix_{1.0f};
+  glm::vec2 shadowParams_{0.0f};  // the receivers' normal offset (metres) and the fade at the map's edge
+  unsigned shadowFbo_ = 0, shadowDepth_ = 0;
+  std::vector<std::size_t> casters_;
   unsigned frameTarget_ = 0;  // the framebuffer the frame ends up in
   unsigned worldFbo_ = 0, worldColour_ = 0, worldDepth_ = 0;
   glm::ivec2 worldTargetSize_{0};

@@ -326,6 +326,68 @@ TEST_F(RenderOffscreen, AntiAliasingSmoothsSlantedEdgesOfTheWorldButNotTheGui) {
   renderer->setAntiAliasing(true);
 }
 
+// Where the sun's ray through a point meets the ground (y = 0).
+glm::vec3 groundUnder(glm::vec3 p, glm::vec3 sunTravel) { return p - sunTravel * (p.y / sunTravel.y); }
+
+TEST_F(RenderOffscreen, TheSunCastsShadowsFromTheMapAndBlobShadowsGiveWayToThem) {
+  const glm::vec3 sunTravel = glm::normalize(glm::vec3(0.3f, -1.0f, 0.4f));
+  struct Case {
+    const char* what;
+    float fovY;
+    float distance;  // of the caster ahead of the camera
+    float size;      // of the caster, metres
+  };
+  // A wide view close by, and a scope's narrow view of a caster far down the street.
+  for (const Case& c : {Case{"wide", 60.0f, 10.0f, 0.5f}, Case{"scope", 4.0f, 150.0f, 1.5f}}) {
+    SCOPED_TRACE(c.what);
+    CameraView cam;
+    cam.fovYDegrees = c.fovY;
+    cam.farPlane = 1000.0f;
+    cam.viewportPixels = {0, 0, kW, kH};
+    // 4 m up, tipped down to look at the ground a little beyond the caster.
+    const float tip = glm::degrees(std::atan(4.0f / c.distance));
+    cam.world = glm::translate(glm::mat4(1.0f), {0, 4, 0}) * glm::rotate(glm::mat4(1.0f), glm::radians(tip), {1, 0, 0});
+    const float size = c.size;
+    const glm::vec3 caster(-size, size * 1.5f, c.distance);
+    const glm::vec3 shade = groundUnder(caster, sunTravel);
+    const glm::vec3 open = shade + glm::vec3(-3.0f * size, 0.0f, 0.0f);
+    const glm::vec3 blobAt = shade + glm::vec3(3.0f * size, 0.0f, -2.0f * size);
+    const glm::mat4 flat = glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), {1, 0, 0});
+    auto items = [&](bool casts, bool receives) {
+      std::vector<DrawItem> list = {
+          {Mesh::primitive("plane"), colour({0.5f, 0.5f, 0.5f, 1}), trs({0, 0, c.distance}, glm::vec3(c.distance))},
+          {Mesh::primitive("box"), colour({0.8f, 0.2f, 0.1f, 1}), trs(caster, glm::vec3(size))},
+          {Mesh::primitive("quad"), Material::create(ShaderKind::UnlitTransparent, {0, 0, 0, 0.5f}),
+           trs(blobAt, glm::vec3(size)) * flat}};
+      list[0].receiveShadow = receives;
+      list[1].castShadow = casts;
+      list[2].castShadow = false;
+      return list;
+    };
+    auto draw = [&](const std::vector<DrawItem>& list, bool shadows) {
+      renderer->setShadows(shadows);
+      renderer->beginFrame({kW, kH});
+      renderer->drawWorld(cam, list, sun, Fog{});
+      return renderer->readPixels();
+    };
+    sun.directional[0].direction = sunTravel;
+    const Image lit = draw(items(true, true), true);
+    EXPECT_TRUE(lit.writePng(outPath(std::string("sun_shadow_") + c.what)));
+    const Image plain = draw(items(true, true), false);
+    const Image noCaster = draw(items(false, true), true);
+    const Image noReceiver = draw(items(true, false), true);
+    auto l = [&](const Image& img, glm::vec3 p) { return luma(at(img, worldToScreenPoint(cam, p))); };
+    EXPECT_LT(l(lit, shade), l(lit, open) * 0.8f) << "the ground is darker in the caster's shadow";
+    EXPECT_NEAR(l(plain, shade), l(plain, open), 0.02f) << "without shadow maps the ground is even";
+    EXPECT_NEAR(l(noCaster, shade), l(noCaster, open), 0.02f) << "an item that casts none leaves no shadow";
+    EXPECT_NEAR(l(noReceiver, shade), l(noReceiver, open), 0.02f) << "ground that takes none stays lit";
+    EXPECT_NEAR(l(lit, blobAt), l(lit, open), 0.02f) << "the blob shadow gives way where the map reaches";
+    EXPECT_LT(l(plain, blobAt), l(plain, open) * 0.8f) << "without the map the blob shadow shows";
+    EXPECT_GT(renderer->stats().shadowCasters, 0);
+  }
+  renderer->setShadows(true);
+}
+
 TEST_F(RenderOffscreen, LinesWorldTextAndEffectsShowUp) {
   renderer->drawWorld(view, std::vector<DrawItem>{}, sun, Fog{});
   // A tracer across the view at 10 m.
