@@ -175,6 +175,32 @@ void Renderer::releaseWorldTarget() {
   if (worldDepth_) glDeleteRenderbuffers(1, &worldDepth_);
   worldFbo_ = worldColour_ = worldDepth_ = 0;
   worldTargetSize_ = {0, 0};
+  if (smoothFbo_) glDeleteFramebuffers(1, &smoothFbo_);
+  if (smoothColour_) glDeleteRenderbuffers(1, &smoothColour_);
+  smoothFbo_ = smoothColour_ = 0;
+  smoothSize_ = {0, 0};
+}
+
+bool Renderer::ensureSmoothTarget(glm::ivec2 size) {
+  if (smoothFbo_ && smoothSize_ == size) return true;
+  if (smoothFbo_) glDeleteFramebuffers(1, &smoothFbo_);
+  if (smoothColour_) glDeleteRenderbuffers(1, &smoothColour_);
+  glGenFramebuffers(1, &smoothFbo_);
+  glGenRenderbuffers(1, &smoothColour_);
+  glBindRenderbuffer(GL_RENDERBUFFER, smoothColour_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+  glBindRenderbuffer(GL_RENDERBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, smoothFbo_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, smoothColour_);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (!complete) {
+    glDeleteFramebuffers(1, &smoothFbo_);
+    glDeleteRenderbuffers(1, &smoothColour_);
+    smoothFbo_ = smoothColour_ = 0;
+    return false;
+  }
+  smoothSize_ = size;
+  return true;
 }
 
 void Renderer::presentWorld() {
@@ -188,10 +214,12 @@ void Renderer::presentWorld() {
     glBindFramebuffer(GL_FRAMEBUFFER, frameTarget_);
     return;
   }
-  // One triangle over the whole frame; the filter reads the picture at the frame's pixel centres, so a smaller
-  // picture is scaled up in the same pass.
-  glBindFramebuffer(GL_FRAMEBUFFER, frameTarget_);
-  glViewport(0, 0, frame_.x, frame_.y);
+  // One triangle over the whole target; the filter reads the picture at the target's pixel centres. A smaller
+  // picture is smoothed at its own size and then scaled up (or, without room for that, scaled up as it is smoothed).
+  const bool scaled = worldSize_ != frame_ && ensureSmoothTarget(worldSize_);
+  const glm::ivec2 target = scaled ? worldSize_ : frame_;
+  glBindFramebuffer(GL_FRAMEBUFFER, scaled ? smoothFbo_ : frameTarget_);
+  glViewport(0, 0, target.x, target.y);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
@@ -202,12 +230,18 @@ void Renderer::presentWorld() {
   glBindTexture(GL_TEXTURE_2D, worldColour_);
   glUniform1i(p.uniform("uPicture"), 0);
   glUniform2f(p.uniform("uTexel"), 1.0f / static_cast<float>(worldSize_.x), 1.0f / static_cast<float>(worldSize_.y));
-  glUniform2f(p.uniform("uFrameSize"), static_cast<float>(frame_.x), static_cast<float>(frame_.y));
+  glUniform2f(p.uniform("uFrameSize"), static_cast<float>(target.x), static_cast<float>(target.y));
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats_.drawCalls;
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
+  if (scaled) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, smoothFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameTarget_);
+    glBlitFramebuffer(0, 0, worldSize_.x, worldSize_.y, 0, 0, frame_.x, frame_.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameTarget_);
+  }
 }
 
 glm::ivec4 Renderer::toTarget(glm::ivec4 v) const {

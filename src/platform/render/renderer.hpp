@@ -97,6 +97,7 @@ class Renderer {
   glm::ivec4 toTarget(glm::ivec4 framePixels) const;  // frame pixels -> pixels of the picture being drawn into
   bool ensureWorldTarget(glm::ivec2 size);
   void releaseWorldTarget();
+  bool ensureSmoothTarget(glm::ivec2 size);
   void clearView(const CameraView& view, const Fog& fog);
   void finishDepthClear(const CameraView& view);
   void drawSky(const CameraView& view, const Fog& fog);
@@ -136,6 +137,10 @@ class Renderer {
   std::vector<std::size_t> casters_;
   unsigned frameTarget_ = 0;  // the framebuffer the frame ends up in
   unsigned worldFbo_ = 0, worldColour_ = 0, worldDepth_ = 0;
+  // Below full scale the smoothing filter runs at the picture's own size into this, which is then scaled up: its
+  // cost follows the render scale like the rest of the 3D view.
+  unsigned smoothFbo_ = 0, smoothColour_ = 0;
+  glm::ivec2 smoothSize_{0};
   glm::ivec2 worldTargetSize_{0};
   glm::ivec2 worldSize_{0};
   bool worldOpen_ = false;  // the world is being drawn into the offscreen picture

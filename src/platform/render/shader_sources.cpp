@@ -484,7 +484,7 @@ std::string presentFragment() {
   return std::string(kHeader) + R"GLSL(
 uniform sampler2D uPicture;
 uniform vec2 uTexel;      // one pixel of the picture, in texture coordinates
-uniform vec2 uFrameSize;  // pixels of the frame drawn into
+uniform vec2 uFrameSize;  // pixels of the target drawn into
 out vec4 fragColour;
 
 float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
