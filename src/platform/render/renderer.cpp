@@ -98,6 +98,8 @@ Renderer::~Renderer() {
 void Renderer::beginFrame(glm::ivec2 sizePixels) {
   frame_ = glm::max(sizePixels, glm::ivec2(1));
   stats_ = {};
+  ++frameNumber_;
+  shadowCameras_ = 0;
   GLint bound = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
   // A frame left unpresented still has the scaled picture bound; the frame's own target is the one kept from it.
@@ -389,12 +391,12 @@ void Renderer::setFrameUniforms(GlProgram& p, const CameraView& view, const Ligh
     glUniform1i(p.uniform(projectorCount == 0 ? "uProjectorTex0" : "uProjectorTex1"), 3 + projectorCount);
     ++projectorCount;
   }
-  if (shadowOn_) {
+  if (shadowOn_ && shadowRead_) {
     glActiveTexture(GL_TEXTURE5);
-    glBindTexture(GL_TEXTURE_2D, shadowDepth_);
+    glBindTexture(GL_TEXTURE_2D, shadowRead_->depth);
     glUniform1i(p.uniform("uShadowMap"), 5);
-    glUniformMatrix4fv(p.uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix_));
-    glUniform2fv(p.uniform("uShadowParams"), 1, glm::value_ptr(shadowParams_));
+    glUniformMatrix4fv(p.uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowRead_->matrix));
+    glUniform2fv(p.uniform("uShadowParams"), 1, glm::value_ptr(shadowRead_->params));
   }
   glActiveTexture(GL_TEXTURE0);
   glUniform1i(p.uniform("uProjectorCount"), projectorCount);

@@ -15,6 +15,7 @@
 // lands on the frame pixel for pixel.
 #pragma once
 
+#include <array>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <span>
@@ -92,6 +93,7 @@ class Renderer {
   Renderer();
   struct Programs;
   struct OverlayVertex;
+  struct ShadowMap;
   void setFrameUniforms(GlProgram& program, const CameraView& view, const LightSet* lights, const Fog& fog);
   void applyViewport(const CameraView& view);
   glm::ivec4 toTarget(glm::ivec4 framePixels) const;  // frame pixels -> pixels of the picture being drawn into
@@ -106,7 +108,7 @@ class Renderer {
   unsigned textureOrWhite(const std::shared_ptr<Texture>& texture);
   // Draws the sun's shadow map for `view` and sets shadowOn_; the framebuffer bound before is bound again.
   void drawShadowMap(const CameraView& view, std::span<const DrawItem> items, const LightSet& lights);
-  bool ensureShadowTarget();
+  bool ensureShadowTarget(ShadowMap& map);
   void releaseShadowTarget();
   GlProgram& worldProgram(ShaderKind kind, unsigned features);
 
@@ -131,9 +133,23 @@ class Renderer {
   bool antiAliasing_ = true;
   bool shadows_ = true;
   bool shadowOn_ = false;  // the camera being drawn has a shadow map
-  glm::mat4 shadowMatrix_{1.0f};
-  glm::vec2 shadowParams_{0.0f};  // the receivers' normal offset (metres) and the fade at the map's edge
-  unsigned shadowFbo_ = 0, shadowDepth_ = 0;
+  // A drawn shadow map and what it was fitted to. The first world camera of a frame draws into one of two maps
+  // while it reads the one it drew the frame before, when that one was fitted alike (a software renderer would
+  // otherwise stop to finish the map before drawing anything that reads it); a camera cut, a new fit or the
+  // first frame reads the map just drawn. Other world cameras draw and read the third.
+  struct ShadowMap {
+    unsigned fbo = 0, depth = 0;
+    glm::mat4 matrix{1.0f};  // world -> texture coordinates and depth, 0..1
+    glm::vec2 params{0.0f};  // the receivers' normal offset (metres) and the fade at the map's edge
+    glm::vec2 corner{0.0f}, extent{0.0f};
+    glm::vec3 sun{0.0f};
+    long long frame = -1;  // the frame it was drawn in
+  };
+  std::array<ShadowMap, 3> shadowMaps_;
+  int shadowNewest_ = 0;                   // of the first two
+  const ShadowMap* shadowRead_ = nullptr;  // the map the camera being drawn reads
+  int shadowCameras_ = 0;                  // world cameras of this frame that drew a map
+  long long frameNumber_ = 0;
   std::vector<std::size_t> casters_;
   unsigned frameTarget_ = 0;  // the framebuffer the frame ends up in
   unsigned worldFbo_ = 0, worldColour_ = 0, worldDepth_ = 0;

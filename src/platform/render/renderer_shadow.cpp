@@ -11,6 +11,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/trigonometric.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "platform/core/diag.hpp"
 #include "platform/render/gl_context.hpp"
@@ -38,11 +39,11 @@ float steppedExtent(float metres) {
 
 }  // namespace
 
-bool Renderer::ensureShadowTarget() {
-  if (shadowFbo_) return true;
-  glGenTextures(1, &shadowDepth_);
+bool Renderer::ensureShadowTarget(ShadowMap& map) {
+  if (map.fbo) return true;
+  glGenTextures(1, &map.depth);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, shadowDepth_);
+  glBindTexture(GL_TEXTURE_2D, map.depth);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
                GL_UNSIGNED_INT, nullptr);
   // Compared as it is read, and the four nearest comparisons blended: the filter softens every tap.
@@ -55,9 +56,9 @@ bool Renderer::ensureShadowTarget() {
   glBindTexture(GL_TEXTURE_2D, 0);
   GLint bound = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
-  glGenFramebuffers(1, &shadowFbo_);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowDepth_, 0);
+  glGenFramebuffers(1, &map.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, map.fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map.depth, 0);
   const GLenum none = GL_NONE;
   glDrawBuffers(1, &none);
   glReadBuffer(GL_NONE);
@@ -74,10 +75,13 @@ bool Renderer::ensureShadowTarget() {
 }
 
 void Renderer::releaseShadowTarget() {
+  shadowRead_ = nullptr;
   if (!glContextAlive()) return;
-  if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
-  if (shadowDepth_) glDeleteTextures(1, &shadowDepth_);
-  shadowFbo_ = shadowDepth_ = 0;
+  for (ShadowMap& map : shadowMaps_) {
+    if (map.fbo) glDeleteFramebuffers(1, &map.fbo);
+    if (map.depth) glDeleteTextures(1, &map.depth);
+    map = ShadowMap{};
+  }
 }
 
 void Renderer::drawShadowMap(const CameraView& view, std::span<const DrawItem> items, const LightSet& lights) {
@@ -178,10 +182,17 @@ void Renderer::drawShadowMap(const CameraView& view, std::span<const DrawItem> i
   }
   std::sort(order.begin(), order.end());
 
-  if (!ensureShadowTarget()) return;
+  // Which map to draw and which to read (see renderer.hpp).
+  const bool first = shadowCameras_++ == 0;
+  const ShadowMap& last = shadowMaps_[shadowNewest_];
+  const bool reuse = first && last.frame == frameNumber_ - 1 && last.extent == extent && last.sun == z &&
+                     glm::all(glm::lessThanEqual(glm::abs(last.corner - corner), extent * 0.1f));
+  const int drawn = first ? 1 - shadowNewest_ : 2;
+  ShadowMap& map = shadowMaps_[drawn];
+  if (!ensureShadowTarget(map)) return;
   GLint bound = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, map.fbo);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
   glDepthMask(GL_TRUE);
@@ -228,9 +239,15 @@ void Renderer::drawShadowMap(const CameraView& view, std::span<const DrawItem> i
   // Texture coordinates and depth 0..1 for the receivers.
   glm::mat4 bias(0.5f);
   bias[3] = glm::vec4(0.5f, 0.5f, 0.5f, 1.0f);
-  shadowMatrix_ = bias * lightViewProj;
+  map.matrix = bias * lightViewProj;
   // A receiver looks up the map a texel and a half off its surface, so it does not find itself there.
-  shadowParams_ = glm::vec2(texelMetres * 1.5f, kEdgeFade);
+  map.params = glm::vec2(texelMetres * 1.5f, kEdgeFade);
+  map.corner = corner;
+  map.extent = extent;
+  map.sun = z;
+  map.frame = frameNumber_;
+  if (first) shadowNewest_ = drawn;
+  shadowRead_ = reuse ? &last : &map;
   shadowOn_ = true;
 }
 

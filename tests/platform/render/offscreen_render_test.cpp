@@ -373,11 +373,15 @@ TEST_F(RenderOffscreen, TheSunCastsShadowsFromTheMapAndBlobShadowsGiveWayToThem)
     sun.directional[0].direction = sunTravel;
     const Image lit = draw(items(true, true), true);
     EXPECT_TRUE(lit.writePng(outPath(std::string("sun_shadow_") + c.what)));
+    // The next frame of the same view reads the map the frame before drew (the first frame and a cut, as from the
+    // wide view to the scope, read their own).
+    const Image next = draw(items(true, true), true);
     const Image plain = draw(items(true, true), false);
     const Image noCaster = draw(items(false, true), true);
     const Image noReceiver = draw(items(true, false), true);
     auto l = [&](const Image& img, glm::vec3 p) { return luma(at(img, worldToScreenPoint(cam, p))); };
     EXPECT_LT(l(lit, shade), l(lit, open) * 0.8f) << "the ground is darker in the caster's shadow";
+    EXPECT_NEAR(l(next, shade), l(lit, shade), 0.02f) << "the next frame keeps the shadow";
     EXPECT_NEAR(l(plain, shade), l(plain, open), 0.02f) << "without shadow maps the ground is even";
     EXPECT_NEAR(l(noCaster, shade), l(noCaster, open), 0.02f) << "an item that casts none leaves no shadow";
     EXPECT_NEAR(l(noReceiver, shade), l(noReceiver, open), 0.02f) << "ground that takes none stays lit";
