@@ -31,7 +31,7 @@ std::unique_ptr<Renderer> Renderer::create() {
   // Every kind's plainest program is built now, so that shaders this driver cannot take fail here, not mid-frame.
   for (int k = 0; k < kShaderKindCount; ++k) {
     const auto kind = static_cast<ShaderKind>(k);
-    auto program = GlProgram::build(std::string(Material::shaderKindName(kind)), shaders::worldVertex(),
+    auto program = GlProgram::build(std::string(Material::shaderKindName(kind)), shaders::worldVertex(0),
                                     shaders::worldFragment(kind, 0));
     if (!program) return nullptr;
     programs->world[static_cast<unsigned>(k) << shaders::kWorldFeatureBits] = std::move(program);
@@ -39,7 +39,9 @@ std::unique_ptr<Renderer> Renderer::create() {
   programs->sky = GlProgram::build("sky", shaders::skyVertex(), shaders::skyFragment());
   programs->overlay = GlProgram::build("overlay", shaders::overlayVertex(), shaders::overlayFragment());
   programs->gui = GlProgram::build("gui", shaders::guiVertex(), shaders::guiFragment());
-  if (!programs->sky || !programs->overlay || !programs->gui) return nullptr;
+  programs->present = GlProgram::build("present", shaders::presentVertex(), shaders::presentFragment());
+  programs->shadow = GlProgram::build("shadow", shaders::shadowVertex(), shaders::shadowFragment());
+  if (!programs->sky || !programs->overlay || !programs->gui || !programs->present || !programs->shadow) return nullptr;
   r->programs_ = std::move(programs);
 
   glGenBuffers(1, &r->instanceBuffer_);
@@ -90,18 +92,21 @@ Renderer::~Renderer() {
   glDeleteBuffers(1, &guiVbo_);
   glDeleteVertexArrays(1, &emptyVao_);
   releaseWorldTarget();
+  releaseShadowTarget();
 }
 
 void Renderer::beginFrame(glm::ivec2 sizePixels) {
   frame_ = glm::max(sizePixels, glm::ivec2(1));
   stats_ = {};
+  ++frameNumber_;
+  shadowCameras_ = 0;
   GLint bound = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
   // A frame left unpresented still has the scaled picture bound; the frame's own target is the one kept from it.
   if (worldFbo_ == 0 || static_cast<unsigned>(bound) != worldFbo_) frameTarget_ = static_cast<unsigned>(bound);
   worldOpen_ = false;
   const glm::ivec2 scaled = glm::max(glm::ivec2(glm::round(glm::vec2(frame_) * renderScale_)), glm::ivec2(1));
-  if (scaled != frame_ && ensureWorldTarget(scaled)) {
+  if ((scaled != frame_ || antiAliasing_) && ensureWorldTarget(scaled)) {
     worldSize_ = scaled;
     worldOpen_ = true;
     glBindFramebuffer(GL_FRAMEBUFFER, worldFbo_);
@@ -119,7 +124,7 @@ GlProgram& Renderer::worldProgram(ShaderKind kind, unsigned features) {
   const unsigned base = static_cast<unsigned>(kind) << shaders::kWorldFeatureBits;
   auto it = programs_->world.find(base | features);
   if (it != programs_->world.end()) return *it->second;
-  auto program = GlProgram::build(std::string(Material::shaderKindName(kind)), shaders::worldVertex(),
+  auto program = GlProgram::build(std::string(Material::shaderKindName(kind)), shaders::worldVertex(features),
                                   shaders::worldFragment(kind, features));
   // A variant that will not build (it has not happened) draws with the kind's plainest program.
   if (!program) return *programs_->world.at(base);
@@ -134,23 +139,31 @@ bool Renderer::ensureWorldTarget(glm::ivec2 size) {
   if (worldFbo_ && worldTargetSize_ == size) return true;
   releaseWorldTarget();
   glGenFramebuffers(1, &worldFbo_);
-  glGenRenderbuffers(1, &worldColour_);
+  // A texture rather than a renderbuffer: the smoothing filter reads it.
+  glGenTextures(1, &worldColour_);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, worldColour_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, 0);
   glGenRenderbuffers(1, &worldDepth_);
-  glBindRenderbuffer(GL_RENDERBUFFER, worldColour_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
   glBindRenderbuffer(GL_RENDERBUFFER, worldDepth_);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
   glBindRenderbuffer(GL_RENDERBUFFER, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, worldFbo_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, worldColour_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, worldColour_, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, worldDepth_);
   const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, frameTarget_);
   if (!complete) {
-    // Drawn at full size instead; said once, not every frame.
-    diag("RENDER", "no offscreen picture for the render scale: the 3D view is drawn at full size");
+    // Drawn straight onto the frame instead; said once, not every frame.
+    diag("RENDER", "no offscreen picture for the 3D view: it is drawn at full size, without anti-aliasing");
     releaseWorldTarget();
     renderScale_ = 1.0f;
+    antiAliasing_ = false;
     return false;
   }
   worldTargetSize_ = size;
@@ -160,20 +173,77 @@ bool Renderer::ensureWorldTarget(glm::ivec2 size) {
 void Renderer::releaseWorldTarget() {
   if (!glContextAlive()) return;
   if (worldFbo_) glDeleteFramebuffers(1, &worldFbo_);
-  if (worldColour_) glDeleteRenderbuffers(1, &worldColour_);
+  if (worldColour_) glDeleteTextures(1, &worldColour_);
   if (worldDepth_) glDeleteRenderbuffers(1, &worldDepth_);
   worldFbo_ = worldColour_ = worldDepth_ = 0;
   worldTargetSize_ = {0, 0};
+  if (smoothFbo_) glDeleteFramebuffers(1, &smoothFbo_);
+  if (smoothColour_) glDeleteRenderbuffers(1, &smoothColour_);
+  smoothFbo_ = smoothColour_ = 0;
+  smoothSize_ = {0, 0};
+}
+
+bool Renderer::ensureSmoothTarget(glm::ivec2 size) {
+  if (smoothFbo_ && smoothSize_ == size) return true;
+  if (smoothFbo_) glDeleteFramebuffers(1, &smoothFbo_);
+  if (smoothColour_) glDeleteRenderbuffers(1, &smoothColour_);
+  glGenFramebuffers(1, &smoothFbo_);
+  glGenRenderbuffers(1, &smoothColour_);
+  glBindRenderbuffer(GL_RENDERBUFFER, smoothColour_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+  glBindRenderbuffer(GL_RENDERBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, smoothFbo_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, smoothColour_);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (!complete) {
+    glDeleteFramebuffers(1, &smoothFbo_);
+    glDeleteRenderbuffers(1, &smoothColour_);
+    smoothFbo_ = smoothColour_ = 0;
+    return false;
+  }
+  smoothSize_ = size;
+  return true;
 }
 
 void Renderer::presentWorld() {
   if (!worldOpen_) return;
   worldOpen_ = false;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, worldFbo_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameTarget_);
   glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(0, 0, worldSize_.x, worldSize_.y, 0, 0, frame_.x, frame_.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-  glBindFramebuffer(GL_FRAMEBUFFER, frameTarget_);
+  if (!antiAliasing_) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, worldFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameTarget_);
+    glBlitFramebuffer(0, 0, worldSize_.x, worldSize_.y, 0, 0, frame_.x, frame_.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameTarget_);
+    return;
+  }
+  // One triangle over the whole target; the filter reads the picture at the target's pixel centres. A smaller
+  // picture is smoothed at its own size and then scaled up (or, without room for that, scaled up as it is smoothed).
+  const bool scaled = worldSize_ != frame_ && ensureSmoothTarget(worldSize_);
+  const glm::ivec2 target = scaled ? worldSize_ : frame_;
+  glBindFramebuffer(GL_FRAMEBUFFER, scaled ? smoothFbo_ : frameTarget_);
+  glViewport(0, 0, target.x, target.y);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  GlProgram& p = *programs_->present;
+  p.use();
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, worldColour_);
+  glUniform1i(p.uniform("uPicture"), 0);
+  glUniform2f(p.uniform("uTexel"), 1.0f / static_cast<float>(worldSize_.x), 1.0f / static_cast<float>(worldSize_.y));
+  glUniform2f(p.uniform("uFrameSize"), static_cast<float>(target.x), static_cast<float>(target.y));
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats_.drawCalls;
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  if (scaled) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, smoothFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameTarget_);
+    glBlitFramebuffer(0, 0, worldSize_.x, worldSize_.y, 0, 0, frame_.x, frame_.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameTarget_);
+  }
 }
 
 glm::ivec4 Renderer::toTarget(glm::ivec4 v) const {
@@ -320,6 +390,13 @@ void Renderer::setFrameUniforms(GlProgram& p, const CameraView& view, const Ligh
     glBindTexture(GL_TEXTURE_2D, textureOrWhite(pr.texture ? pr.texture : softSpot_));
     glUniform1i(p.uniform(projectorCount == 0 ? "uProjectorTex0" : "uProjectorTex1"), 3 + projectorCount);
     ++projectorCount;
+  }
+  if (shadowOn_ && shadowRead_) {
+    glActiveTexture(GL_TEXTURE5);
+    glBindTexture(GL_TEXTURE_2D, shadowRead_->depth);
+    glUniform1i(p.uniform("uShadowMap"), 5);
+    glUniformMatrix4fv(p.uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowRead_->matrix));
+    glUniform2fv(p.uniform("uShadowParams"), 1, glm::value_ptr(shadowRead_->params));
   }
   glActiveTexture(GL_TEXTURE0);
   glUniform1i(p.uniform("uProjectorCount"), projectorCount);

@@ -21,7 +21,12 @@ struct Renderer::Programs {
   std::unique_ptr<GlProgram> sky;
   std::unique_ptr<GlProgram> overlay;
   std::unique_ptr<GlProgram> gui;
+  std::unique_ptr<GlProgram> present;
+  std::unique_ptr<GlProgram> shadow;
 };
+
+// The mesh to draw for an item whose bounding sphere is `pixelRadius` pixels across on screen.
+const std::shared_ptr<Mesh>* meshForSize(const std::shared_ptr<Mesh>& mesh, float pixelRadius);
 
 struct Renderer::OverlayVertex {
   glm::vec3 position;

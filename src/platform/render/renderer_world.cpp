@@ -13,6 +13,16 @@
 #include "platform/render/shader_sources.hpp"
 
 namespace sniper::render {
+
+const std::shared_ptr<Mesh>* meshForSize(const std::shared_ptr<Mesh>& mesh, float pixelRadius) {
+  const std::shared_ptr<Mesh>* chosen = &mesh;
+  for (const Mesh::Lod& lod : mesh->lods()) {
+    if (pixelRadius > lod.maxPixelRadius) break;
+    chosen = &lod.mesh;
+  }
+  return chosen;
+}
+
 namespace {
 
 struct Visible {
@@ -21,16 +31,13 @@ struct Visible {
   const std::shared_ptr<Mesh>* mesh;  // the item's mesh, or a coarser version of it when it is small on screen
   glm::vec4 colour;                   // of the item's own material (`material` may be another that batches with it)
   float depth;                        // along the camera's forward, metres
+  bool shadowed;                      // takes the shadow map (a lit receiver, or a blob shadow that fades under it)
 };
 
-// The mesh to draw for an item whose bounding sphere is `pixelRadius` pixels across on screen.
-const std::shared_ptr<Mesh>* meshForSize(const std::shared_ptr<Mesh>& mesh, float pixelRadius) {
-  const std::shared_ptr<Mesh>* chosen = &mesh;
-  for (const Mesh::Lod& lod : mesh->lods()) {
-    if (pixelRadius > lod.maxPixelRadius) break;
-    chosen = &lod.mesh;
-  }
-  return chosen;
+// A stand-in shadow: dark, unlit, blended and casting none itself.
+bool standsInForAShadow(const DrawItem& item, const Material& m, glm::vec4 colour) {
+  return !item.castShadow && m.kind() == ShaderKind::UnlitTransparent &&
+         std::max({colour.r, colour.g, colour.b}) < 0.1f;
 }
 
 // Opaque order: sky domes first (they sit behind everything and write no depth), then by program, material, mesh.
@@ -100,6 +107,9 @@ void Renderer::drawWorld(const CameraView& view, std::span<const DrawItem> items
     }
   }
 
+  shadowOn_ = false;
+  if (shadows_ && view.clear != ClearMode::DepthOnly) drawShadowMap(view, items, lights);
+
   const glm::mat4 vp = viewProjectionMatrix(view);
   const std::array<glm::vec4, 6> planes = frustumPlanes(vp);
   const glm::vec3 camPos(view.world[3]);
@@ -151,13 +161,18 @@ void Renderer::drawWorld(const CameraView& view, std::span<const DrawItem> items
       const float distance = view.orthographic ? 1.0f : depth - radius;
       if (distance > 0.0f) mesh = meshForSize(item.mesh, radius * pixelsPerMetre / distance);
     }
-    const Visible v{&item, material, mesh, own->colour(), depth};
+    const ShaderKind kind = material->kind();
+    const bool shadowed =
+        shadowOn_ && (((kind == ShaderKind::Lit || kind == ShaderKind::Transparent) && item.receiveShadow) ||
+                      standsInForAShadow(item, *own, own->colour()));
+    const Visible v{&item, material, mesh, own->colour(), depth, shadowed};
     (material->blended() ? blended : opaque).push_back(v);
   }
   std::sort(opaque.begin(), opaque.end(), [](const Visible& a, const Visible& b) {
     const int ka = kindRank(a.material->kind()), kb = kindRank(b.material->kind());
     if (ka != kb) return ka < kb;
     if (a.material != b.material) return a.material < b.material;
+    if (a.shadowed != b.shadowed) return a.shadowed < b.shadowed;
     if (a.mesh->get() != b.mesh->get()) return a.mesh->get() < b.mesh->get();
     return a.depth < b.depth;  // near first inside a batch, so the depth test spares hidden pixels their shading
   });
@@ -227,6 +242,7 @@ void Renderer::drawWorld(const CameraView& view, std::span<const DrawItem> items
         if (fogged) features |= shaders::kFog;
         if (projectors == 1) features |= shaders::kOneProjector;
         if (projectors == 2) features |= shaders::kTwoProjectors;
+        if (list[begin].shadowed) features |= shaders::kShadowMap;
         break;
     }
     GlProgram& p = worldProgram(m.kind(), features);
@@ -292,7 +308,8 @@ void Renderer::drawWorld(const CameraView& view, std::span<const DrawItem> items
     for (std::size_t i = 0; i < list.size();) {
       std::size_t j = i + 1;
       float nearest = list[i].depth;
-      while (j < list.size() && list[j].material == list[i].material && list[j].mesh->get() == list[i].mesh->get()) {
+      while (j < list.size() && list[j].material == list[i].material && list[j].mesh->get() == list[i].mesh->get() &&
+             list[j].shadowed == list[i].shadowed) {
         nearest = std::min(nearest, list[j].depth);
         ++j;
       }

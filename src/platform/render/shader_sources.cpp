@@ -97,8 +97,9 @@ vec3 skyColour(vec3 dir) {
 
 }  // namespace
 
-std::string worldVertex() {
-  return std::string(kHeader) + R"GLSL(
+std::string worldVertex(unsigned features) {
+  // Only the shadow map changes what the vertices hand on.
+  return std::string(kHeader) + ((features & kShadowMap) ? "#define SHADOW_MAP\n" : "") + R"GLSL(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -115,6 +116,12 @@ out vec3 vNormal;
 out vec2 vUv;
 flat out vec3 vCentre;
 flat out float vOuterRadius;
+#if defined(SHADOW_MAP)
+uniform mat4 uShadowMatrix;  // world -> the shadow map's texture coordinates and depth, 0..1
+// Declared highp in both stages: a uniform both stages share must agree on its precision under GLSL ES.
+uniform highp vec2 uShadowParams;  // normal offset in metres, width of the fade at the map's edge
+out vec3 vShadowPos;
+#endif
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 wp = model * vec4(aPosition, 1.0);
@@ -128,6 +135,11 @@ void main() {
   vColour = aColour;
   vCentre = model[3].xyz;
   vOuterRadius = uMeshRadius * min(length(m[0]), min(length(m[1]), length(m[2])));
+#if defined(SHADOW_MAP)
+  // Looked up a texel and a half off the surface, so a lit face does not find itself in the map.
+  vec3 offset = normalize(vNormal + vec3(0.0, 1e-6, 0.0)) * uShadowParams.x;
+  vShadowPos = (uShadowMatrix * vec4(wp.xyz + offset, 1.0)).xyz;
+#endif
   gl_Position = uViewProj * wp;
 }
 )GLSL";
@@ -142,6 +154,7 @@ std::string worldFragment(ShaderKind kind, unsigned features) {
   if (features & kSpecular) defines += "#define SPECULAR\n";
   if (features & kOneProjector) defines += "#define PROJECTORS 1\n";
   if (features & kTwoProjectors) defines += "#define PROJECTORS 2\n";
+  if (features & kShadowMap) defines += "#define SHADOW_MAP\n";
   switch (kind) {
     case ShaderKind::Lit: defines += "#define KIND_LIT\n#define OPAQUE\n"; break;
     case ShaderKind::Unlit: defines += "#define KIND_UNLIT\n#define OPAQUE\n"; break;
@@ -195,6 +208,26 @@ vec3 project(vec3 col, int i, sampler2D tex) {
   return mix(col, col * t.rgb, a);
 }
 
+#if defined(SHADOW_MAP)
+uniform highp sampler2DShadow uShadowMap;
+uniform highp vec2 uShadowParams;  // normal offset in metres, width of the fade at the map's edge
+in vec3 vShadowPos;
+
+// 0..1: how far inside the shadow map a point is; it fades out over the map's last stretch, so where it ends is
+// no hard line.
+float shadowReach(vec3 s) {
+  vec2 edge = min(s.xy, 1.0 - s.xy);
+  float inside = smoothstep(0.0, uShadowParams.y, min(edge.x, edge.y));
+  return s.z < 1.0 ? inside : 0.0;
+}
+// The sun's share at this point, 0 in shadow. One filtered comparison: the sampler compares the four nearest
+// texels and blends the results, which softens the edge over a texel (more taps cost a software renderer too much).
+float sunVisibility() {
+  vec3 s = vShadowPos;
+  return mix(1.0, texture(uShadowMap, s), shadowReach(s));
+}
+#endif
+
 uniform sampler2D uTopTex;    // optional texture for faces pointing up or down (roofs over facades)
 uniform sampler2D uRampTex;
 uniform vec4 uSpherePos;
@@ -221,12 +254,18 @@ vec3 lighting(vec3 n, vec3 albedo) {
   vec3 v = normalize(uCameraPos - vWorldPos);
   vec3 highlight = vec3(0.0);
 #endif
+#if defined(SHADOW_MAP)
+  float sun = sunVisibility();  // the first directional light is the sun
+#else
+  float sun = 1.0;
+#endif
   for (int i = 0; i < uDirCount; ++i) {
     float d = dot(n, uDirDir[i]);
-    diffuse += uDirColour[i] * clamp((d + 0.15) / 1.15, 0.0, 1.0);
+    float share = i == 0 ? sun : 1.0;
+    diffuse += uDirColour[i] * clamp((d + 0.15) / 1.15, 0.0, 1.0) * share;
 #if defined(SPECULAR)
     vec3 h = normalize(uDirDir[i] + v);
-    highlight += uDirColour[i] * pow(max(dot(n, h), 0.0), 40.0) * (d > 0.0 ? 1.0 : 0.0);
+    highlight += uDirColour[i] * pow(max(dot(n, h), 0.0), 40.0) * (d > 0.0 ? share : 0.0);
 #endif
   }
 #if defined(LOCAL_LIGHTS)
@@ -302,6 +341,10 @@ void main() {
 #endif
   col += uEmission;
   float alpha = albedo.a;
+#if defined(SHADOW_MAP) && defined(KIND_UNLIT)
+  // A blob shadow gives way to the real one where the shadow map reaches.
+  alpha *= 1.0 - shadowReach(vShadowPos);
+#endif
 #if defined(FOG)
   float f = fogVisibility(vWorldPos);
 #if defined(ADDITIVE)
@@ -402,6 +445,75 @@ in vec4 vColour;
 out vec4 fragColour;
 uniform sampler2D uTex;
 void main() { fragColour = vColour * texture(uTex, vUv); }
+)GLSL";
+}
+
+std::string shadowVertex() {
+  return std::string(kHeader) + R"GLSL(
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * (mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0)); }
+)GLSL";
+}
+
+std::string shadowFragment() {
+  return std::string(kHeader) + R"GLSL(
+out vec4 fragColour;
+void main() { fragColour = vec4(1.0); }
+)GLSL";
+}
+
+std::string presentVertex() {
+  return std::string(kHeader) + R"GLSL(
+void main() {
+  vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)GLSL";
+}
+
+// Where the brightness of a pixel's diagonal neighbours changes sharply, the picture is read twice more along the
+// edge (perpendicular to the change) and blended: a stair-stepped edge becomes a ramp. Flat areas leave early with
+// the pixel as it is, so text on signs and the open sky stay sharp. Reads are explicit level 0 (no mipmaps, and
+// some of them are in non-uniform flow).
+std::string presentFragment() {
+  return std::string(kHeader) + R"GLSL(
+uniform sampler2D uPicture;
+uniform vec2 uTexel;      // one pixel of the picture, in texture coordinates
+uniform vec2 uFrameSize;  // pixels of the target drawn into
+out vec4 fragColour;
+
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+vec3 at(vec2 uv) { return textureLod(uPicture, uv, 0.0).rgb; }
+
+void main() {
+  vec2 uv = gl_FragCoord.xy / uFrameSize;
+  vec3 centre = at(uv);
+  float lumaNW = luma(at(uv + vec2(-1.0, -1.0) * uTexel));
+  float lumaNE = luma(at(uv + vec2(1.0, -1.0) * uTexel));
+  float lumaSW = luma(at(uv + vec2(-1.0, 1.0) * uTexel));
+  float lumaSE = luma(at(uv + vec2(1.0, 1.0) * uTexel));
+  float lumaM = luma(centre);
+  float lumaMin = min(lumaM, min(min(lumaNW, lumaNE), min(lumaSW, lumaSE)));
+  float lumaMax = max(lumaM, max(max(lumaNW, lumaNE), max(lumaSW, lumaSE)));
+  if (lumaMax - lumaMin < max(0.0312, lumaMax * 0.125)) {
+    fragColour = vec4(centre, 1.0);
+    return;
+  }
+  vec2 dir = vec2(-((lumaNW + lumaNE) - (lumaSW + lumaSE)), (lumaNW + lumaSW) - (lumaNE + lumaSE));
+  float reduce = max((lumaNW + lumaNE + lumaSW + lumaSE) * (0.25 / 8.0), 1.0 / 128.0);
+  float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+  dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+  vec3 inner = 0.5 * (at(uv + dir * (1.0 / 3.0 - 0.5)) + at(uv + dir * (2.0 / 3.0 - 0.5)));
+  vec3 outer = inner * 0.5 + 0.25 * (at(uv - dir * 0.5) + at(uv + dir * 0.5));
+  float lumaOuter = luma(outer);
+  // The wider reach crossed into another edge: keep the narrow blend.
+  fragColour = vec4((lumaOuter < lumaMin || lumaOuter > lumaMax) ? inner : outer, 1.0);
+}
 )GLSL";
 }
 

@@ -9,7 +9,6 @@
 
 namespace sniper::render::shaders {
 
-std::string worldVertex();
 // Features of a world program, or-ed together.
 enum WorldFeature : unsigned {
   kWorldUv = 1u << 0,       // texture coordinates from the world position (facades, ground)
@@ -19,9 +18,11 @@ enum WorldFeature : unsigned {
   kSpecular = 1u << 4,      // a highlight
   kOneProjector = 1u << 5,  // projected blob shadows or cookies: one, or two
   kTwoProjectors = 1u << 6,
+  kShadowMap = 1u << 7,  // the sun's shadow map: shades lit surfaces, fades blob shadows where it reaches
 };
-inline constexpr unsigned kWorldFeatureBits = 7;
+inline constexpr unsigned kWorldFeatureBits = 8;
 
+std::string worldVertex(unsigned features);
 std::string worldFragment(ShaderKind kind, unsigned features);
 std::string skyVertex();
 std::string skyFragment();
@@ -29,5 +30,11 @@ std::string overlayVertex();  // lines and world text: world-space vertices with
 std::string overlayFragment();
 std::string guiVertex();
 std::string guiFragment();
+// Depth of the sun's shadow casters, instanced like the world.
+std::string shadowVertex();
+std::string shadowFragment();
+// The 3D view's picture put on the frame with its edges smoothed (a fast approximate anti-aliasing filter).
+std::string presentVertex();
+std::string presentFragment();
 
 }  // namespace sniper::render::shaders

@@ -21,7 +21,8 @@ struct DrawItem {
   std::shared_ptr<Material> material;  // null draws with a plain white lit material
   glm::mat4 model{1.0f};               // mesh space -> world
   int layer = 0;                       // 0..31, tested against CameraView::cullingMask
-  bool castShadow = true;              // kept for the scene layer; the renderer draws no shadow maps
+  bool castShadow = true;              // into the sun's shadow map (opaque items only)
+  bool receiveShadow = true;           // the sun's shadow map darkens it (lit materials)
 };
 
 struct DirectionalLight {

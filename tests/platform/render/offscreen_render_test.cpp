@@ -232,6 +232,7 @@ TEST_F(RenderOffscreen, ADepthOnlyCameraDrawsItsItemsAndLinesOverTheWorld) {
 // At a render scale below 1 the world is drawn smaller and scaled up while the GUI keeps every pixel; screen points
 // from the camera maths land on what they name whatever the scale and viewport.
 TEST_F(RenderOffscreen, RenderScaleDrawsTheWorldSmallerUnderASharpGui) {
+  renderer->setAntiAliasing(false);  // the edges below are the scaling's own
   for (const float scale : {1.0f, 0.5f}) {
     for (const glm::ivec4 viewport : {glm::ivec4(0, 0, kW, kH), glm::ivec4(kW / 2, 20, kW / 2, kH - 40)}) {
       SCOPED_TRACE(testing::Message() << "scale " << scale << " viewport x " << viewport.x);
@@ -275,6 +276,120 @@ TEST_F(RenderOffscreen, RenderScaleDrawsTheWorldSmallerUnderASharpGui) {
     }
   }
   renderer->setRenderScale(1.0f);
+}
+
+TEST_F(RenderOffscreen, AntiAliasingSmoothsSlantedEdgesOfTheWorldButNotTheGui) {
+  // A red card rolled 25 degrees in front of a plain camera: its edges are slanted stairs on a black ground.
+  CameraView cam;
+  cam.viewportPixels = {0, 0, kW, kH};
+  cam.clear = ClearMode::SolidColour;
+  cam.clearColour = {0, 0, 0, 1};
+  const glm::mat4 card = glm::rotate(trs({0, 0, 10}, {1, 1, 1}), glm::radians(25.0f), {0, 0, 1}) *
+                         glm::scale(glm::mat4(1.0f), {5, 5, 0.1f});
+  for (const float scale : {1.0f, 0.5f}) {
+    int blendedWithout = -1;
+    for (const bool smooth : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "scale " << scale << (smooth ? " smoothed" : " plain"));
+      renderer->setRenderScale(scale);
+      renderer->setAntiAliasing(smooth);
+      EXPECT_EQ(renderer->antiAliasing(), smooth);
+      renderer->beginFrame({kW, kH});
+      renderer->drawWorld(
+          cam, std::vector<DrawItem>{{Mesh::primitive("box"), colour({1, 0, 0, 1}, ShaderKind::Unlit), card}}, sun,
+          Fog{});
+      GuiBatch gui;
+      gui.begin({kW, kH});
+      gui.drawImage(Texture::solid({255, 255, 255, 255}), {20, 20, 1, 30});  // one pixel wide, on the black ground
+      renderer->drawGui(gui);
+      const Image img = renderer->readPixels();
+      // Pixels between black and red along the rows that cross the card.
+      int blended = 0;
+      for (int y = kH / 2 - 40; y < kH / 2 + 40; ++y) {
+        for (int x = 0; x < kW; ++x) blended += img.pixel(x, y).r > 40 && img.pixel(x, y).r < 215;
+      }
+      if (!smooth) {
+        blendedWithout = blended;
+      } else if (scale == 1.0f) {
+        EXPECT_GT(blended, blendedWithout + 40) << "the slanted edges are ramps, not stairs";
+      }
+      EXPECT_EQ(img.pixel(kW / 2, kH / 2), glm::u8vec4(255, 0, 0, 255)) << "flat colour stays as drawn";
+      EXPECT_EQ(img.pixel(5, 5), glm::u8vec4(0, 0, 0, 255));
+      for (int y = 20; y < 50; ++y) {
+        EXPECT_EQ(img.pixel(20, y), glm::u8vec4(255, 255, 255, 255)) << "the GUI keeps its pixels, row " << y;
+        EXPECT_EQ(img.pixel(19, y), glm::u8vec4(0, 0, 0, 255)) << "nothing of the GUI bleeds, row " << y;
+        EXPECT_EQ(img.pixel(21, y), glm::u8vec4(0, 0, 0, 255)) << "nothing of the GUI bleeds, row " << y;
+      }
+    }
+    if (scale == 1.0f) EXPECT_EQ(blendedWithout, 0) << "drawn plainly at full size, the card's edges are hard";
+  }
+  renderer->setRenderScale(1.0f);
+  renderer->setAntiAliasing(true);
+}
+
+// Where the sun's ray through a point meets the ground (y = 0).
+glm::vec3 groundUnder(glm::vec3 p, glm::vec3 sunTravel) { return p - sunTravel * (p.y / sunTravel.y); }
+
+TEST_F(RenderOffscreen, TheSunCastsShadowsFromTheMapAndBlobShadowsGiveWayToThem) {
+  const glm::vec3 sunTravel = glm::normalize(glm::vec3(0.3f, -1.0f, 0.4f));
+  struct Case {
+    const char* what;
+    float fovY;
+    float distance;  // of the caster ahead of the camera
+    float size;      // of the caster, metres
+  };
+  // A wide view close by, and a scope's narrow view of a caster far down the street.
+  for (const Case& c : {Case{"wide", 60.0f, 10.0f, 0.5f}, Case{"scope", 4.0f, 150.0f, 1.5f}}) {
+    SCOPED_TRACE(c.what);
+    CameraView cam;
+    cam.fovYDegrees = c.fovY;
+    cam.farPlane = 1000.0f;
+    cam.viewportPixels = {0, 0, kW, kH};
+    // 4 m up, tipped down to look at the ground a little beyond the caster.
+    const float tip = glm::degrees(std::atan(4.0f / c.distance));
+    cam.world = glm::translate(glm::mat4(1.0f), {0, 4, 0}) * glm::rotate(glm::mat4(1.0f), glm::radians(tip), {1, 0, 0});
+    const float size = c.size;
+    const glm::vec3 caster(-size, size * 1.5f, c.distance);
+    const glm::vec3 shade = groundUnder(caster, sunTravel);
+    const glm::vec3 open = shade + glm::vec3(-3.0f * size, 0.0f, 0.0f);
+    const glm::vec3 blobAt = shade + glm::vec3(3.0f * size, 0.0f, -2.0f * size);
+    const glm::mat4 flat = glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), {1, 0, 0});
+    auto items = [&](bool casts, bool receives) {
+      std::vector<DrawItem> list = {
+          {Mesh::primitive("plane"), colour({0.5f, 0.5f, 0.5f, 1}), trs({0, 0, c.distance}, glm::vec3(c.distance))},
+          {Mesh::primitive("box"), colour({0.8f, 0.2f, 0.1f, 1}), trs(caster, glm::vec3(size))},
+          {Mesh::primitive("quad"), Material::create(ShaderKind::UnlitTransparent, {0, 0, 0, 0.5f}),
+           trs(blobAt, glm::vec3(size)) * flat}};
+      list[0].receiveShadow = receives;
+      list[1].castShadow = casts;
+      list[2].castShadow = false;
+      return list;
+    };
+    auto draw = [&](const std::vector<DrawItem>& list, bool shadows) {
+      renderer->setShadows(shadows);
+      renderer->beginFrame({kW, kH});
+      renderer->drawWorld(cam, list, sun, Fog{});
+      return renderer->readPixels();
+    };
+    sun.directional[0].direction = sunTravel;
+    const Image lit = draw(items(true, true), true);
+    EXPECT_TRUE(lit.writePng(outPath(std::string("sun_shadow_") + c.what)));
+    // The next frame of the same view reads the map the frame before drew (the first frame and a cut, as from the
+    // wide view to the scope, read their own).
+    const Image next = draw(items(true, true), true);
+    const Image plain = draw(items(true, true), false);
+    const Image noCaster = draw(items(false, true), true);
+    const Image noReceiver = draw(items(true, false), true);
+    auto l = [&](const Image& img, glm::vec3 p) { return luma(at(img, worldToScreenPoint(cam, p))); };
+    EXPECT_LT(l(lit, shade), l(lit, open) * 0.8f) << "the ground is darker in the caster's shadow";
+    EXPECT_NEAR(l(next, shade), l(lit, shade), 0.02f) << "the next frame keeps the shadow";
+    EXPECT_NEAR(l(plain, shade), l(plain, open), 0.02f) << "without shadow maps the ground is even";
+    EXPECT_NEAR(l(noCaster, shade), l(noCaster, open), 0.02f) << "an item that casts none leaves no shadow";
+    EXPECT_NEAR(l(noReceiver, shade), l(noReceiver, open), 0.02f) << "ground that takes none stays lit";
+    EXPECT_NEAR(l(lit, blobAt), l(lit, open), 0.02f) << "the blob shadow gives way where the map reaches";
+    EXPECT_LT(l(plain, blobAt), l(plain, open) * 0.8f) << "without the map the blob shadow shows";
+    EXPECT_GT(renderer->stats().shadowCasters, 0);
+  }
+  renderer->setShadows(true);
 }
 
 TEST_F(RenderOffscreen, LinesWorldTextAndEffectsShowUp) {

@@ -21,6 +21,7 @@ bool MeshRenderer::drawItem(render::DrawItem& out) const {
   out.model = transform().localToWorldMatrix();
   out.layer = gameObject().layer();
   out.castShadow = castShadows;
+  out.receiveShadow = receiveShadows;
   return true;
 }
 
