@@ -352,7 +352,9 @@ def character(name, look, head_tag, body_tag, head_receiver, body_receiver, root
         components.append(status)
     doc = {"root": kit_node(name, tag=root_tag, scale=[s, s, s], components=components, children=[shadow, hips])}
     # What LookVariety may change, found by material when the prefab is written (after any extras are hung on).
-    doc[VARIETY] = {"skin": skin, "hair": hair if "hair" not in look else None,
+    # Bystanders vary in colour and hair style too; the others (targets, gunmen, guards) only in build, so a target
+    # looks in his level as the briefing and the mission map show him.
+    doc[VARIETY] = {"colours": body_tag == "Civilian", "skin": skin, "hair": hair if "hair" not in look else None,
                     "styles": ["Hair " + st for st in allowed], "build": ["Chest", "Shoulders", "Waist", "Pelvis"]}
     return doc
 
@@ -361,8 +363,8 @@ VARIETY = "_variety"
 
 
 def add_variety(doc):
-    """Gives a character its LookVariety: the paths of its skin and hair parts (by material), its hair styles and
-    the shapes of its build."""
+    """Gives a character its LookVariety: the shapes of its build and, for a bystander, the paths of its skin and hair
+    parts (by material) and its hair styles."""
     v = doc.pop(VARIETY, None)
     if not v:
         return doc
@@ -383,13 +385,25 @@ def add_variety(doc):
                 found["build"].append(p)
             walk(c, p)
 
+    if not v["colours"]:
+        # The hair styles a body without colour variety never switches on are left out.
+        def prune(n):
+            n["children"] = [c for c in n.get("children", []) if not (c["name"] in v["styles"] and
+                                                                    c.get("active") is False)]
+            for c in n["children"]:
+                prune(c)
+            if not n["children"]:
+                del n["children"]
+        prune(doc["root"])
     walk(doc["root"], "")
-    comp = {"type": "LookVariety", "skin": found["skin"], "skinTones": SKIN_TONES}
-    if found["hair"]:
-        comp["hair"] = found["hair"]
-        comp["hairColours"] = HAIR_COLOURS
-    if len(found["styles"]) > 1:
-        comp["styles"] = found["styles"]
+    comp = {"type": "LookVariety"}
+    if v["colours"]:
+        comp.update({"skin": found["skin"], "skinTones": SKIN_TONES})
+        if found["hair"]:
+            comp["hair"] = found["hair"]
+            comp["hairColours"] = HAIR_COLOURS
+        if len(found["styles"]) > 1:
+            comp["styles"] = found["styles"]
     comp["build"] = found["build"]
     doc["root"]["components"].append(comp)
     return doc
