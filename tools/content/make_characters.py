@@ -145,8 +145,10 @@ def hat_parts(look):
     hat = lit(look["hat"])
     kind = look.get("hat_kind", "cap")
     if kind == "beanie":
-        return [mesh("Cap", "sphere", [0, 0.205, -0.005], [0.25 * k, 0.19 * k, 0.255 * k], hat),
-                mesh("CapBand", "cylinder", [0, 0.185, -0.005], [0.252 * k, 0.028, 0.257 * k], lit(shade(look["hat"], 0.8)))]
+        # A turned-up band round the brow, lighter than the dome so the cap does not read as hair.
+        return [mesh("Cap", "sphere", [0, 0.225, -0.008], [0.25 * k, 0.17 * k, 0.255 * k], hat),
+                mesh("CapBand", "cylinder", [0, 0.2, -0.008], [0.254 * k, 0.03, 0.259 * k],
+                     lit([min(1.0, c * 1.6 + 0.08) for c in look["hat"][:3]] + [1]))]
     if kind == "hard":
         return [mesh("Cap", "sphere", [0, 0.25, 0], [0.27 * k, 0.19 * k, 0.29 * k], lit(look["hat"], 0.5)),
                 mesh("Brim", "cylinder", [0, 0.2, 0.01], [0.31 * k, 0.008, 0.34 * k], lit(look["hat"], 0.5)),
@@ -157,7 +159,7 @@ def hat_parts(look):
                 mesh("Visor", "box", [0, 0.19, 0.125 * k], [0.19 * k, 0.012, 0.08 * k], lit(BLACK, 0.8),
                      rot=[12, 0, 0])]
     if kind == "broad":
-        return [mesh("Cap", "cylinder", [0, 0.275, 0], [0.2 * k, 0.065 * k, 0.21 * k], hat),
+        return [mesh("Cap", "cylinder", [0, 0.215 + 0.045 * k, 0], [0.2 * k, 0.045 * k, 0.21 * k], hat),
                 mesh("HatBand", "cylinder", [0, 0.225, 0], [0.205 * k, 0.018, 0.215 * k], lit(shade(look["hat"], 0.5))),
                 mesh("Brim", "cylinder", [0, 0.215, 0], [0.3 * k, 0.008, 0.31 * k], hat)]
     return [mesh("Cap", "cylinder", [0, 0.23, 0], [0.25 * k, 0.04 * k, 0.25 * k], hat),
