@@ -102,35 +102,139 @@ BOSS_STATES = BASE_STATES + [
 CIVILIAN_STATES = [s for s in CIVILIAN_STATES if not (s["name"] == "alarm run")]
 
 
+# Natural skin tones and hair colours a crowd draws from (LookVariety); a look that names its hair keeps it.
+SKIN_TONES = [[0.93, 0.77, 0.65, 1], [0.86, 0.67, 0.53, 1], [0.78, 0.58, 0.43, 1], [0.66, 0.47, 0.33, 1],
+              [0.5, 0.34, 0.23, 1], [0.37, 0.25, 0.17, 1]]
+HAIR_COLOURS = [[0.06, 0.05, 0.04, 1], [0.15, 0.1, 0.06, 1], [0.3, 0.19, 0.1, 1], [0.48, 0.32, 0.17, 1],
+                [0.72, 0.56, 0.32, 1], [0.45, 0.43, 0.41, 1]]
+LIPS = [0.55, 0.3, 0.28, 1]
+EYES = [0.05, 0.04, 0.04, 1]
+
+
+def shade(color, k):
+    """`color` darker (k < 1) or lighter, alpha kept."""
+    return [min(1.0, c * k) for c in color[:3]] + [color[3] if len(color) > 3 else 1]
+
+
+def hair_styles(hair):
+    """The hair styles a head can wear, each a node of a few meshes in the hair's material, by name."""
+    def nape(width=0.232):
+        # The back of the head down to the neck, hidden inside the skull at the front.
+        return mesh("Nape", "sphere", [0, 0.1, -0.04], [width, 0.16, 0.2], hair)
+
+    return {
+        "short": [mesh("Hair", "sphere", [0, 0.17, -0.015], [0.245, 0.2, 0.245], hair), nape()],
+        "crop": [mesh("Hair", "sphere", [0, 0.185, -0.01], [0.234, 0.17, 0.24], hair), nape(0.225)],
+        "side": [mesh("Hair", "sphere", [0, 0.17, -0.015], [0.245, 0.2, 0.245], hair), nape(),
+                 mesh("Quiff", "sphere", [0.025, 0.245, 0.06], [0.17, 0.07, 0.11], hair, rot=[0, 0, -8])],
+        "receding": [mesh("Hair", "sphere", [0, 0.14, -0.045], [0.242, 0.17, 0.2], hair), nape(0.23)],
+        "long": [mesh("Hair", "sphere", [0, 0.17, -0.02], [0.25, 0.21, 0.25], hair),
+                 mesh("HairBack", "capsule", [0, 0.05, -0.075], [0.235, 0.11, 0.11], hair)],
+        "pony": [mesh("Hair", "sphere", [0, 0.17, -0.015], [0.248, 0.2, 0.248], hair),
+                 mesh("Ponytail", "capsule", [0, 0.06, -0.14], [0.08, 0.11, 0.08], hair, rot=[-15, 0, 0])],
+        "bob": [mesh("Hair", "sphere", [0, 0.145, -0.02], [0.262, 0.235, 0.262], hair)],
+        "bun": [mesh("Hair", "sphere", [0, 0.17, -0.015], [0.246, 0.2, 0.246], hair),
+                mesh("Bun", "sphere", [0, 0.255, -0.1], [0.1, 0.1, 0.1], hair)],
+    }
+
+
+def hat_parts(look):
+    """The headwear of `look["hat"]`, shaped by `look["hat_kind"]`: a cap with a visor (the default), a knitted
+    beanie, a hard hat, a peaked uniform cap or a broad-brimmed hat; hat_scale makes it bigger for the scope."""
+    k = look.get("hat_scale", 1)
+    hat = lit(look["hat"])
+    kind = look.get("hat_kind", "cap")
+    if kind == "beanie":
+        # A turned-up band round the brow, lighter than the dome so the cap does not read as hair.
+        return [mesh("Cap", "sphere", [0, 0.225, -0.008], [0.25 * k, 0.17 * k, 0.255 * k], hat),
+                mesh("CapBand", "cylinder", [0, 0.2, -0.008], [0.254 * k, 0.03, 0.259 * k],
+                     lit([min(1.0, c * 1.6 + 0.08) for c in look["hat"][:3]] + [1]))]
+    if kind == "hard":
+        return [mesh("Cap", "sphere", [0, 0.25, 0], [0.27 * k, 0.19 * k, 0.29 * k], lit(look["hat"], 0.5)),
+                mesh("Brim", "cylinder", [0, 0.2, 0.01], [0.31 * k, 0.008, 0.34 * k], lit(look["hat"], 0.5)),
+                mesh("Ridge", "box", [0, 0.25 + 0.09 * k, 0], [0.035, 0.03, 0.24 * k], lit(look["hat"], 0.5))]
+    if kind == "peaked":
+        return [mesh("Cap", "cylinder", [0, 0.26, 0.005], [0.27 * k, 0.04 * k, 0.28 * k], hat),
+                mesh("CapBand", "cylinder", [0, 0.205, 0], [0.24 * k, 0.03, 0.245 * k], lit(BLACK)),
+                mesh("Visor", "box", [0, 0.19, 0.125 * k], [0.19 * k, 0.012, 0.08 * k], lit(BLACK, 0.8),
+                     rot=[12, 0, 0])]
+    if kind == "broad":
+        return [mesh("Cap", "cylinder", [0, 0.215 + 0.045 * k, 0], [0.2 * k, 0.045 * k, 0.21 * k], hat),
+                mesh("HatBand", "cylinder", [0, 0.225, 0], [0.205 * k, 0.018, 0.215 * k], lit(shade(look["hat"], 0.5))),
+                mesh("Brim", "cylinder", [0, 0.215, 0], [0.3 * k, 0.008, 0.31 * k], hat)]
+    return [mesh("Cap", "cylinder", [0, 0.23, 0], [0.25 * k, 0.04 * k, 0.25 * k], hat),
+            mesh("CapTop", "sphere", [0, 0.26, 0], [0.25 * k, 0.12 * k, 0.25 * k], hat),
+            mesh("Visor", "box", [0, 0.205, 0.13 * k], [0.2 * k, 0.015, 0.1 * k], hat)]
+
+
+def vest_node(colour):
+    """A hi-vis vest over the torso, with two reflective bands; no collider, so a shot still meets the torso."""
+    band = lit([0.85, 0.86, 0.84, 1], 0.9)
+    return node("Vest", [0, 0.3, 0], [
+        mesh("VestBody", "capsule", [0, 0, 0], [0.43, 0.18, 0.26], lit(colour)),
+        mesh("VestBandLow", "cylinder", [0, -0.09, 0], [0.438, 0.02, 0.268], band),
+        mesh("VestBandHigh", "cylinder", [0, 0.05, 0], [0.438, 0.02, 0.268], band)])
+
+
 def character(name, look, head_tag, body_tag, head_receiver, body_receiver, root_tag=None, states=BASE_STATES,
               cries=("cry_male", "scream"), status=None, weapon=False, scale=1.0, scores=True):
-    """look: dict of materials and options: shirt, trousers, shoes, hair, skin, skirt, hair_long, hat, tie, glasses,
-    phone (held to the right ear), launcher (a rocket tube over the right shoulder), coat (the skirts of a long coat
-    down to the knees), hood (pulled up), backpack, bag (a shopping bag in the left hand). scores=False: a kill adds
-    nothing to the level's score."""
+    """look: dict of materials and options: shirt, trousers, shoes, hair, skin, skirt, hair_long, hair_style, hat,
+    hat_kind, hat_scale, tie, glasses, vest (a hi-vis vest of that colour), shades, belt, short_sleeves, phone (held to the right ear), launcher (a
+    rocket tube over the right shoulder), coat (the skirts of a long coat down to the knees), hood (pulled up),
+    backpack, bag (a shopping bag in the left hand). scores=False: a kill adds nothing to the level's score.
+
+    The body is shaped from primitives that carry no collider: a chest over a narrower waist and rounded hips,
+    shoulders, a neck, tapered arms with hands, calves and shoes, a face (eyes, brows, nose, mouth, ears, jaw) and
+    hair in one of several styles. The colliders stay on the rig's own nodes at their old sizes: the Head's sphere,
+    the Torso's box (which draws nothing now) and the thighs."""
     skin = lit(look.get("skin", SKIN))
     shirt = lit(look["shirt"])
     trousers = lit(look["trousers"])
     shoes = lit(look.get("shoes", BLACK))
     hair = lit(look.get("hair", [0.15, 0.1, 0.06, 1]))
+    woman = bool(look.get("skirt") or look.get("hair_long"))
     s = scale
 
     def body_hit():
         return receiver(body_receiver)
 
+    # The head: skull and jaw, the face, the ears, then the hair styles (one switched on) and what is worn on top.
+    eyes = lit(EYES, 0.6)
     head_children = [
-        mesh("Skull", "sphere", [0, 0.13, 0], [0.23, 0.25, 0.23], skin),
-        mesh("Hair", "sphere", [0, 0.17, -0.015], [0.245, 0.2, 0.245], hair),
-        mesh("Nose", "box", [0, 0.12, 0.115], [0.03, 0.05, 0.04], skin),
+        mesh("Skull", "sphere", [0, 0.135, 0], [0.22, 0.25, 0.235], skin),
+        mesh("Jaw", "sphere", [0, 0.07, 0.018], [0.16, 0.125, 0.17], skin),
+        mesh("Nose", "sphere", [0, 0.115, 0.113], [0.035, 0.055, 0.045], skin),
+        mesh("EyeLeft", "box", [-0.042, 0.147, 0.104], [0.028, 0.022, 0.02], eyes),
+        mesh("EyeRight", "box", [0.042, 0.147, 0.104], [0.028, 0.022, 0.02], eyes),
+        mesh("BrowLeft", "box", [-0.045, 0.176, 0.1], [0.05, 0.013, 0.02], hair, rot=[0, 0, -6]),
+        mesh("BrowRight", "box", [0.045, 0.176, 0.1], [0.05, 0.013, 0.02], hair, rot=[0, 0, 6]),
+        mesh("Mouth", "box", [0, 0.074, 0.108], [0.05, 0.012, 0.02], lit(LIPS)),
+        mesh("EarLeft", "sphere", [-0.11, 0.13, 0], [0.03, 0.06, 0.045], skin),
+        mesh("EarRight", "sphere", [0.11, 0.13, 0], [0.03, 0.06, 0.045], skin),
     ]
-    if look.get("hair_long"):
-        head_children.append(mesh("Ponytail", "capsule", [0, 0.05, -0.12], [0.1, 0.12, 0.08], hair))
+    styles = hair_styles(hair)
+    if look.get("hair_style"):
+        allowed = [look["hair_style"]]
+    elif look.get("hat") or look.get("hood"):
+        allowed = ["short", "crop"]
+    elif look.get("hair_long"):
+        allowed = ["long", "pony", "bob", "bun"]
+    elif look.get("hair"):
+        allowed = ["short", "crop", "side"]
+    else:
+        allowed = ["short", "crop", "side", "receding"]
+    for i, style in enumerate(allowed):
+        n = node("Hair " + style, [0, 0, 0], styles[style])
+        if i > 0:
+            n["active"] = False
+        head_children.append(n)
     if look.get("hat"):
-        k = look.get("hat_scale", 1)
-        head_children.append(mesh("Cap", "cylinder", [0, 0.26, 0], [0.25 * k, 0.04 * k, 0.25 * k], lit(look["hat"])))
-        head_children.append(mesh("Visor", "box", [0, 0.235, 0.13 * k], [0.2 * k, 0.015, 0.1 * k], lit(look["hat"])))
+        head_children += hat_parts(look)
     if look.get("glasses"):
-        head_children.append(mesh("Glasses", "box", [0, 0.15, 0.11], [0.2, 0.045, 0.03], lit(BLACK, 0.8)))
+        frame = lit(BLACK, 0.8)
+        head_children.append(mesh("Glasses", "box", [0, 0.156, 0.112], [0.2, 0.012, 0.02], frame))
+        head_children.append(mesh("GlassesLeft", "box", [-0.045, 0.147, 0.113], [0.07, 0.045, 0.015], frame))
+        head_children.append(mesh("GlassesRight", "box", [0.045, 0.147, 0.113], [0.07, 0.045, 0.015], frame))
     if look.get("phone"):
         head_children.append(mesh("Phone", "box", [0.125, 0.12, 0.03], [0.03, 0.13, 0.07], lit(BLACK, 0.9)))
         head_children.append(mesh("PhoneHand", "sphere", [0.15, 0.06, 0.02], [0.08, 0.1, 0.09], skin))
@@ -147,17 +251,31 @@ def character(name, look, head_tag, body_tag, head_receiver, body_receiver, root
                 components=[{"type": "SphereCollider", "radius": 0.14, "center": [0, 0.13, 0]},
                             receiver(head_receiver[0], head_receiver[1])])
 
-    torso_children = []
-    torso = mesh("Torso", "box", [0, 0.26, 0], [0.42, 0.5, 0.24], shirt, tag=body_tag,
-                 collider={"type": "BoxCollider"}, receiver=body_hit())
-    chest_extras = []
+    # The torso's collider box, as it always was; the shapes below draw the body instead.
+    torso = kit_node("Torso", pos=[0, 0.26, 0], scale=[0.42, 0.5, 0.24], tag=body_tag,
+                     components=[{"type": "BoxCollider"}, body_hit()])
+    sh, wa = (0.9, 0.82) if woman else (1.0, 1.0)
+    chest_extras = [
+        mesh("Chest", "capsule", [0, 0.31, 0], [0.4 * sh, 0.2, 0.235], shirt),
+        mesh("Shoulders", "capsule", [0, 0.44, -0.005], [0.13, 0.255 * sh, 0.16], shirt, rot=[0, 0, 90]),
+        mesh("Waist", "cylinder", [0, 0.08, 0], [0.33 * wa, 0.12, 0.205], shirt),
+        mesh("Neck", "cylinder", [0, 0.545, 0], [0.1, 0.06, 0.1], skin),
+    ]
     if look.get("tie"):
-        chest_extras.append(mesh("Shirt", "box", [0, 0.36, 0.121], [0.12, 0.28, 0.01], lit([0.95, 0.95, 0.95, 1])))
-        chest_extras.append(mesh("Tie", "box", [0, 0.33, 0.128], [0.05, 0.24, 0.01], lit(look["tie"])))
+        lapel = shirt
+        chest_extras.append(mesh("Shirt", "box", [0, 0.41, 0.112], [0.11, 0.14, 0.012], lit([0.95, 0.95, 0.95, 1])))
+        chest_extras.append(mesh("LapelLeft", "box", [-0.047, 0.39, 0.118], [0.06, 0.19, 0.012], lapel,
+                                 rot=[0, 0, 20]))
+        chest_extras.append(mesh("LapelRight", "box", [0.047, 0.39, 0.118], [0.06, 0.19, 0.012], lapel,
+                                 rot=[0, 0, -20]))
+        chest_extras.append(mesh("Tie", "box", [0, 0.33, 0.124], [0.045, 0.24, 0.012], lit(look["tie"])))
+        chest_extras.append(mesh("TieKnot", "box", [0, 0.455, 0.122], [0.035, 0.03, 0.016], lit(look["tie"])))
     if look.get("belt"):
-        chest_extras.append(mesh("Belt", "box", [0, 0.03, 0], [0.43, 0.05, 0.25], lit(look["belt"])))
+        chest_extras.append(mesh("Belt", "cylinder", [0, 0.03, 0], [0.345 * wa + 0.01, 0.025, 0.225],
+                                 lit(look["belt"])))
 
     def arm(side, x):
+        inward = 1 if side == "Left" else -1
         hand_children = []
         if weapon and side == "Right":
             # Along the forearm, so it hangs at the side at rest and points where the arm aims.
@@ -166,17 +284,22 @@ def character(name, look, head_tag, body_tag, head_receiver, body_receiver, root
             bag = lit(look["bag"])
             hand_children = [mesh("Bag", "box", [0, -0.2, 0], [0.12, 0.34, 0.4], bag),
                              mesh("BagHandle", "box", [0, -0.02, 0], [0.02, 0.06, 0.2], bag)]
-        hand = node(side + "Hand", [0, -0.27, 0], hand_children + [mesh("Palm", "sphere", [0, 0, 0], [0.085, 0.1, 0.085], skin)])
+        hand = node(side + "Hand", [0, -0.27, 0], hand_children + [
+            mesh("Palm", "sphere", [0.006 * inward, -0.025, 0.006], [0.055, 0.115, 0.09], skin)])
         forearm = node(side + "Forearm", [0, -0.29, 0], [
-            mesh(side + "ForearmMesh", "capsule", [0, -0.13, 0], [0.095, 0.14, 0.095],
+            mesh(side + "ForearmMesh", "capsule", [0, -0.13, 0], [0.085, 0.14, 0.085],
                  skin if look.get("short_sleeves") else shirt), hand])
-        return node(side + "Arm", [x, 0.46, 0], [
-            mesh(side + "UpperArm", "capsule", [0, -0.14, 0], [0.11, 0.15, 0.11], shirt), forearm])
+        upper = [mesh(side + "UpperArm", "capsule", [0, -0.14, 0], [0.115, 0.155, 0.115], shirt)]
+        if look.get("short_sleeves"):
+            upper.append(mesh(side + "Sleeve", "cylinder", [0, -0.13, 0], [0.13, 0.07, 0.13], shirt))
+            upper[0] = mesh(side + "UpperArm", "capsule", [0, -0.14, 0], [0.105, 0.155, 0.105], skin)
+        return node(side + "Arm", [x, 0.46, 0], upper + [forearm])
 
     def leg(side, x):
         shin_children = [
-            mesh(side + "ShinMesh", "capsule", [0, -0.21, 0], [0.12, 0.22, 0.12], trousers),
-            mesh(side + "Foot", "box", [0, -0.44, 0.05], [0.11, 0.07, 0.26], shoes),
+            mesh(side + "ShinMesh", "capsule", [0, -0.21, 0], [0.1, 0.22, 0.1], trousers),
+            mesh(side + "Calf", "sphere", [0, -0.12, -0.012], [0.125, 0.24, 0.13], trousers),
+            mesh(side + "Foot", "sphere", [0, -0.43, 0.045], [0.105, 0.085, 0.27], shoes),
         ]
         shin = node(side + "Shin", [0, -0.45, 0], shin_children)
         thigh = mesh(side + "Thigh", "capsule", [0, -0.22, 0], [0.15, 0.23, 0.15], trousers, tag=body_tag,
@@ -192,14 +315,22 @@ def character(name, look, head_tag, body_tag, head_receiver, body_receiver, root
         chest_extras.append(mesh("Backpack", "box", [0, 0.3, -0.19], [0.34, 0.42, 0.16], pack))
         chest_extras.append(mesh("BackpackStrapLeft", "box", [-0.12, 0.42, 0.0], [0.05, 0.1, 0.26], pack))
         chest_extras.append(mesh("BackpackStrapRight", "box", [0.12, 0.42, 0.0], [0.05, 0.1, 0.26], pack))
+    if look.get("coat"):
+        chest_extras.append(mesh("CoatCollar", "cylinder", [0, 0.5, -0.01], [0.22, 0.04, 0.19], lit(look["coat"])))
+    if look.get("vest"):
+        chest_extras.insert(0, vest_node(look["vest"]))
     spine_children = [torso] + chest_extras + [head, arm("Left", -0.27), arm("Right", 0.27)]
     spine = node("Spine", [0, 0.1, 0], spine_children)
+    hi = 1.08 if woman else 1.0
     hips_children = [
-        mesh("Pelvis", "box", [0, 0.02, 0], [0.36, 0.2, 0.23], trousers if not look.get("skirt") else lit(look["skirt"])),
+        mesh("Pelvis", "capsule", [0, 0.0, 0], [0.36 * hi, 0.11, 0.245],
+             trousers if not look.get("skirt") else lit(look["skirt"])),
         spine, leg("Left", -0.1), leg("Right", 0.1),
     ]
     if look.get("skirt"):
-        hips_children.insert(1, mesh("Skirt", "cylinder", [0, -0.12, 0], [0.42, 0.16, 0.3], lit(look["skirt"])))
+        skirt = lit(look["skirt"])
+        hips_children.insert(1, mesh("Skirt", "cylinder", [0, -0.12, 0], [0.42, 0.16, 0.3], skirt))
+        hips_children.insert(2, mesh("SkirtHem", "cylinder", [0, -0.25, 0], [0.45, 0.035, 0.33], skirt))
     if look.get("coat"):
         hips_children.insert(1, mesh("CoatSkirts", "box", [0, -0.24, 0], [0.44, 0.5, 0.27], lit(look["coat"])))
     hips = node("Hips", [0, 0.95, 0], hips_children)
@@ -221,7 +352,63 @@ def character(name, look, head_tag, body_tag, head_receiver, body_receiver, root
     ]
     if status:
         components.append(status)
-    return {"root": kit_node(name, tag=root_tag, scale=[s, s, s], components=components, children=[shadow, hips])}
+    doc = {"root": kit_node(name, tag=root_tag, scale=[s, s, s], components=components, children=[shadow, hips])}
+    # What LookVariety may change, found by material when the prefab is written (after any extras are hung on).
+    # Bystanders vary in colour and hair style too; the others (targets, gunmen, guards) only in build, so a target
+    # looks in his level as the briefing and the mission map show him.
+    doc[VARIETY] = {"colours": body_tag == "Civilian", "skin": skin, "hair": hair if "hair" not in look else None,
+                    "styles": ["Hair " + st for st in allowed], "build": ["Chest", "Shoulders", "Waist", "Pelvis"]}
+    return doc
+
+
+VARIETY = "_variety"
+
+
+def add_variety(doc):
+    """Gives a character its LookVariety: the shapes of its build and, for a bystander, the paths of its skin and hair
+    parts (by material) and its hair styles."""
+    v = doc.pop(VARIETY, None)
+    if not v:
+        return doc
+    found = {"skin": [], "hair": [], "styles": [], "build": []}
+
+    def walk(n, path):
+        for c in n.get("children", []):
+            p = c["name"] if not path else path + "/" + c["name"]
+            comps = c.get("components", [])
+            mat = comps[0].get("material") if comps and comps[0].get("type") == "MeshRenderer" else None
+            if mat is not None and mat is v["skin"]:
+                found["skin"].append(p)
+            if mat is not None and v["hair"] is not None and mat is v["hair"]:
+                found["hair"].append(p)
+            if c["name"] in v["styles"]:
+                found["styles"].append(p)
+            if c["name"] in v["build"]:
+                found["build"].append(p)
+            walk(c, p)
+
+    if not v["colours"]:
+        # The hair styles a body without colour variety never switches on are left out.
+        def prune(n):
+            n["children"] = [c for c in n.get("children", []) if not (c["name"] in v["styles"] and
+                                                                    c.get("active") is False)]
+            for c in n["children"]:
+                prune(c)
+            if not n["children"]:
+                del n["children"]
+        prune(doc["root"])
+    walk(doc["root"], "")
+    comp = {"type": "LookVariety"}
+    if v["colours"]:
+        comp.update({"skin": found["skin"], "skinTones": SKIN_TONES})
+        if found["hair"]:
+            comp["hair"] = found["hair"]
+            comp["hairColours"] = HAIR_COLOURS
+        if len(found["styles"]) > 1:
+            comp["styles"] = found["styles"]
+    comp["build"] = found["build"]
+    doc["root"]["components"].append(comp)
+    return doc
 
 
 def ragdoll(name, look):
@@ -282,6 +469,7 @@ def bullet(name, tracer_len, tracer_color, sound):
 
 
 def write(name, doc, comment):
+    add_variety(doc)
     kit_write("prefabs/%s.json" % name, comment.strip().split("\n"), doc)
 
 
@@ -359,7 +547,7 @@ write("agent_yellow_cap", character("Agent", AGENT_LOOK, "Head", "Enemy", ("AS_B
       """The double agent of mission 1: an olive jacket, dark jeans and a bright yellow cap, unarmed, so he passes for a
 dock hand until the cap gives him away. Head shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun."""
       + RIG_NOTE % ('"Head"', '"Enemy"'))
-MILLER_LOOK = {"shirt": [0.58, 0.44, 0.26, 1], "trousers": [0.12, 0.12, 0.14, 1], "hair": [0.05, 0.05, 0.05, 1],
+MILLER_LOOK = {"shirt": [0.58, 0.44, 0.26, 1], "coat": [0.58, 0.44, 0.26, 1], "trousers": [0.12, 0.12, 0.14, 1], "hair": [0.05, 0.05, 0.05, 1],
                "glasses": True, "belt": [0.1, 0.08, 0.06, 1]}
 write("miller", character("Miller", MILLER_LOOK, "Head", "Enemy", ("AS_BulletHiter", None), "AS_BulletHiter",
                           states=ENEMY_STATES, scale=1.04),
@@ -389,7 +577,7 @@ write("red_suit", character("RedSuit", RED_SUIT_LOOK, "Head", "Enemy", ("AS_Bull
                             states=ENEMY_STATES),
       """The murderer of mission 4: a man in a bright red suit, white shirt and black tie, a phone held to his ear.
 Head shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun.""" + RIG_NOTE % ('"Head"', '"Enemy"'))
-HIRED_GUN_LOOK = {"shirt": [0.28, 0.32, 0.2, 1], "trousers": [0.18, 0.18, 0.16, 1], "hat": [0.12, 0.12, 0.12, 1],
+HIRED_GUN_LOOK = {"shirt": [0.28, 0.32, 0.2, 1], "trousers": [0.18, 0.18, 0.16, 1], "hat": [0.12, 0.12, 0.12, 1], "hat_kind": "beanie",
                   "shoes": [0.1, 0.1, 0.1, 1], "launcher": [0.22, 0.26, 0.16, 1]}
 write("hired_gun", character("HiredGun", HIRED_GUN_LOOK, "BossHead", "BossBody", ("AS_BulletHiter", None),
                              "AS_BulletHiter", states=ENEMY_STATES, scores=False),
@@ -406,13 +594,14 @@ shot kills him, never as the level's decisive shot, and adds nothing to the scor
       RIG_NOTE % ('"BossHead"', '"BossBody"'))
 # The mafia leader of the heliport: a white suit among his bodyguards' black, so the scope finds him first.
 DON_LOOK = {"shirt": [0.93, 0.92, 0.88, 1], "trousers": [0.9, 0.89, 0.85, 1], "tie": [0.08, 0.08, 0.09, 1],
-            "hat": [0.08, 0.08, 0.09, 1], "hat_scale": 1.35, "hair": [0.55, 0.55, 0.55, 1], "glasses": True,
+            "hat": [0.08, 0.08, 0.09, 1], "hat_scale": 1.35, "hat_kind": "broad", "hair": [0.55, 0.55, 0.55, 1], "glasses": True,
             "shoes": [0.55, 0.35, 0.2, 1]}
 write("mafia_don", character("MafiaDon", DON_LOOK, "Head", "Enemy", ("AS_BulletHiter", None), "AS_BulletHiter",
                              states=ENEMY_STATES, scale=1.04),
       """The leader of the mafia flying in: a white suit, a black tie, a broad black hat, grey hair and dark glasses.
 Head shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun.""" + RIG_NOTE % ('"Head"', '"Enemy"'))
 WORKER_LOOK = {"shirt": [0.95, 0.45, 0.08, 1], "trousers": [0.2, 0.22, 0.3, 1], "hat": [0.92, 0.92, 0.9, 1],
+               "hat_kind": "hard", "vest": [0.98, 0.5, 0.1, 1],
                "shoes": [0.3, 0.2, 0.12, 1]}
 write("dock_worker", character("DockWorker", WORKER_LOOK, "Civilian", "Civilian", ("Hit_Head", None), "AS_BulletHiter",
                                root_tag="Civilian", states=CIVILIAN_STATES, status=CIVILIAN_STATUS),
@@ -433,13 +622,14 @@ a hit there counts as a body kill although the rifle's auto-fire never takes it 
 ordinary one.""" + RIG_NOTE % ('"Head"', '"Lv6Officer"'))
 # The hostage takers of the lorry depot: a dark red jacket, black trousers and a black watch cap, carrying a rifle.
 TAKER_LOOK = {"shirt": [0.62, 0.07, 0.06, 1], "trousers": [0.08, 0.08, 0.09, 1], "hat": [0.05, 0.05, 0.05, 1],
-              "hat_scale": 1.1, "belt": [0.05, 0.05, 0.05, 1]}
+              "hat_scale": 1.1, "hat_kind": "beanie", "belt": [0.05, 0.05, 0.05, 1]}
 write("hostage_taker", character("HostageTaker", TAKER_LOOK, "Head", "Enemy", ("AS_BulletHiter", None),
                                  "AS_BulletHiter", states=ENEMY_STATES, weapon=True),
       """A hostage taker of the lorry depot: a dark red jacket, black trousers and a black watch cap, carrying a rifle.
 Head shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun.""" + RIG_NOTE % ('"Head"', '"Enemy"'))
 # The escaped prisoners of campaign level 12: orange from collar to ankle, the one colour of that kind in the street.
 PRISONER_LOOK = {"shirt": [1.0, 0.42, 0.04, 1], "trousers": [1.0, 0.42, 0.04, 1], "hair": [0.08, 0.06, 0.05, 1],
+                 "hair_style": "crop",
                  "shoes": [0.92, 0.92, 0.9, 1], "short_sleeves": True}
 write("prisoner", character("Prisoner", PRISONER_LOOK, "Head", "Enemy", ("AS_BulletHiter", None), "AS_BulletHiter",
                             states=ENEMY_STATES),
@@ -447,7 +637,7 @@ write("prisoner", character("Prisoner", PRISONER_LOOK, "Head", "Enemy", ("AS_Bul
 shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun; a scene sets him running with the runner
 (Enemy).""" + RIG_NOTE % ('"Head"', '"Enemy"'))
 POLICE_LOOK = {"shirt": [0.12, 0.2, 0.48, 1], "trousers": [0.08, 0.1, 0.2, 1], "hat": [0.06, 0.08, 0.18, 1],
-               "hat_scale": 1.15, "belt": [0.05, 0.05, 0.05, 1], "short_sleeves": True}
+               "hat_scale": 1.15, "hat_kind": "peaked", "belt": [0.05, 0.05, 0.05, 1], "short_sleeves": True}
 # A policeman pinned down by a gunman's fire ducks behind his cover.
 POLICE_STATES = CIVILIAN_STATES + [state("under fire", "kneel", value=8.5)]
 write("police_officer", character("PoliceOfficer", POLICE_LOOK, "Civilian", "Civilian", ("Hit_Head", None),
@@ -457,6 +647,7 @@ anywhere kills him and fails the level, as with every civilian.""" + RIG_NOTE % 
 
 # The terrorist leaving the city by the toll plaza.
 TERRORIST_LOOK = {"shirt": [0.38, 0.44, 0.18, 1], "trousers": [0.08, 0.08, 0.09, 1], "hat": [0.05, 0.05, 0.05, 1],
+                  "hat_kind": "beanie",
                   "hair": [0.05, 0.05, 0.05, 1], "belt": [0.45, 0.3, 0.12, 1], "shoes": [0.2, 0.14, 0.08, 1]}
 write("terrorist", character("Terrorist", TERRORIST_LOOK, "Head", "Enemy", ("AS_BulletHiter", None),
                              "AS_BulletHiter", states=ENEMY_STATES, weapon=True),
@@ -477,10 +668,10 @@ COMMUTERS = [
     ("commuter_red", "CommuterRed", {"shirt": [0.78, 0.16, 0.12, 1], "trousers": [0.2, 0.24, 0.38, 1],
                                      "hair": [0.4, 0.26, 0.12, 1], "shoes": [0.85, 0.85, 0.85, 1]},
      "A passenger in a red anorak and jeans."),
-    ("commuter_yellow", "CommuterYellow", {"shirt": [0.95, 0.78, 0.15, 1], "trousers": [0.3, 0.3, 0.32, 1],
+    ("commuter_yellow", "CommuterYellow", {"shirt": [0.95, 0.78, 0.15, 1], "coat": [0.95, 0.78, 0.15, 1], "trousers": [0.3, 0.3, 0.32, 1],
                                            "hat": [0.2, 0.35, 0.6, 1], "shoes": [0.35, 0.25, 0.15, 1]},
      "A passenger in a yellow raincoat and a blue cap."),
-    ("commuter_grey", "CommuterGrey", {"shirt": [0.7, 0.72, 0.74, 1], "trousers": [0.36, 0.3, 0.24, 1],
+    ("commuter_grey", "CommuterGrey", {"shirt": [0.7, 0.72, 0.74, 1], "coat": [0.7, 0.72, 0.74, 1], "trousers": [0.36, 0.3, 0.24, 1],
                                        "hair": [0.75, 0.72, 0.66, 1], "skin": SKIN_DARK},
      "An older passenger in a light grey coat, grey-haired."),
 ]
@@ -491,7 +682,7 @@ for prefab, name, look, text in COMMUTERS:
 watches for it), his head and body "Civilian", so a hit kills him and fails the level as any civilian's, and the
 rifle's auto-fire never shoots him.""" + RIG_NOTE % ('"Civilian"', '"Civilian"'))
 POLICE_LOOK = {"shirt": [0.1, 0.14, 0.3, 1], "trousers": [0.08, 0.1, 0.2, 1], "hat": [0.08, 0.1, 0.22, 1],
-               "belt": [0.85, 0.9, 0.2, 1], "shoes": [0.03, 0.03, 0.03, 1]}
+               "hat_kind": "peaked", "belt": [0.85, 0.9, 0.2, 1], "shoes": [0.03, 0.03, 0.03, 1]}
 write("transit_police", character("TransitPolice", POLICE_LOOK, "Civilian", "Civilian", ("Hit_Head", None),
                                   "AS_BulletHiter", root_tag="Civilian", states=CIVILIAN_STATES,
                                   status=CIVILIAN_STATUS),
@@ -641,12 +832,23 @@ def find_part(doc, name):
 
 
 def masked(doc, wool):
-    """Pulls a knitted balaclava over the character's head: skull, hair and nose in the wool, the eyes in a slit."""
+    """Pulls a knitted balaclava over the character's head: skull, jaw, ears, brows, mouth and hair in the wool, the
+    eyes in a slit; one hair style is left under it."""
     head = find_part(doc, "Head")
+    wool_mat = lit(wool)
+    kept = []
     for part_node in head["children"]:
-        if part_node["name"] in ("Skull", "Hair", "Nose"):
-            part_node["components"][0]["material"] = lit(wool)
-    head["children"].append(mesh("Eye Slit", "box", [0, 0.15, 0.108], [0.16, 0.045, 0.03], lit(SKIN)))
+        if part_node["name"].startswith("Hair "):
+            if part_node.get("active") is False:
+                continue
+            for m in part_node["children"]:
+                m["components"][0]["material"] = wool_mat
+        elif not part_node["name"].startswith("Eye"):
+            part_node["components"][0]["material"] = wool_mat
+        kept.append(part_node)
+    head["children"] = kept
+    head["children"].append(mesh("Eye Slit", "box", [0, 0.148, 0.102], [0.16, 0.045, 0.02], lit(SKIN)))
+    doc[VARIETY]["styles"] = []
     return doc
 
 
@@ -663,7 +865,7 @@ write("terrorist_masked", masked(character("TerroristMasked", MASKED_LOOK, "Head
 webbing belt, black trousers and boots, carrying a rifle. Head shots call Hit_Body.HeadShotFun, body shots
 Hit_Body.BodyShotFun.""" + RIG_NOTE % ('"Head"', '"Enemy"'))
 GUNFIGHT_POLICE_LOOK = {"shirt": [0.12, 0.2, 0.48, 1], "trousers": [0.08, 0.1, 0.2, 1], "hat": [0.06, 0.08, 0.18, 1],
-                        "hat_scale": 1.15, "belt": [0.05, 0.05, 0.05, 1], "short_sleeves": True}
+                        "hat_scale": 1.15, "hat_kind": "peaked", "belt": [0.05, 0.05, 0.05, 1], "short_sleeves": True}
 write("police_gunfight", character("PoliceGunfight", GUNFIGHT_POLICE_LOOK, "Civilian", "Civilian", ("Hit_Head", None),
                                    "AS_BulletHiter", states=crouching(POLICE_STATES, "shoot"),
                                    status=CIVILIAN_STATUS, weapon=True),
@@ -687,7 +889,7 @@ so the level's alarm leaves them where they hide.""" + RIG_NOTE % ('"Civilian"',
 # The people of the city park of campaign level 19: the killer in black with a red beanie and a gun in his hand,
 # the one dark figure on the lawns, and the father he is after, in a lime T-shirt and a white cap.
 PARK_KILLER_LOOK = {"shirt": [0.06, 0.06, 0.07, 1], "trousers": [0.08, 0.08, 0.09, 1], "hat": [0.85, 0.08, 0.06, 1],
-                    "hat_scale": 1.1, "hair": [0.05, 0.05, 0.05, 1], "shades": True, "shoes": [0.9, 0.9, 0.88, 1]}
+                    "hat_scale": 1.1, "hat_kind": "beanie", "hair": [0.05, 0.05, 0.05, 1], "shades": True, "shoes": [0.9, 0.9, 0.88, 1]}
 # He stands still only to shoot: standing, he holds his gun up at the man in front of him.
 PARK_KILLER_STATES = [state("aim", "shoot", hi=0.1)] + [s for s in ENEMY_STATES if s["name"] != "idle"]
 write("park_killer", character("ParkKiller", PARK_KILLER_LOOK, "Head", "Enemy", ("AS_BulletHiter", None),
@@ -705,7 +907,7 @@ and fails the level, as with every civilian.""" + RIG_NOTE % ('"Civilian"', '"Ci
 # in black (the lookouts), root tagged "Boss" for the car door that watches for him, and the clubbers in the queue,
 # dressed for a night out in colours, none of them white.
 COAT_DON_LOOK = {"shirt": [0.95, 0.94, 0.9, 1], "coat": [0.95, 0.94, 0.9, 1], "trousers": [0.1, 0.1, 0.11, 1],
-                 "hat": [0.96, 0.95, 0.92, 1], "hat_scale": 1.4, "hair": [0.3, 0.3, 0.3, 1], "glasses": True,
+                 "hat": [0.96, 0.95, 0.92, 1], "hat_scale": 1.4, "hat_kind": "broad", "hair": [0.3, 0.3, 0.3, 1], "glasses": True,
                  "shoes": [0.05, 0.05, 0.05, 1]}
 write("mafia_don_coat", character("MafiaDonCoat", COAT_DON_LOOK, "Head", "Enemy", ("AS_BulletHiter", None),
                                   "AS_BulletHiter", root_tag="Boss", states=ENEMY_STATES, scale=1.04),
@@ -731,8 +933,8 @@ for prefab, name, look, cries, text in CLUBBERS:
 # The people of the sports ground. The two mafia leaders running for their helicopter wear long purple coats and
 # broad black hats, a colour nobody else on the ground wears; their roots are tagged "Boss" (the helicopter's door
 # watches for it). The stewards round the track wear yellow hi-vis vests and the groundsmen green, both civilians.
-LEADER_COAT_LOOK = {"shirt": [0.46, 0.14, 0.62, 1], "trousers": [0.09, 0.09, 0.1, 1], "tie": [0.7, 0.06, 0.06, 1],
-                    "hat": [0.06, 0.06, 0.07, 1], "hat_scale": 1.4, "hair": [0.5, 0.5, 0.5, 1], "glasses": True,
+LEADER_COAT_LOOK = {"shirt": [0.46, 0.14, 0.62, 1], "coat": [0.46, 0.14, 0.62, 1], "trousers": [0.09, 0.09, 0.1, 1], "tie": [0.7, 0.06, 0.06, 1],
+                    "hat": [0.06, 0.06, 0.07, 1], "hat_scale": 1.4, "hat_kind": "broad", "hair": [0.5, 0.5, 0.5, 1], "glasses": True,
                     "shoes": [0.04, 0.04, 0.04, 1], "belt": [0.3, 0.08, 0.42, 1]}
 write("coat_leader", character("CoatLeader", LEADER_COAT_LOOK, "Head", "Enemy", ("AS_BulletHiter", None),
                                "AS_BulletHiter", root_tag="Boss", states=ENEMY_STATES, scale=1.04),
@@ -740,7 +942,7 @@ write("coat_leader", character("CoatLeader", LEADER_COAT_LOOK, "Head", "Enemy", 
 hat, grey hair and dark glasses. Root tagged "Boss"; head shots call Hit_Body.HeadShotFun, body shots
 Hit_Body.BodyShotFun.""" + RIG_NOTE % ('"Head"', '"Enemy"'))
 GROUND_STAFF = [
-    ("steward", "Steward", {"shirt": [0.86, 0.95, 0.12, 1], "trousers": [0.1, 0.1, 0.12, 1],
+    ("steward", "Steward", {"shirt": [0.16, 0.18, 0.24, 1], "vest": [0.86, 0.95, 0.12, 1], "trousers": [0.1, 0.1, 0.12, 1],
                             "hair": [0.12, 0.08, 0.05, 1], "shoes": [0.05, 0.05, 0.05, 1]},
      "A steward of the sports ground in a yellow hi-vis vest and black trousers."),
     ("groundsman", "Groundsman", {"shirt": [0.16, 0.4, 0.2, 1], "trousers": [0.22, 0.28, 0.18, 1],
@@ -786,7 +988,7 @@ auto-fire never shoots them.""" + RIG_NOTE % ('"Civilian"', '"Civilian"'))
 # of its kind on the drive; a knife in the right hand. "Speed" 0.2 is the second killer's walk in on his victim, set
 # while the alarm holds the walk driver still, so it is a walking pose here.
 KILLER14_LOOK = {"shirt": [0.06, 0.06, 0.07, 1], "trousers": [0.1, 0.1, 0.11, 1], "skirt": [0.06, 0.06, 0.07, 1],
-                 "hair": [0.06, 0.06, 0.07, 1], "shoes": [0.03, 0.03, 0.03, 1]}
+                 "hair": [0.06, 0.06, 0.07, 1], "hair_style": "crop", "shoes": [0.03, 0.03, 0.03, 1]}
 KILLER14_STATES = BASE_STATES + [state("close in", "walk", value=0.2),
                                  state("shot down", "death_fall", value=3.5, fade=0.1)]
 
@@ -825,7 +1027,7 @@ HOTEL_PEOPLE = [
                                          "shoes": [0.05, 0.05, 0.05, 1]},
      "A bodyguard of the personality: a slate grey suit, a dark tie and dark glasses."),
     ("doorman", "Doorman", {"shirt": [0.5, 0.06, 0.1, 1], "trousers": [0.1, 0.1, 0.14, 1],
-                            "hat": [0.5, 0.06, 0.1, 1], "hat_scale": 1.1, "belt": [0.85, 0.68, 0.2, 1],
+                            "hat": [0.5, 0.06, 0.1, 1], "hat_scale": 1.1, "hat_kind": "peaked", "belt": [0.85, 0.68, 0.2, 1],
                             "shoes": [0.05, 0.05, 0.05, 1]},
      "The hotel's doorman in a burgundy coat and peaked cap with a gold belt."),
 ]
@@ -847,13 +1049,8 @@ def rig_part(doc, path):
 
 
 def add_vest(doc, colour):
-    """A hi-vis vest over the torso, with two reflective bands; no collider, so a shot still meets the torso."""
-    spine = rig_part(doc, "Hips/Spine")
-    band = lit([0.85, 0.86, 0.84, 1], 0.9)
-    spine["children"].insert(1, node("Vest", [0, 0.24, 0], [
-        mesh("VestBody", "box", [0, 0, 0], [0.445, 0.44, 0.262], lit(colour)),
-        mesh("VestBandLow", "box", [0, -0.1, 0], [0.45, 0.04, 0.268], band),
-        mesh("VestBandHigh", "box", [0, 0.06, 0], [0.45, 0.04, 0.268], band)]))
+    """A hi-vis vest over the torso (see vest_node)."""
+    rig_part(doc, "Hips/Spine")["children"].insert(1, vest_node(colour))
 
 
 def add_case(doc, side, colour, clip=None):
@@ -877,6 +1074,7 @@ def add_case(doc, side, colour, clip=None):
 TINY = [0.0001, 0.0001, 0.0001]
 SILVER_CASE = [0.78, 0.8, 0.82, 1]
 MICK_LOOK = {"shirt": [0.06, 0.05, 0.05, 1], "trousers": [0.13, 0.16, 0.26, 1], "hair": [0.04, 0.04, 0.04, 1],
+             "hair_style": "crop",
              "shoes": [0.04, 0.04, 0.04, 1], "belt": [0.04, 0.04, 0.04, 1]}
 mick = character("Mick", MICK_LOOK, "Head", "Enemy", ("AS_BulletHiter", None), "AS_BulletHiter", root_tag="Boss",
                  states=ENEMY_STATES, scale=1.03)
@@ -887,7 +1085,7 @@ a silver case in his left hand (its Animation "Give" takes it out of his hand 2 
 "Boss"; head shots call Hit_Body.HeadShotFun, body shots Hit_Body.BodyShotFun.""" + RIG_NOTE % ('"Head"', '"Enemy"'))
 
 SITE_WORKER_LOOK = {"shirt": [0.3, 0.34, 0.42, 1], "trousers": [0.16, 0.18, 0.26, 1], "hat": [0.98, 0.8, 0.1, 1],
-                    "hat_scale": 1.15, "shoes": [0.3, 0.2, 0.12, 1]}
+                    "hat_scale": 1.15, "hat_kind": "hard", "shoes": [0.3, 0.2, 0.12, 1]}
 site_worker = character("SiteWorker", SITE_WORKER_LOOK, "Civilian", "Civilian", ("Hit_Head", None), "AS_BulletHiter",
                         root_tag="Civilian", states=CIVILIAN_STATES, status=CIVILIAN_STATUS)
 add_vest(site_worker, [0.86, 0.96, 0.12, 1])
@@ -896,7 +1094,7 @@ write("site_worker", site_worker,
 him and fails the level, as with every civilian.""" + RIG_NOTE % ('"Civilian"', '"Civilian"'))
 
 FOREMAN_LOOK = {"shirt": [0.9, 0.9, 0.88, 1], "trousers": [0.2, 0.2, 0.22, 1], "hat": [0.95, 0.95, 0.93, 1],
-                "hat_scale": 1.15, "shoes": [0.3, 0.2, 0.12, 1], "hair": [0.4, 0.3, 0.2, 1]}
+                "hat_scale": 1.15, "hat_kind": "hard", "shoes": [0.3, 0.2, 0.12, 1], "hair": [0.4, 0.3, 0.2, 1]}
 foreman = character("SiteForeman", FOREMAN_LOOK, "Civilian", "Civilian", ("Hit_Head", None), "AS_BulletHiter",
                     root_tag="Civilian", states=CIVILIAN_STATES, status=CIVILIAN_STATUS)
 add_vest(foreman, [1.0, 0.45, 0.08, 1])

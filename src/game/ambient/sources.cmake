@@ -8,6 +8,7 @@ target_sources(sniper_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/explosion_mat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fan_rotate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/heli_fan.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/look_variety.cpp
   ${CMAKE_CURRENT_LIST_DIR}/helisound.cpp
   ${CMAKE_CURRENT_LIST_DIR}/move_animator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/new_behaviour_script.cpp

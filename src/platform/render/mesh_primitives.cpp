@@ -158,10 +158,15 @@ void addRoundLods(Mesh& mesh, std::string_view name) {
   if (name == "sphere") {
     mesh.addLod(24.0f, makeSphere(6, 16));
     mesh.addLod(8.0f, makeSphere(3, 10));
+    mesh.addLod(5.0f, makeSphere(2, 8));
+    mesh.addLod(3.5f, makeSphere(2, 6));
   } else if (name == "capsule") {
     mesh.addLod(14.0f, makeCapsule(4, 12));
+    mesh.addLod(5.0f, makeCapsule(2, 8));
+    mesh.addLod(3.5f, makeCapsule(2, 6));
   } else if (name == "cylinder") {
     mesh.addLod(14.0f, makeCylinder(12));
+    mesh.addLod(6.0f, makeCylinder(8));
   }
 }
 
