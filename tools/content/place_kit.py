@@ -7,6 +7,9 @@ Tags: a solid part is "scene" unless told otherwise (walls end a bullet's flight
 tag, so bullets pass it. Sizes are the scale of a unit primitive, as in content_kit.
 """
 
+import random
+import zlib
+
 from content_kit import material, node, r
 
 
@@ -30,37 +33,133 @@ def capsule_collider(radius, height):
     return {"type": "CapsuleCollider", "radius": radius, "height": r(height), "center": r([0, height / 2, 0])}
 
 
+# What dresses a block: stone ledges, the street door and what stands on the roof, in materials every block shares
+# so they draw together.
+LEDGE = mat(color=(0.62, 0.61, 0.58, 1), texture="concrete", world_uv=2)
+DOOR = mat(color=(0.16, 0.13, 0.11, 1), specular=0.4)
+DOOR_GLASS = mat(color=(0.2, 0.26, 0.32, 1), specular=1.0)
+ROOF_METAL = mat(color=(0.6, 0.62, 0.64, 1), specular=0.4)
+ROOF_DARK = mat(color=(0.3, 0.31, 0.32, 1), specular=0.3)
+
+
+def dress_block(name, x, z, w, d, h):
+    """The dressing of a block `w` x `d`, `h` tall, standing at (x, z): the parts to add to its children (the block
+    is a scaled unit box, so they are given in its unit space). A ledge over the ground floor and every 8 m above
+    give the facade its relief; a door with a glazed top and a canopy opens on the side facing the middle of the
+    place (the origin); air-conditioning boxes, vent stacks and on a big roof a water tank stand in the roof's middle
+    third, clear of its edges. Nothing here has a collider, and the draws come from a generator seeded by the block's
+    name, so the place's own sequence of draws (where its blocks stand) does not move."""
+    def part(label, mesh, pos, size, material):
+        return prim(label, mesh, (pos[0] / w, pos[1] / h - 0.5, pos[2] / d), (size[0] / w, size[1] / h, size[2] / d),
+                    material)
+
+    pick = random.Random(zlib.crc32(name.encode("utf-8")))
+    parts = []
+    ledges = ([3.6] if h >= 7 else []) + [y for y in range(8, int(h) - 2, 8)]
+    for k, y in enumerate(ledges):
+        parts.append(part("Ledge %d" % k, "box", (0, y, 0), (w + 0.3, 0.22, d + 0.3), LEDGE))
+    # The door on the face that looks most towards the middle of the place.
+    if abs(x) / max(w, 1) > abs(z) / max(d, 1):
+        out = -1 if x > 0 else 1
+        at, size, glass = (out * (w / 2 + 0.05), 0, 0), (0.12, 2.5, 1.7), (0.14, 0.7, 1.3)
+        canopy, canopy_size = (out * (w / 2 + 0.5), 2.95, 0), (1.0, 0.14, 2.4)
+    else:
+        out = -1 if z > 0 else 1
+        at, size, glass = (0, 0, out * (d / 2 + 0.05)), (1.7, 2.5, 0.12), (1.3, 0.7, 0.14)
+        canopy, canopy_size = (0, 2.95, out * (d / 2 + 0.5)), (2.4, 0.14, 1.0)
+    if h >= 5:
+        parts.append(part("Door", "box", (at[0], 1.25, at[2]), size, DOOR))
+        parts.append(part("Door Glass", "box", (at[0] * 1.001, 2.05, at[2] * 1.001), glass, DOOR_GLASS))
+        parts.append(part("Door Canopy", "box", canopy, canopy_size, ROOF_DARK))
+    # Roof clutter, kept to the middle third so nothing shows over the rim from the street below.
+    for k in range(pick.randint(1, 3)):
+        ox, oz = pick.uniform(-w / 6, w / 6), pick.uniform(-d / 6, d / 6)
+        if pick.random() < 0.6:
+            parts.append(part("Roof Unit %d" % k, "box", (ox, h + 0.5, oz), (1.6, 1.0, 1.2), ROOF_METAL))
+        else:
+            parts.append(part("Roof Vent %d" % k, "cylinder", (ox, h + 0.6, oz), (0.5, 0.6, 0.5), ROOF_DARK))
+    if w * d > 300 and pick.random() < 0.5:
+        parts.append(part("Water Tank", "cylinder", (pick.uniform(-w / 8, w / 8), h + 1.1, pick.uniform(-d / 8, d / 8)),
+                          (2.6, 1.1, 2.6), mat(color=(0.45, 0.36, 0.3, 1), texture="noise")))
+    return parts
+
+
 def block(rng, name, x, z, w, d, h, palette):
     """A plain building block `w` x `d`, `h` tall, faced with one of the palette's (texture, colour) pairs, with a
-    roof rim."""
+    roof rim and its dressing (see dress_block)."""
     tex, col = rng.choice(palette)
     b = box(name, (x, h / 2, z), (w, h, d), mat(color=col, texture=tex, world_uv=4 if tex != "brick" else 3,
                                                 top="concrete"))
     b["children"] = [prim("Rim", "box", (0, 0.5 + 0.3 / h, 0), (1.02, 0.6 / h, 1.02),
                           mat(color=(0.45, 0.45, 0.45, 1), texture="concrete", world_uv=2))]
+    b["children"] += dress_block(name, x, z, w, d, h)
     return b
 
 
-def car(name, x, z, yaw, colour, tag="scene", collider=True):
-    """A saloon, 4.4 m long, facing +Z before `yaw`: body, cabin, roof, four wheels and headlights."""
-    paint = mat(color=colour, specular=0.9)
-    glass = mat(color=(0.15, 0.2, 0.25, 1), specular=1.0)
-    wheel = mat(color=(0.08, 0.08, 0.08, 1))
+# What every car shares, so the cars of a place draw together: glass, black trim, the tyres and rims, the lamps.
+CAR_GLASS = mat(color=(0.16, 0.21, 0.27, 1), specular=1.0)
+CAR_TRIM = mat(color=(0.05, 0.05, 0.06, 1), specular=0.3)
+CAR_TYRE = mat(color=(0.07, 0.07, 0.075, 1))
+CAR_RIM = mat(color=(0.66, 0.68, 0.7, 1), specular=0.8)
+CAR_HEADLIGHT = mat(shader="unlit", color=(1, 0.97, 0.86, 1))
+CAR_TAILLIGHT = mat(shader="unlit", color=(0.78, 0.05, 0.04, 1))
+
+
+# The top of a car's roof, where a light bar or a taxi sign sits.
+CAR_ROOF = 1.49
+
+
+def car_shell(paint, length=4.4, glass=CAR_GLASS, lights=("LightL", "LightR"), tails=("TailL", "TailR")):
+    """The body of a car `length` long (a saloon is 4.4 m) and 1.9 m wide, facing +Z, without its wheels. The parts
+    in the paint are "Body", "Nose", "Tail" and "Roof" (the ones a scene recolours): a box amidships whose nose and
+    tail are half-ellipses in plan, and a roof on a glass cabin that is half an ellipse from the side, so the
+    windscreen and the rear window slope. Black bumpers wrap nose and tail; `lights` and `tails` name the head and
+    tail lamps (left, right)."""
+    mid, cabin = length - 1.1, length - 1.8
+    centre = -0.2 if length < 5 else -0.5
+    end = length / 2
     children = [
-        prim("Body", "box", (0, 0.75, 0), (1.9, 0.8, 4.4), paint),
-        prim("Cabin", "box", (0, 1.45, -0.2), (1.7, 0.65, 2.3), glass),
-        prim("Roof", "box", (0, 1.8, -0.2), (1.72, 0.08, 2.1), paint),
+        prim("Body", "box", (0, 0.74, 0), (1.84, 0.56, mid), paint),
+        prim("Nose", "cylinder", (0, 0.74, mid / 2), (1.84, 0.28, 1.1), paint),
+        prim("Tail", "cylinder", (0, 0.74, -mid / 2), (1.84, 0.28, 1.1), paint),
+        prim("Cabin", "cylinder", (0, 1.02, centre), (0.92, 0.8, cabin), glass, rot=[0, 0, 90]),
+        prim("Roof", "cylinder", (0, 1.42, centre - 0.04), (0.14, 0.81, cabin - 1.1), paint, rot=[0, 0, 90]),
+        prim("Bumper Front", "cylinder", (0, 0.52, mid / 2), (1.9, 0.1, 1.2), CAR_TRIM),
+        prim("Bumper Rear", "cylinder", (0, 0.52, -mid / 2), (1.9, 0.1, 1.2), CAR_TRIM),
+        prim("Grille", "box", (0, 0.72, end - 0.04), (0.5, 0.14, 0.08), CAR_TRIM),
     ]
-    for i, (wx, wz) in enumerate([(-0.95, 1.4), (0.95, 1.4), (-0.95, -1.4), (0.95, -1.4)]):
-        children.append(prim("Wheel%d" % i, "cylinder", (wx, 0.38, wz), (0.7, 0.14, 0.7), wheel, rot=[0, 0, 90]))
-    headlight = mat(shader="unlit", color=(1, 1, 0.9, 1))
-    children.append(prim("LightL", "box", (-0.6, 0.8, 2.21), (0.35, 0.18, 0.02), headlight))
-    children.append(prim("LightR", "box", (0.6, 0.8, 2.21), (0.35, 0.18, 0.02), headlight))
+    for side, light, tail in ((-1, lights[0], tails[0]), (1, lights[1], tails[1])):
+        children.append(prim(light, "sphere", (side * 0.6, 0.84, end - 0.15), (0.34, 0.14, 0.14), CAR_HEADLIGHT))
+        children.append(prim(tail, "sphere", (side * 0.6, 0.86, 0.15 - end), (0.32, 0.12, 0.12), CAR_TAILLIGHT))
+        children.append(prim("Mirror%s" % ("L" if side < 0 else "R"), "box",
+                             (side * 0.96, 1.08, centre + cabin / 2 - 0.38), (0.16, 0.11, 0.07), CAR_TRIM))
+    return children
+
+
+# Where the wheels turn (x, z): the tyres stand a little proud of the body's flanks.
+WHEEL_SPOTS = [(-0.86, 1.36), (0.86, 1.36), (-0.86, -1.36), (0.86, -1.36)]
+
+
+def wheel_parts(x):
+    """A tyre and its rim, the axle along X, for a wheel on the left (`x` < 0) or right side: the rim stands out of
+    the tyre's outer face so it shows from the side."""
+    out = -1 if x < 0 else 1
+    return [prim("Tyre", "cylinder", (0, 0, 0), (0.72, 0.12, 0.72), CAR_TYRE, rot=[0, 0, 90]),
+            prim("Rim", "cylinder", (out * 0.02, 0, 0), (0.42, 0.11, 0.42), CAR_RIM, rot=[0, 0, 90])]
+
+
+def car(name, x, z, yaw, colour, tag="scene", collider=True):
+    """A parked saloon, 4.4 m long, facing +Z before `yaw` (see car_shell), on four wheels "Wheel0".."Wheel3"."""
+    children = car_shell(mat(color=colour, specular=0.9))
+    for i, (wx, wz) in enumerate(WHEEL_SPOTS):
+        children.append(node("Wheel%d" % i, pos=[wx, 0.36, wz], children=wheel_parts(wx)))
     comps = [{"type": "BoxCollider", "size": [1.9, 1.6, 4.4], "center": [0, 0.8, 0]}] if collider else None
     return node(name, pos=[x, 0, z], rot=[0, yaw, 0], tag=tag, children=children, components=comps)
 
 
 STEEL_GREY = (0.2, 0.22, 0.24, 1)
+BIN_GREEN = mat(color=(0.12, 0.24, 0.16, 1), specular=0.3)
+BENCH_WOOD = mat(color=(0.5, 0.33, 0.2, 1), texture="noise")
 
 
 def lamp(name, x, z, facing, height=6, glow=(1, 0.92, 0.7, 1), arm_specular=0.5):
@@ -71,6 +170,20 @@ def lamp(name, x, z, facing, height=6, glow=(1, 0.92, 0.7, 1), arm_specular=0.5)
         prim("Pole", "cylinder", (0, height / 2, 0), (0.18, height / 2, 0.18), metal),
         prim("Arm", "box", (facing * 0.8, height, 0), (1.6, 0.12, 0.12), arm),
         prim("Lamp", "sphere", (facing * 1.5, height - 0.1, 0), (0.45, 0.3, 0.45), mat(shader="unlit", color=glow)),
+        prim("Bin", "cylinder", (-facing * 0.3, 0.75, 0), (0.42, 0.34, 0.42), BIN_GREEN),
+        prim("Bin Lid", "cylinder", (-facing * 0.3, 1.1, 0), (0.46, 0.03, 0.46), metal),
+    ])
+
+
+def bench(name, x, z, yaw):
+    """A park bench 1.8 m long, its seat facing +Z before `yaw`: slats on two iron ends; no collider, so a round
+    passes it."""
+    wood = BENCH_WOOD
+    return node(name, pos=[x, 0, z], rot=[0, yaw, 0], children=[
+        prim("Seat", "box", (0, 0.45, 0), (1.8, 0.06, 0.45), wood),
+        prim("Back", "box", (0, 0.75, -0.22), (1.8, 0.4, 0.05), wood),
+        prim("End L", "box", (-0.8, 0.4, -0.03), (0.06, 0.8, 0.5), BIN_GREEN),
+        prim("End R", "box", (0.8, 0.4, -0.03), (0.06, 0.8, 0.5), BIN_GREEN),
     ])
 
 
