@@ -35,44 +35,42 @@ def capsule_collider(radius, height):
 
 # What dresses a block: stone ledges, the street door and what stands on the roof, in materials every block shares
 # so they draw together.
-LEDGE = mat(color=(0.62, 0.61, 0.58, 1), texture="concrete", world_uv=2)
+LEDGE = mat(color=(0.62, 0.61, 0.58, 1))
 DOOR = mat(color=(0.16, 0.13, 0.11, 1), specular=0.4)
-DOOR_GLASS = mat(color=(0.2, 0.26, 0.32, 1), specular=1.0)
 ROOF_METAL = mat(color=(0.6, 0.62, 0.64, 1), specular=0.4)
 ROOF_DARK = mat(color=(0.3, 0.31, 0.32, 1), specular=0.3)
 
 
 def dress_block(name, x, z, w, d, h):
     """The dressing of a block `w` x `d`, `h` tall, standing at (x, z): the parts to add to its children (the block
-    is a scaled unit box, so they are given in its unit space). A ledge over the ground floor and every 8 m above
-    give the facade its relief; a door with a glazed top and a canopy opens on the side facing the middle of the
-    place (the origin); air-conditioning boxes, vent stacks and on a big roof a water tank stand in the roof's middle
-    third, clear of its edges. Nothing here has a collider, and the draws come from a generator seeded by the block's
-    name, so the place's own sequence of draws (where its blocks stand) does not move."""
+    is a scaled unit box, so they are given in its unit space). A ledge over the ground floor and, on a block of 16 m
+    or more, one a storey under the roof give the facade its relief; a door under a canopy opens on the side facing
+    the middle of the place (the origin); an air-conditioning box or a vent stack and on a big roof a water tank
+    stand in the roof's middle third, clear of its edges. Nothing here has a collider, and the draws come from a generator seeded by
+    the block's name, so the place's own sequence of draws (where its blocks stand) does not move."""
     def part(label, mesh, pos, size, material):
         return prim(label, mesh, (pos[0] / w, pos[1] / h - 0.5, pos[2] / d), (size[0] / w, size[1] / h, size[2] / d),
                     material)
 
     pick = random.Random(zlib.crc32(name.encode("utf-8")))
     parts = []
-    ledges = ([3.6] if h >= 7 else []) + [y for y in range(8, int(h) - 2, 8)]
+    ledges = ([3.6] if h >= 7 else []) + ([h - 4] if h >= 16 else [])
     for k, y in enumerate(ledges):
         parts.append(part("Ledge %d" % k, "box", (0, y, 0), (w + 0.3, 0.22, d + 0.3), LEDGE))
     # The door on the face that looks most towards the middle of the place.
     if abs(x) / max(w, 1) > abs(z) / max(d, 1):
         out = -1 if x > 0 else 1
-        at, size, glass = (out * (w / 2 + 0.05), 0, 0), (0.12, 2.5, 1.7), (0.14, 0.7, 1.3)
+        at, size = (out * (w / 2 + 0.05), 0, 0), (0.12, 2.5, 1.7)
         canopy, canopy_size = (out * (w / 2 + 0.5), 2.95, 0), (1.0, 0.14, 2.4)
     else:
         out = -1 if z > 0 else 1
-        at, size, glass = (0, 0, out * (d / 2 + 0.05)), (1.7, 2.5, 0.12), (1.3, 0.7, 0.14)
+        at, size = (0, 0, out * (d / 2 + 0.05)), (1.7, 2.5, 0.12)
         canopy, canopy_size = (0, 2.95, out * (d / 2 + 0.5)), (2.4, 0.14, 1.0)
     if h >= 5:
         parts.append(part("Door", "box", (at[0], 1.25, at[2]), size, DOOR))
-        parts.append(part("Door Glass", "box", (at[0] * 1.001, 2.05, at[2] * 1.001), glass, DOOR_GLASS))
         parts.append(part("Door Canopy", "box", canopy, canopy_size, ROOF_DARK))
     # Roof clutter, kept to the middle third so nothing shows over the rim from the street below.
-    for k in range(pick.randint(1, 3)):
+    for k in range(1):
         ox, oz = pick.uniform(-w / 6, w / 6), pick.uniform(-d / 6, d / 6)
         if pick.random() < 0.6:
             parts.append(part("Roof Unit %d" % k, "box", (ox, h + 0.5, oz), (1.6, 1.0, 1.2), ROOF_METAL))
@@ -113,7 +111,7 @@ def car_shell(paint, length=4.4, glass=CAR_GLASS, lights=("LightL", "LightR"), t
     """The body of a car `length` long (a saloon is 4.4 m) and 1.9 m wide, facing +Z, without its wheels. The parts
     in the paint are "Body", "Nose", "Tail" and "Roof" (the ones a scene recolours): a box amidships whose nose and
     tail are half-ellipses in plan, and a roof on a glass cabin that is half an ellipse from the side, so the
-    windscreen and the rear window slope. Black bumpers wrap nose and tail; `lights` and `tails` name the head and
+    windscreen and the rear window slope. Black bumpers guard nose and tail; `lights` and `tails` name the head and
     tail lamps (left, right)."""
     mid, cabin = length - 1.1, length - 1.8
     centre = -0.2 if length < 5 else -0.5
@@ -124,13 +122,15 @@ def car_shell(paint, length=4.4, glass=CAR_GLASS, lights=("LightL", "LightR"), t
         prim("Tail", "cylinder", (0, 0.74, -mid / 2), (1.84, 0.28, 1.1), paint),
         prim("Cabin", "cylinder", (0, 1.02, centre), (0.92, 0.8, cabin), glass, rot=[0, 0, 90]),
         prim("Roof", "cylinder", (0, 1.42, centre - 0.04), (0.14, 0.81, cabin - 1.1), paint, rot=[0, 0, 90]),
-        prim("Bumper Front", "cylinder", (0, 0.52, mid / 2), (1.9, 0.1, 1.2), CAR_TRIM),
-        prim("Bumper Rear", "cylinder", (0, 0.52, -mid / 2), (1.9, 0.1, 1.2), CAR_TRIM),
+        prim("Bumper Front", "box", (0, 0.5, end - 0.12), (1.3, 0.2, 0.26), CAR_TRIM),
+        prim("Bumper Rear", "box", (0, 0.5, 0.12 - end), (1.3, 0.2, 0.26), CAR_TRIM),
         prim("Grille", "box", (0, 0.72, end - 0.04), (0.5, 0.14, 0.08), CAR_TRIM),
     ]
     for side, light, tail in ((-1, lights[0], tails[0]), (1, lights[1], tails[1])):
-        children.append(prim(light, "sphere", (side * 0.6, 0.84, end - 0.15), (0.34, 0.14, 0.14), CAR_HEADLIGHT))
-        children.append(prim(tail, "sphere", (side * 0.6, 0.86, 0.15 - end), (0.32, 0.12, 0.12), CAR_TAILLIGHT))
+        children.append(prim(light, "box", (side * 0.58, 0.84, end - 0.16), (0.32, 0.13, 0.12), CAR_HEADLIGHT,
+                             rot=[0, side * -18, 0]))
+        children.append(prim(tail, "box", (side * 0.58, 0.86, 0.16 - end), (0.3, 0.11, 0.12), CAR_TAILLIGHT,
+                             rot=[0, side * 18, 0]))
         children.append(prim("Mirror%s" % ("L" if side < 0 else "R"), "box",
                              (side * 0.96, 1.08, centre + cabin / 2 - 0.38), (0.16, 0.11, 0.07), CAR_TRIM))
     return children
@@ -140,19 +140,20 @@ def car_shell(paint, length=4.4, glass=CAR_GLASS, lights=("LightL", "LightR"), t
 WHEEL_SPOTS = [(-0.86, 1.36), (0.86, 1.36), (-0.86, -1.36), (0.86, -1.36)]
 
 
-def wheel_parts(x):
-    """A tyre and its rim, the axle along X, for a wheel on the left (`x` < 0) or right side: the rim stands out of
-    the tyre's outer face so it shows from the side."""
-    out = -1 if x < 0 else 1
-    return [prim("Tyre", "cylinder", (0, 0, 0), (0.72, 0.12, 0.72), CAR_TYRE, rot=[0, 0, 90]),
-            prim("Rim", "cylinder", (out * 0.02, 0, 0), (0.42, 0.11, 0.42), CAR_RIM, rot=[0, 0, 90])]
+def parked_wheel(name, x, z):
+    """A wheel that does not turn at (`x`, `z`): the tyre, the axle along X, and its rim standing out of the tyre's
+    outer face (left for `x` < 0) so it shows from the side."""
+    tyre = prim(name, "cylinder", (x, 0.36, z), (0.72, 0.12, 0.72), CAR_TYRE, rot=[0, 0, 90])
+    # In the tyre's own frame (turned onto its side and scaled) the rim's outward offset is along -y.
+    tyre["children"] = [prim("Rim", "cylinder", (0, 0.17 if x < 0 else -0.17, 0), (0.58, 0.92, 0.58), CAR_RIM)]
+    return tyre
 
 
 def car(name, x, z, yaw, colour, tag="scene", collider=True):
     """A parked saloon, 4.4 m long, facing +Z before `yaw` (see car_shell), on four wheels "Wheel0".."Wheel3"."""
     children = car_shell(mat(color=colour, specular=0.9))
     for i, (wx, wz) in enumerate(WHEEL_SPOTS):
-        children.append(node("Wheel%d" % i, pos=[wx, 0.36, wz], children=wheel_parts(wx)))
+        children.append(parked_wheel("Wheel%d" % i, wx, wz))
     comps = [{"type": "BoxCollider", "size": [1.9, 1.6, 4.4], "center": [0, 0.8, 0]}] if collider else None
     return node(name, pos=[x, 0, z], rot=[0, yaw, 0], tag=tag, children=children, components=comps)
 
@@ -171,7 +172,6 @@ def lamp(name, x, z, facing, height=6, glow=(1, 0.92, 0.7, 1), arm_specular=0.5)
         prim("Arm", "box", (facing * 0.8, height, 0), (1.6, 0.12, 0.12), arm),
         prim("Lamp", "sphere", (facing * 1.5, height - 0.1, 0), (0.45, 0.3, 0.45), mat(shader="unlit", color=glow)),
         prim("Bin", "cylinder", (-facing * 0.3, 0.75, 0), (0.42, 0.34, 0.42), BIN_GREEN),
-        prim("Bin Lid", "cylinder", (-facing * 0.3, 1.1, 0), (0.46, 0.03, 0.46), metal),
     ])
 
 
