@@ -35,19 +35,28 @@ def capsule_collider(radius, height):
 
 # What dresses a block: stone ledges, the street door and what stands on the roof, in materials every block shares
 # so they draw together.
+# Their speculars are those of the places' other untextured parts (0.5 the lamp posts' steel, none the plain
+# surfaces, 1 the glass), so the renderer draws them in the same instanced batches, each with its own colour.
 LEDGE = mat(color=(0.62, 0.61, 0.58, 1))
-DOOR = mat(color=(0.16, 0.13, 0.11, 1), specular=0.4)
-ROOF_METAL = mat(color=(0.6, 0.62, 0.64, 1), specular=0.4)
-ROOF_DARK = mat(color=(0.3, 0.31, 0.32, 1), specular=0.3)
+DOOR = mat(color=(0.16, 0.13, 0.11, 1))
+ROOF_METAL = mat(color=(0.6, 0.62, 0.64, 1), specular=0.5)
+ROOF_DARK = mat(color=(0.3, 0.31, 0.32, 1))
+SHOP_GLASS = mat(color=(0.2, 0.26, 0.32, 1), specular=1.0)
+# The signs over the shop windows: painted boards a block's name picks from.
+SIGN_COLOURS = [(0.7, 0.12, 0.1, 1), (0.1, 0.3, 0.55, 1), (0.12, 0.42, 0.22, 1), (0.85, 0.62, 0.12, 1),
+                (0.9, 0.88, 0.82, 1), (0.2, 0.2, 0.22, 1)]
 
 
-def dress_block(name, x, z, w, d, h):
+def dress_block(name, x, z, w, d, h, shops=True, front=None):
     """The dressing of a block `w` x `d`, `h` tall, standing at (x, z): the parts to add to its children (the block
-    is a scaled unit box, so they are given in its unit space). A ledge over the ground floor and, on a block of 16 m
-    or more, one a storey under the roof give the facade its relief; a door under a canopy opens on the side facing
-    the middle of the place (the origin); an air-conditioning box or a vent stack and on a big roof a water tank
-    stand in the roof's middle third, clear of its edges. Nothing here has a collider, and the draws come from a generator seeded by
-    the block's name, so the place's own sequence of draws (where its blocks stand) does not move."""
+    is a scaled unit box, so they are given in its unit space). A ledge over the ground floor and, on a block of
+    16 m or more, one a storey under the roof give the facade its relief. A door under a canopy opens on its front,
+    the side `front` names ("+x", "-x", "+z" or "-z"; by default the side facing the middle of the place, the
+    origin), between shop windows under a sign where `shops` is true (not on a warehouse or a house) and the block
+    has a ground floor of shops (7 m or taller). An air-conditioning box or a vent stack and on a big roof a water
+    tank stand in the roof's middle third, clear of its edges. Nothing here has a collider, and the draws come from
+    a generator seeded by the block's name, so the place's own sequence of draws (where its blocks stand) does not
+    move."""
     def part(label, mesh, pos, size, material):
         return prim(label, mesh, (pos[0] / w, pos[1] / h - 0.5, pos[2] / d), (size[0] / w, size[1] / h, size[2] / d),
                     material)
@@ -57,48 +66,59 @@ def dress_block(name, x, z, w, d, h):
     ledges = ([3.6] if h >= 7 else []) + ([h - 4] if h >= 16 else [])
     for k, y in enumerate(ledges):
         parts.append(part("Ledge %d" % k, "box", (0, y, 0), (w + 0.3, 0.22, d + 0.3), LEDGE))
-    # The door on the face that looks most towards the middle of the place.
-    if abs(x) / max(w, 1) > abs(z) / max(d, 1):
-        out = -1 if x > 0 else 1
-        at, size = (out * (w / 2 + 0.05), 0, 0), (0.12, 2.5, 1.7)
-        canopy, canopy_size = (out * (w / 2 + 0.5), 2.95, 0), (1.0, 0.14, 2.4)
+    # The front: `out` is its outward side along X (`across_x`) or Z, `face` its width.
+    if front is None:
+        across_x = abs(x) / max(w, 1) > abs(z) / max(d, 1)
+        out = (-1 if x > 0 else 1) if across_x else (-1 if z > 0 else 1)
     else:
-        out = -1 if z > 0 else 1
-        at, size = (0, 0, out * (d / 2 + 0.05)), (1.7, 2.5, 0.12)
-        canopy, canopy_size = (0, 2.95, out * (d / 2 + 0.5)), (2.4, 0.14, 1.0)
+        across_x, out = front[1] == "x", -1 if front[0] == "-" else 1
+    face = d if across_x else w
+
+    def on_face(label, proud, y, width, height, depth, material):
+        """A part on that face, `proud` metres out from the wall, `width` along it, `depth` out of it."""
+        reach = out * ((w if across_x else d) / 2 + proud - depth / 2)
+        pos = (reach, y, 0) if across_x else (0, y, reach)
+        size = (depth, height, width) if across_x else (width, height, depth)
+        return part(label, "box", pos, size, material)
+
     if h >= 5:
-        parts.append(part("Door", "box", (at[0], 1.25, at[2]), size, DOOR))
-        parts.append(part("Door Canopy", "box", canopy, canopy_size, ROOF_DARK))
+        parts.append(on_face("Door", 0.1, 1.25, 1.7, 2.5, 0.12, DOOR))
+        parts.append(on_face("Door Canopy", 1.0, 2.95, 2.4, 0.14, 1.0, ROOF_DARK))
+    if shops and h >= 7:
+        # The windows run along most of the face behind the door; the sign sits between the canopy and the ledge
+        # over the ground floor.
+        parts.append(on_face("Shop Window", 0.06, 1.55, face * 0.8, 2.3, 0.1, SHOP_GLASS))
+        parts.append(on_face("Sign", 0.12, 3.27, face * 0.4, 0.42, 0.1, mat(color=pick.choice(SIGN_COLOURS))))
     # Roof clutter, kept to the middle third so nothing shows over the rim from the street below.
-    for k in range(1):
-        ox, oz = pick.uniform(-w / 6, w / 6), pick.uniform(-d / 6, d / 6)
-        if pick.random() < 0.6:
-            parts.append(part("Roof Unit %d" % k, "box", (ox, h + 0.5, oz), (1.6, 1.0, 1.2), ROOF_METAL))
-        else:
-            parts.append(part("Roof Vent %d" % k, "cylinder", (ox, h + 0.6, oz), (0.5, 0.6, 0.5), ROOF_DARK))
+    ox, oz = pick.uniform(-w / 6, w / 6), pick.uniform(-d / 6, d / 6)
+    if pick.random() < 0.6:
+        parts.append(part("Roof Unit", "box", (ox, h + 0.5, oz), (1.6, 1.0, 1.2), ROOF_METAL))
+    else:
+        parts.append(part("Roof Vent", "cylinder", (ox, h + 0.6, oz), (0.5, 0.6, 0.5), ROOF_DARK))
     if w * d > 300 and pick.random() < 0.5:
-        parts.append(part("Water Tank", "cylinder", (pick.uniform(-w / 8, w / 8), h + 1.1, pick.uniform(-d / 8, d / 8)),
-                          (2.6, 1.1, 2.6), mat(color=(0.45, 0.36, 0.3, 1), texture="noise")))
+        tank = (pick.uniform(-w / 8, w / 8), h + 1.1, pick.uniform(-d / 8, d / 8))
+        parts.append(part("Water Tank", "cylinder", tank, (2.6, 1.1, 2.6), mat(color=(0.45, 0.36, 0.3, 1),
+                                                                             texture="noise")))
     return parts
 
 
-def block(rng, name, x, z, w, d, h, palette):
+def block(rng, name, x, z, w, d, h, palette, shops=True, front=None):
     """A plain building block `w` x `d`, `h` tall, faced with one of the palette's (texture, colour) pairs, with a
-    roof rim and its dressing (see dress_block)."""
+    roof rim and its dressing (see dress_block: `shops` and `front`)."""
     tex, col = rng.choice(palette)
     b = box(name, (x, h / 2, z), (w, h, d), mat(color=col, texture=tex, world_uv=4 if tex != "brick" else 3,
                                                 top="concrete"))
     b["children"] = [prim("Rim", "box", (0, 0.5 + 0.3 / h, 0), (1.02, 0.6 / h, 1.02),
                           mat(color=(0.45, 0.45, 0.45, 1), texture="concrete", world_uv=2))]
-    b["children"] += dress_block(name, x, z, w, d, h)
+    b["children"] += dress_block(name, x, z, w, d, h, shops, front)
     return b
 
 
-# What every car shares, so the cars of a place draw together: glass, black trim, the tyres and rims, the lamps.
+# What every car shares, so the cars of a place draw together (in the batches of the other untextured parts): glass, black trim, the tyres and rims, the lamps.
 CAR_GLASS = mat(color=(0.16, 0.21, 0.27, 1), specular=1.0)
-CAR_TRIM = mat(color=(0.05, 0.05, 0.06, 1), specular=0.3)
+CAR_TRIM = mat(color=(0.05, 0.05, 0.06, 1))
 CAR_TYRE = mat(color=(0.07, 0.07, 0.075, 1))
-CAR_RIM = mat(color=(0.66, 0.68, 0.7, 1), specular=0.8)
+CAR_RIM = mat(color=(0.66, 0.68, 0.7, 1), specular=0.5)
 CAR_HEADLIGHT = mat(shader="unlit", color=(1, 0.97, 0.86, 1))
 CAR_TAILLIGHT = mat(shader="unlit", color=(0.78, 0.05, 0.04, 1))
 
@@ -159,7 +179,7 @@ def car(name, x, z, yaw, colour, tag="scene", collider=True):
 
 
 STEEL_GREY = (0.2, 0.22, 0.24, 1)
-BIN_GREEN = mat(color=(0.12, 0.24, 0.16, 1), specular=0.3)
+BIN_GREEN = mat(color=(0.12, 0.24, 0.16, 1), specular=0.5)
 BENCH_WOOD = mat(color=(0.5, 0.33, 0.2, 1), texture="noise")
 
 
