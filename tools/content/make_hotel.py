@@ -16,7 +16,7 @@ boulevard; towers stand beyond the hotel.
 import random
 
 from content_kit import node, parse_args, write
-from place_kit import CAR_ROOF, block, box, car, car_shell, lamp, mat, prim, parked_wheel, street_tree
+from place_kit import CAR_ROOF, block, box, car, car_shell, lamp, mat, prim, parked_axle, street_tree
 
 ROOF = 16.0
 TOWERS = [("window_grid", (0.5, 0.56, 0.66, 1)), ("window_grid", (0.62, 0.6, 0.58, 1)),
@@ -78,12 +78,10 @@ def limousine(name, x, z, yaw):
     in chrome."""
     paint = mat(color=(0.03, 0.03, 0.035, 1), specular=1.0)
     chrome = mat(color=(0.8, 0.8, 0.82, 1), specular=1.0)
-    children = [c for c in car_shell(paint, length=7.0, glass=mat(color=(0.08, 0.09, 0.1, 1), specular=1.0))
-                if c["name"] != "Grille"]
+    children = car_shell(paint, length=7.0, glass=mat(color=(0.08, 0.09, 0.1, 1), specular=1.0))
     children += [prim("Grille", "box", (0, 0.72, 3.47), (0.9, 0.3, 0.08), chrome),
                  prim("Sill", "box", (0, 0.47, 0), (1.86, 0.06, 5.6), chrome)]
-    for i, (wx, wz) in enumerate([(-0.86, 2.4), (0.86, 2.4), (-0.86, -2.5), (0.86, -2.5)]):
-        children.append(parked_wheel("Wheel%d" % i, wx, wz))
+    children += [parked_axle("Front Wheels", 2.4), parked_axle("Rear Wheels", -2.5)]
     return node(name, pos=[x, 0, z], rot=[0, yaw, 0], tag="scene", children=children,
                 components=[{"type": "BoxCollider", "size": [1.95, 1.5, 7.0], "center": [0, 0.75, 0]}])
 

@@ -47,23 +47,24 @@ SIGN_COLOURS = [(0.7, 0.12, 0.1, 1), (0.1, 0.3, 0.55, 1), (0.12, 0.42, 0.22, 1),
                 (0.9, 0.88, 0.82, 1), (0.2, 0.2, 0.22, 1)]
 
 
-def dress_block(name, x, z, w, d, h, shops=True, front=None):
+def dress_block(name, x, z, w, d, h, shops=True, front=None, plinth=True, roof=True):
     """The dressing of a block `w` x `d`, `h` tall, standing at (x, z): the parts to add to its children (the block
-    is a scaled unit box, so they are given in its unit space). A ledge over the ground floor and, on a block of
-    16 m or more, one a storey under the roof give the facade its relief. A door under a canopy opens on its front,
-    the side `front` names ("+x", "-x", "+z" or "-z"; by default the side facing the middle of the place, the
-    origin), between shop windows under a sign where `shops` is true (not on a warehouse or a house) and the block
-    has a ground floor of shops (7 m or taller). An air-conditioning box or a vent stack and on a big roof a water
-    tank stand in the roof's middle third, clear of its edges. Nothing here has a collider, and the draws come from
-    a generator seeded by the block's name, so the place's own sequence of draws (where its blocks stand) does not
-    move."""
+    is a scaled unit box, so they are given in its unit space).
+
+    A ledge over the ground floor (unless `plinth` is false) and, on a block of 16 m or more, one a storey under the
+    roof give the facade its relief. A door under a canopy opens on its front, the side `front` names ("+x", "-x",
+    "+z" or "-z"; by default the side facing the middle of the place, the origin), between shop windows under a
+    sign where `shops` is true (not on a warehouse or a house) and the block has a ground floor of shops (7 m or
+    taller). Unless `roof` is false, an air-conditioning box or a vent stack and on a big roof a water tank stand in
+    the roof's middle third, clear of its edges. Nothing here has a collider, and the draws come from a generator
+    seeded by the block's name, so the place's own sequence of draws (where its blocks stand) does not move."""
     def part(label, mesh, pos, size, material):
         return prim(label, mesh, (pos[0] / w, pos[1] / h - 0.5, pos[2] / d), (size[0] / w, size[1] / h, size[2] / d),
                     material)
 
     pick = random.Random(zlib.crc32(name.encode("utf-8")))
     parts = []
-    ledges = ([3.6] if h >= 7 else []) + ([h - 4] if h >= 16 else [])
+    ledges = ([3.6] if h >= 7 and plinth else []) + ([h - 4] if h >= 16 else [])
     for k, y in enumerate(ledges):
         parts.append(part("Ledge %d" % k, "box", (0, y, 0), (w + 0.3, 0.22, d + 0.3), LEDGE))
     # The front: `out` is its outward side along X (`across_x`) or Z, `face` its width.
@@ -90,6 +91,8 @@ def dress_block(name, x, z, w, d, h, shops=True, front=None):
         parts.append(on_face("Shop Window", 0.06, 1.55, face * 0.8, 2.3, 0.1, SHOP_GLASS))
         parts.append(on_face("Sign", 0.12, 3.27, face * 0.4, 0.42, 0.1, mat(color=pick.choice(SIGN_COLOURS))))
     # Roof clutter, kept to the middle third so nothing shows over the rim from the street below.
+    if not roof:
+        return parts
     ox, oz = pick.uniform(-w / 6, w / 6), pick.uniform(-d / 6, d / 6)
     if pick.random() < 0.6:
         parts.append(part("Roof Unit", "box", (ox, h + 0.5, oz), (1.6, 1.0, 1.2), ROOF_METAL))
@@ -114,7 +117,8 @@ def block(rng, name, x, z, w, d, h, palette, shops=True, front=None):
     return b
 
 
-# What every car shares, so the cars of a place draw together (in the batches of the other untextured parts): glass, black trim, the tyres and rims, the lamps.
+# What every car shares, so the cars of a place draw together (in the batches of the other untextured parts):
+# glass, black trim, the tyres and rims, the lamps.
 CAR_GLASS = mat(color=(0.16, 0.21, 0.27, 1), specular=1.0)
 CAR_TRIM = mat(color=(0.05, 0.05, 0.06, 1))
 CAR_TYRE = mat(color=(0.07, 0.07, 0.075, 1))
@@ -131,8 +135,9 @@ def car_shell(paint, length=4.4, glass=CAR_GLASS, lights=("LightL", "LightR"), t
     """The body of a car `length` long (a saloon is 4.4 m) and 1.9 m wide, facing +Z, without its wheels. The parts
     in the paint are "Body", "Nose", "Tail" and "Roof" (the ones a scene recolours): a box amidships whose nose and
     tail are half-ellipses in plan, and a roof on a glass cabin that is half an ellipse from the side, so the
-    windscreen and the rear window slope. Black bumpers guard nose and tail; `lights` and `tails` name the head and
-    tail lamps (left, right)."""
+    windscreen and the rear window slope. Black bumpers guard nose and tail, and `lights` and `tails` name the head
+    and tail lamps (left, right). Every part a place holds costs a little every frame, so mirrors, handles and the
+    like are left out."""
     mid, cabin = length - 1.1, length - 1.8
     centre = -0.2 if length < 5 else -0.5
     end = length / 2
@@ -144,15 +149,12 @@ def car_shell(paint, length=4.4, glass=CAR_GLASS, lights=("LightL", "LightR"), t
         prim("Roof", "cylinder", (0, 1.42, centre - 0.04), (0.14, 0.81, cabin - 1.1), paint, rot=[0, 0, 90]),
         prim("Bumper Front", "box", (0, 0.5, end - 0.12), (1.3, 0.2, 0.26), CAR_TRIM),
         prim("Bumper Rear", "box", (0, 0.5, 0.12 - end), (1.3, 0.2, 0.26), CAR_TRIM),
-        prim("Grille", "box", (0, 0.72, end - 0.04), (0.5, 0.14, 0.08), CAR_TRIM),
     ]
     for side, light, tail in ((-1, lights[0], tails[0]), (1, lights[1], tails[1])):
         children.append(prim(light, "box", (side * 0.58, 0.84, end - 0.16), (0.32, 0.13, 0.12), CAR_HEADLIGHT,
                              rot=[0, side * -18, 0]))
         children.append(prim(tail, "box", (side * 0.58, 0.86, 0.16 - end), (0.3, 0.11, 0.12), CAR_TAILLIGHT,
                              rot=[0, side * 18, 0]))
-        children.append(prim("Mirror%s" % ("L" if side < 0 else "R"), "box",
-                             (side * 0.96, 1.08, centre + cabin / 2 - 0.38), (0.16, 0.11, 0.07), CAR_TRIM))
     return children
 
 
@@ -160,20 +162,21 @@ def car_shell(paint, length=4.4, glass=CAR_GLASS, lights=("LightL", "LightR"), t
 WHEEL_SPOTS = [(-0.86, 1.36), (0.86, 1.36), (-0.86, -1.36), (0.86, -1.36)]
 
 
-def parked_wheel(name, x, z):
-    """A wheel that does not turn at (`x`, `z`): the tyre, the axle along X, and its rim standing out of the tyre's
-    outer face (left for `x` < 0) so it shows from the side."""
-    tyre = prim(name, "cylinder", (x, 0.36, z), (0.72, 0.12, 0.72), CAR_TYRE, rot=[0, 0, 90])
-    # In the tyre's own frame (turned onto its side and scaled) the rim's outward offset is along -y.
-    tyre["children"] = [prim("Rim", "cylinder", (0, 0.17 if x < 0 else -0.17, 0), (0.58, 0.92, 0.58), CAR_RIM)]
-    return tyre
+def parked_axle(name, z, track=1.72):
+    """The two wheels of an axle that does not turn, at `z` along the car, `track` apart between the tyres'
+    middles: one tyre-sized drum from wheel to wheel (its middle hides under the body) and one rim-sized one a
+    little longer, so each wheel shows a rim proud of its tyre. Two parts where four wheels would be eight."""
+    width = track + 0.24
+    axle = prim(name, "cylinder", (0, 0.36, z), (0.72, width / 2, 0.72), CAR_TYRE, rot=[0, 0, 90])
+    axle["children"] = [prim("Rims", "cylinder", (0, 0, 0), (0.58, (width + 0.04) / width, 0.58), CAR_RIM)]
+    return axle
 
 
 def car(name, x, z, yaw, colour, tag="scene", collider=True):
-    """A parked saloon, 4.4 m long, facing +Z before `yaw` (see car_shell), on four wheels "Wheel0".."Wheel3"."""
+    """A parked saloon, 4.4 m long, facing +Z before `yaw` (see car_shell), on its "Front Wheels" and "Rear
+    Wheels"."""
     children = car_shell(mat(color=colour, specular=0.9))
-    for i, (wx, wz) in enumerate(WHEEL_SPOTS):
-        children.append(parked_wheel("Wheel%d" % i, wx, wz))
+    children += [parked_axle("Front Wheels", WHEEL_SPOTS[0][1]), parked_axle("Rear Wheels", WHEEL_SPOTS[2][1])]
     comps = [{"type": "BoxCollider", "size": [1.9, 1.6, 4.4], "center": [0, 0.8, 0]}] if collider else None
     return node(name, pos=[x, 0, z], rot=[0, yaw, 0], tag=tag, children=children, components=comps)
 
@@ -196,14 +199,12 @@ def lamp(name, x, z, facing, height=6, glow=(1, 0.92, 0.7, 1), arm_specular=0.5)
 
 
 def bench(name, x, z, yaw):
-    """A park bench 1.8 m long, its seat facing +Z before `yaw`: slats on two iron ends; no collider, so a round
-    passes it."""
-    wood = BENCH_WOOD
+    """A park bench 1.8 m long, its seat facing +Z before `yaw`: seat and back on an iron frame; no collider, so a
+    round passes it."""
     return node(name, pos=[x, 0, z], rot=[0, yaw, 0], children=[
-        prim("Seat", "box", (0, 0.45, 0), (1.8, 0.06, 0.45), wood),
-        prim("Back", "box", (0, 0.75, -0.22), (1.8, 0.4, 0.05), wood),
-        prim("End L", "box", (-0.8, 0.4, -0.03), (0.06, 0.8, 0.5), BIN_GREEN),
-        prim("End R", "box", (0.8, 0.4, -0.03), (0.06, 0.8, 0.5), BIN_GREEN),
+        prim("Seat", "box", (0, 0.45, 0), (1.8, 0.06, 0.45), BENCH_WOOD),
+        prim("Back", "box", (0, 0.75, -0.22), (1.8, 0.4, 0.05), BENCH_WOOD),
+        prim("Frame", "box", (0, 0.3, -0.04), (1.5, 0.6, 0.36), BIN_GREEN),
     ])
 
 
