@@ -162,12 +162,13 @@ def car_shell(paint, length=4.4, glass=CAR_GLASS, lights=("LightL", "LightR"), t
 WHEEL_SPOTS = [(-0.86, 1.36), (0.86, 1.36), (-0.86, -1.36), (0.86, -1.36)]
 
 
-def parked_axle(name, z, track=1.72):
+def parked_axle(name, z, track=1.72, tyre=0.72):
     """The two wheels of an axle that does not turn, at `z` along the car, `track` apart between the tyres'
-    middles: one tyre-sized drum from wheel to wheel (its middle hides under the body) and one rim-sized one a
-    little longer, so each wheel shows a rim proud of its tyre. Two parts where four wheels would be eight."""
-    width = track + 0.24
-    axle = prim(name, "cylinder", (0, 0.36, z), (0.72, width / 2, 0.72), CAR_TYRE, rot=[0, 0, 90])
+    middles, `tyre` across: one tyre-sized drum from wheel to wheel (its middle hides under the body) and one
+    rim-sized one a little longer, so each wheel shows a rim proud of its tyre. Two parts where four wheels would be
+    eight."""
+    width = track + tyre / 3
+    axle = prim(name, "cylinder", (0, tyre / 2, z), (tyre, width / 2, tyre), CAR_TYRE, rot=[0, 0, 90])
     axle["children"] = [prim("Rims", "cylinder", (0, 0, 0), (0.58, (width + 0.04) / width, 0.58), CAR_RIM)]
     return axle
 
