@@ -1,7 +1,13 @@
 """The kit of the place generators (the street, the quay, the square and the places to come): primitives with
-their colliders, and the furniture every place shares: blocks, cars, street lamps and trees. Each place has a
-generator of its own (make_city.py, make_harbour.py, make_square.py) that lays these out; what only one place has
-(the street's shop fronts, the quay's cranes) stays in that place's file.
+their colliders, and the furniture every place shares: blocks with their dressing (ledges, a door, shop windows
+and a sign, roof units and tanks), cars (one shell for the parked ones, the traffic and the place's own), street
+lamps with their litter bins, benches and trees. Each place has a generator of its own (make_city.py,
+make_harbour.py, make_square.py) that lays these out; what only one place has (the street's shop fronts, the quay's
+cranes) stays in that place's file.
+
+Every part a place holds costs a little every frame whether it is seen or not, and the renderer draws parts alike
+but for their colour as one batch: the shared parts use a few materials of their own, and the dressing is kept to a
+handful of parts a block.
 
 Tags: a solid part is "scene" unless told otherwise (walls end a bullet's flight); a part without a collider has no
 tag, so bullets pass it. Sizes are the scale of a unit primitive, as in content_kit.
@@ -41,7 +47,7 @@ LEDGE = mat(color=(0.62, 0.61, 0.58, 1))
 DOOR = mat(color=(0.16, 0.13, 0.11, 1))
 ROOF_METAL = mat(color=(0.6, 0.62, 0.64, 1), specular=0.5)
 ROOF_DARK = mat(color=(0.3, 0.31, 0.32, 1))
-SHOP_GLASS = mat(color=(0.2, 0.26, 0.32, 1), specular=1.0)
+SHOP_GLASS = mat(color=(0.27, 0.34, 0.41, 1), specular=1.0)
 # The signs over the shop windows: painted boards a block's name picks from.
 SIGN_COLOURS = [(0.7, 0.12, 0.1, 1), (0.1, 0.3, 0.55, 1), (0.12, 0.42, 0.22, 1), (0.85, 0.62, 0.12, 1),
                 (0.9, 0.88, 0.82, 1), (0.2, 0.2, 0.22, 1)]
@@ -122,7 +128,7 @@ def block(rng, name, x, z, w, d, h, palette, shops=True, front=None):
 CAR_GLASS = mat(color=(0.16, 0.21, 0.27, 1), specular=1.0)
 CAR_TRIM = mat(color=(0.05, 0.05, 0.06, 1))
 CAR_TYRE = mat(color=(0.07, 0.07, 0.075, 1))
-CAR_RIM = mat(color=(0.66, 0.68, 0.7, 1), specular=0.5)
+CAR_RIM = mat(color=(0.5, 0.52, 0.55, 1), specular=0.5)
 CAR_HEADLIGHT = mat(shader="unlit", color=(1, 0.97, 0.86, 1))
 CAR_TAILLIGHT = mat(shader="unlit", color=(0.78, 0.05, 0.04, 1))
 
@@ -200,12 +206,12 @@ def lamp(name, x, z, facing, height=6, glow=(1, 0.92, 0.7, 1), arm_specular=0.5)
 
 
 def bench(name, x, z, yaw):
-    """A park bench 1.8 m long, its seat facing +Z before `yaw`: seat and back on an iron frame; no collider, so a
+    """A park bench 1.8 m long, its seat facing +Z before `yaw`: seat and back on an iron web down its middle; no collider, so a
     round passes it."""
     return node(name, pos=[x, 0, z], rot=[0, yaw, 0], children=[
         prim("Seat", "box", (0, 0.45, 0), (1.8, 0.06, 0.45), BENCH_WOOD),
         prim("Back", "box", (0, 0.75, -0.22), (1.8, 0.4, 0.05), BENCH_WOOD),
-        prim("Frame", "box", (0, 0.3, -0.04), (1.5, 0.6, 0.36), BIN_GREEN),
+        prim("Frame", "box", (0, 0.24, -0.06), (1.6, 0.48, 0.08), BIN_GREEN),
     ])
 
 
