@@ -43,9 +43,10 @@ def building(name, x, z, w, d, h):
     children.append(prim("Shopfront", "box", (0, -0.5 + 1.6 / h, 0), (1.005, 3.2 / h, 1.005),
                          mat(color=(0.25, 0.3, 0.35, 1), specular=0.8)))
     awning = rng.choice([(0.7, 0.15, 0.12, 1), (0.12, 0.35, 0.6, 1), (0.15, 0.5, 0.25, 1), (0.85, 0.6, 0.1, 1)])
-    # The street's own shop fronts, awnings, vents and tanks stand in for the kit's; the door opens on the street.
+    # The street's own shop fronts, awnings (over the door), vents and tanks stand in for the kit's; the door opens
+    # on the street.
     b["children"] = children + dress_block(name, x, z, w, d, h, shops=False, front="-x" if x > 0 else "+x",
-                                           plinth=False, roof=False)
+                                           plinth=False, roof=False, canopy=False)
     return b, awning
 
 

@@ -53,17 +53,18 @@ SIGN_COLOURS = [(0.7, 0.12, 0.1, 1), (0.1, 0.3, 0.55, 1), (0.12, 0.42, 0.22, 1),
                 (0.9, 0.88, 0.82, 1), (0.2, 0.2, 0.22, 1)]
 
 
-def dress_block(name, x, z, w, d, h, shops=True, front=None, plinth=True, roof=True):
+def dress_block(name, x, z, w, d, h, shops=True, front=None, plinth=True, roof=True, canopy=True):
     """The dressing of a block `w` x `d`, `h` tall, standing at (x, z): the parts to add to its children (the block
     is a scaled unit box, so they are given in its unit space).
 
     A ledge over the ground floor (unless `plinth` is false) and, on a block of 16 m or more, one a storey under the
-    roof give the facade its relief. A door under a canopy opens on its front, the side `front` names ("+x", "-x",
-    "+z" or "-z"; by default the side facing the middle of the place, the origin), between shop windows under a
-    sign where `shops` is true (not on a warehouse or a house) and the block has a ground floor of shops (7 m or
-    taller). Unless `roof` is false, an air-conditioning box or a vent stack and on a big roof a water tank stand in
-    the roof's middle third, clear of its edges. Nothing here has a collider, and the draws come from a generator
-    seeded by the block's name, so the place's own sequence of draws (where its blocks stand) does not move."""
+    roof give the facade its relief. A door under a canopy (unless `canopy` is false) opens on its front, the side
+    `front` names ("+x", "-x", "+z" or "-z"; by default the side facing the middle of the place, the origin),
+    between shop windows under a sign where `shops` is true (not on a warehouse or a house) and the block has a
+    ground floor of shops (7 m or taller). Unless `roof` is false, an air-conditioning box or a vent stack and on a
+    big roof a water tank stand in the roof's middle third, clear of its edges. Nothing here has a collider, and the
+    draws come from a generator seeded by the block's name, so the place's own sequence of draws (where its blocks
+    stand) does not move."""
     def part(label, mesh, pos, size, material):
         return prim(label, mesh, (pos[0] / w, pos[1] / h - 0.5, pos[2] / d), (size[0] / w, size[1] / h, size[2] / d),
                     material)
@@ -90,7 +91,8 @@ def dress_block(name, x, z, w, d, h, shops=True, front=None, plinth=True, roof=T
 
     if h >= 5:
         parts.append(on_face("Door", 0.1, 1.25, 1.7, 2.5, 0.12, DOOR))
-        parts.append(on_face("Door Canopy", 1.0, 2.95, 2.4, 0.14, 1.0, ROOF_DARK))
+        if canopy:
+            parts.append(on_face("Door Canopy", 1.0, 2.95, 2.4, 0.14, 1.0, ROOF_DARK))
     if shops and h >= 7:
         # The windows run along most of the face behind the door; the sign sits between the canopy and the ledge
         # over the ground floor.
@@ -206,8 +208,8 @@ def lamp(name, x, z, facing, height=6, glow=(1, 0.92, 0.7, 1), arm_specular=0.5)
 
 
 def bench(name, x, z, yaw):
-    """A park bench 1.8 m long, its seat facing +Z before `yaw`: seat and back on an iron web down its middle; no collider, so a
-    round passes it."""
+    """A park bench 1.8 m long, its seat facing +Z before `yaw`: seat and back on an iron web down its middle; no
+    collider, so a round passes it."""
     return node(name, pos=[x, 0, z], rot=[0, yaw, 0], children=[
         prim("Seat", "box", (0, 0.45, 0), (1.8, 0.06, 0.45), BENCH_WOOD),
         prim("Back", "box", (0, 0.75, -0.22), (1.8, 0.4, 0.05), BENCH_WOOD),
