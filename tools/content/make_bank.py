@@ -14,7 +14,7 @@ towers stand either side of the bank and behind it. South of the avenue stands t
 import random
 
 from content_kit import node, parse_args, write
-from place_kit import box, car, lamp, mat, prim, street_tree
+from place_kit import CAR_ROOF, box, car, lamp, mat, prim, street_tree
 
 STONE = (0.86, 0.83, 0.76, 1)
 STONE_DARK = (0.72, 0.69, 0.62, 1)
@@ -90,8 +90,8 @@ def police_car(name, x, z, yaw, doors_open):
     c = car(name, x, z, yaw, POLICE_WHITE)
     c["children"] += [
         prim("Door Band", "box", (0, 0.75, 0), (1.92, 0.22, 3.2), mat(color=POLICE_BLUE)),
-        prim("Light Bar Blue", "box", (-0.4, 1.92, -0.2), (0.7, 0.14, 0.3), mat(shader="unlit", color=(0.2, 0.4, 1, 1))),
-        prim("Light Bar Red", "box", (0.4, 1.92, -0.2), (0.7, 0.14, 0.3), mat(shader="unlit", color=(1, 0.15, 0.15, 1))),
+        prim("Light Bar Blue", "box", (-0.4, CAR_ROOF + 0.06, -0.24), (0.7, 0.14, 0.3), mat(shader="unlit", color=(0.2, 0.4, 1, 1))),
+        prim("Light Bar Red", "box", (0.4, CAR_ROOF + 0.06, -0.24), (0.7, 0.14, 0.3), mat(shader="unlit", color=(1, 0.15, 0.15, 1))),
     ]
     paint = mat(color=POLICE_WHITE, specular=0.9)
     for side, open_ in zip((-1, 1), doors_open):

@@ -11,7 +11,7 @@ stands at the south end (its roof at y = 18); the street is the level's stage.
 import random
 
 from content_kit import node, parse_args, write
-from place_kit import box, car, lamp, mat, prim, street_tree
+from place_kit import bench, box, car, dress_block, lamp, mat, prim, street_tree
 
 rng = random.Random(20261223)
 
@@ -43,7 +43,10 @@ def building(name, x, z, w, d, h):
     children.append(prim("Shopfront", "box", (0, -0.5 + 1.6 / h, 0), (1.005, 3.2 / h, 1.005),
                          mat(color=(0.25, 0.3, 0.35, 1), specular=0.8)))
     awning = rng.choice([(0.7, 0.15, 0.12, 1), (0.12, 0.35, 0.6, 1), (0.15, 0.5, 0.25, 1), (0.85, 0.6, 0.1, 1)])
-    b["children"] = children
+    # The street's own shop fronts, awnings (over the door), vents and tanks stand in for the kit's; the door opens
+    # on the street.
+    b["children"] = children + dress_block(name, x, z, w, d, h, shops=False, front="-x" if x > 0 else "+x",
+                                           plinth=False, roof=False, canopy=False)
     return b, awning
 
 
@@ -118,6 +121,10 @@ def main():
     for i, z in enumerate(range(8, 220, 30)):
         objects.append(street_tree(rng, "Tree %d" % (2 * i), -10.5, z))
         objects.append(street_tree(rng, "Tree %d" % (2 * i + 1), 10.5, z + 14))
+    # Benches on the sidewalks, each half-way between two trees of its side, their backs to the shops.
+    for i, (west, east) in enumerate([(23, 37), (53, 67), (143, 127), (173, 187)]):
+        objects.append(bench("Bench %d" % (2 * i), -10.3, west, 90))
+        objects.append(bench("Bench %d" % (2 * i + 1), 10.3, east, -90))
     for i, z in enumerate([20, 34, 61, 128, 150, 176, 199]):
         side = -1 if i % 2 == 0 else 1
         objects.append(car("Parked Car %d" % i, side * 5.6, z, 0 if side < 0 else 180, rng.choice(CAR_COLOURS)))

@@ -115,7 +115,7 @@ def depot():
     k = 0
     while x < 150:
         w = rng.uniform(18, 30)
-        objects.append(block(rng, "Warehouse %d" % k, x + w / 2, 72, w, 14, rng.choice([9, 11, 13]), FRONTS))
+        objects.append(block(rng, "Warehouse %d" % k, x + w / 2, 72, w, 14, rng.choice([9, 11, 13]), FRONTS, shops=False))
         x += w + rng.uniform(1, 4)
         k += 1
     for k, x in enumerate(range(-140, 141, 28)):

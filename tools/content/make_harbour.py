@@ -69,7 +69,7 @@ def harbour():
         d = rng.uniform(24, 34)
         h = rng.choice([10, 12, 14, 16])
         w = rng.uniform(18, 26)
-        objects.append(block(rng, "Warehouse %d" % i, -14 - w / 2, z + d / 2, w, d, h, WAREHOUSE))
+        objects.append(block(rng, "Warehouse %d" % i, -14 - w / 2, z + d / 2, w, d, h, WAREHOUSE, shops=False))
         objects.append(box("Door %d" % i, (-13.9, 2.5, z + d / 2), (0.2, 5, 6),
                            mat(color=(0.3, 0.33, 0.36, 1), texture="noise", specular=0.4), collider=False))
         z += d + rng.uniform(1, 4)

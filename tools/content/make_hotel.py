@@ -16,7 +16,7 @@ boulevard; towers stand beyond the hotel.
 import random
 
 from content_kit import node, parse_args, write
-from place_kit import block, box, car, lamp, mat, prim, street_tree
+from place_kit import CAR_ROOF, block, box, car, car_shell, lamp, mat, prim, parked_axle, street_tree
 
 ROOF = 16.0
 TOWERS = [("window_grid", (0.5, 0.56, 0.66, 1)), ("window_grid", (0.62, 0.6, 0.58, 1)),
@@ -74,30 +74,21 @@ def canopy():
 
 
 def limousine(name, x, z, yaw):
-    """A black stretch limousine, 7 m long, facing +Z before `yaw`."""
+    """A black stretch limousine, 7 m long, facing +Z before `yaw`: the cars' shell stretched, its grille and sills
+    in chrome."""
     paint = mat(color=(0.03, 0.03, 0.035, 1), specular=1.0)
-    glass = mat(color=(0.08, 0.09, 0.1, 1), specular=1.0)
     chrome = mat(color=(0.8, 0.8, 0.82, 1), specular=1.0)
-    wheel = mat(color=(0.06, 0.06, 0.06, 1))
-    children = [
-        prim("Body", "box", (0, 0.72, 0), (1.95, 0.78, 7.0), paint),
-        prim("Cabin", "box", (0, 1.38, -0.5), (1.75, 0.56, 4.6), glass),
-        prim("Roof", "box", (0, 1.68, -0.5), (1.77, 0.07, 4.4), paint),
-        prim("Grille", "box", (0, 0.72, 3.51), (1.2, 0.4, 0.03), chrome),
-        prim("Sill", "box", (0, 0.36, 0), (1.97, 0.06, 6.4), chrome),
-    ]
-    for i, (wx, wz) in enumerate([(-0.97, 2.4), (0.97, 2.4), (-0.97, -2.5), (0.97, -2.5)]):
-        children.append(prim("Wheel%d" % i, "cylinder", (wx, 0.38, wz), (0.7, 0.14, 0.7), wheel, rot=[0, 0, 90]))
-    headlight = mat(shader="unlit", color=(1, 1, 0.9, 1))
-    children.append(prim("LightL", "box", (-0.62, 0.8, 3.51), (0.32, 0.16, 0.02), headlight))
-    children.append(prim("LightR", "box", (0.62, 0.8, 3.51), (0.32, 0.16, 0.02), headlight))
+    children = car_shell(paint, length=7.0, glass=mat(color=(0.08, 0.09, 0.1, 1), specular=1.0))
+    children += [prim("Grille", "box", (0, 0.72, 3.47), (0.9, 0.3, 0.08), chrome),
+                 prim("Sill", "box", (0, 0.47, 0), (1.86, 0.06, 5.6), chrome)]
+    children += [parked_axle("Front Wheels", 2.4), parked_axle("Rear Wheels", -2.5)]
     return node(name, pos=[x, 0, z], rot=[0, yaw, 0], tag="scene", children=children,
                 components=[{"type": "BoxCollider", "size": [1.95, 1.5, 7.0], "center": [0, 0.75, 0]}])
 
 
 def taxi(name, x, z, yaw):
     cab = car(name, x, z, yaw, (0.95, 0.72, 0.08, 1))
-    cab["children"].append(prim("Sign", "box", (0, 1.95, -0.2), (0.6, 0.2, 0.25), mat(shader="unlit",
+    cab["children"].append(prim("Sign", "box", (0, CAR_ROOF + 0.09, -0.24), (0.6, 0.2, 0.25), mat(shader="unlit",
                                                                                        color=(1, 0.95, 0.7, 1))))
     return cab
 

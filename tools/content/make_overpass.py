@@ -16,7 +16,7 @@ road.
 import random
 
 from content_kit import node, parse_args, write
-from place_kit import block, box, lamp, mat, prim, street_tree
+from place_kit import block, box, lamp, mat, parked_axle, prim, street_tree
 
 YARD_SOUTH, YARD_NORTH = 20, 120
 FLOOR_Y = -7
@@ -189,10 +189,11 @@ def armoured_car():
         {"type": "BoxCollider", "size": [2.2, 1.6, 4.1], "center": [0, 1.2, 0]}, shot], children=[
         prim("Body", "box", (0, 0.95, 0), (2.2, 1.0, 4.1), navy),
         prim("Stripe", "box", (0, 1.05, 0), (2.22, 0.22, 4.0), white),
-        prim("Cabin", "box", (0, 1.75, -0.3), (2.0, 0.7, 2.8), glass),
-        prim("Roof", "box", (0, 2.12, -0.3), (2.04, 0.08, 2.8), navy),
-        prim("Light Bar Red", "box", (-0.35, 2.24, 0.3), (0.6, 0.14, 0.3), mat(shader="unlit", color=(1, 0.1, 0.1, 1))),
-        prim("Light Bar Blue", "box", (0.35, 2.24, 0.3), (0.6, 0.14, 0.3), mat(shader="unlit", color=(0.1, 0.3, 1, 1))),
+        # The cabin is half an ellipse from the side, so its screens slope, under a roof rounded the same way.
+        prim("Cabin", "cylinder", (0, 1.45, -0.3), (1.3, 1.0, 3.4), glass, rot=[0, 0, 90]),
+        prim("Roof", "cylinder", (0, 2.04, -0.3), (0.16, 1.02, 2.2), navy, rot=[0, 0, 90]),
+        prim("Light Bar Red", "box", (-0.35, 2.16, -0.3), (0.6, 0.14, 0.3), mat(shader="unlit", color=(1, 0.1, 0.1, 1))),
+        prim("Light Bar Blue", "box", (0.35, 2.16, -0.3), (0.6, 0.14, 0.3), mat(shader="unlit", color=(0.1, 0.3, 1, 1))),
     ])
     engine = node("Eng", pos=[0, 0, 2.05], tag="Eng", components=[
         {"type": "BoxCollider", "size": [2.2, 0.9, 0.9], "center": [0, 0.9, 0]}, shot], children=[
@@ -202,8 +203,8 @@ def armoured_car():
         prim("LightR", "box", (0.75, 1.05, 0.46), (0.35, 0.18, 0.03), mat(shader="unlit", color=(1, 1, 0.9, 1))),
     ])
     children = [hull, engine, node("hummerchild", pos=[0, 0.9, 3.4])]
-    for i, (wx, wz) in enumerate([(-1.1, 1.6), (1.1, 1.6), (-1.1, -1.6), (1.1, -1.6)]):
-        children.append(prim("Wheel%d" % i, "cylinder", (wx, 0.45, wz), (0.9, 0.16, 0.9), black, rot=[0, 0, 90]))
+    children += [parked_axle("Front Wheels", 1.6, track=2.2, tyre=0.9), parked_axle("Rear Wheels", -1.6, track=2.2,
+                                                                              tyre=0.9)]
     return {"root": node("ArmouredCar", children=children)}
 
 

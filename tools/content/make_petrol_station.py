@@ -13,7 +13,7 @@ parapet along z = -6). Warehouses and a row of low houses close the view to the 
 import random
 
 from content_kit import node, parse_args, write
-from place_kit import block, box, car, lamp, mat, park_tree, prim
+from place_kit import CAR_ROOF, block, box, car, lamp, mat, park_tree, prim
 
 SHEDS = [("concrete", (0.66, 0.64, 0.6, 1)), ("window_grid", (0.55, 0.6, 0.66, 1)), ("brick", (0.5, 0.34, 0.28, 1))]
 HOUSES = [("brick", (0.62, 0.4, 0.32, 1)), ("concrete", (0.82, 0.78, 0.7, 1)), ("brick", (0.48, 0.36, 0.3, 1))]
@@ -105,8 +105,8 @@ def station():
     police = car("Police Car", -1.5, 21.6, 90, WHITE)
     police["children"] += [
         prim("Door Band", "box", (0, 0.75, 0), (1.92, 0.22, 3.2), mat(color=(0.1, 0.2, 0.55, 1))),
-        prim("Light Bar Blue", "box", (-0.4, 1.92, -0.2), (0.7, 0.14, 0.3), mat(shader="unlit", color=(0.2, 0.4, 1, 1))),
-        prim("Light Bar Red", "box", (0.4, 1.92, -0.2), (0.7, 0.14, 0.3), mat(shader="unlit", color=(1, 0.15, 0.15, 1))),
+        prim("Light Bar Blue", "box", (-0.4, CAR_ROOF + 0.06, -0.24), (0.7, 0.14, 0.3), mat(shader="unlit", color=(0.2, 0.4, 1, 1))),
+        prim("Light Bar Red", "box", (0.4, CAR_ROOF + 0.06, -0.24), (0.7, 0.14, 0.3), mat(shader="unlit", color=(1, 0.15, 0.15, 1))),
     ]
     objects.append(police)
     # Lamps along the road, a hedge along the forecourt's west side and trees at its corners.
@@ -119,19 +119,19 @@ def station():
     # Warehouses behind the station and a row of low houses to either side.
     for k, x in enumerate(range(-60, 61, 30)):
         objects.append(block(rng, "Warehouse %d" % k, x + rng.uniform(-3, 3), 92, 26, 22, rng.choice([8, 10, 12]),
-                             SHEDS))
+                             SHEDS, shops=False))
     for side, name in ((-1, "West"), (1, "East")):
         for k in range(4):
             x = side * (42 + 14 * k)
             objects.append(block(rng, "%s House %d" % (name, k), x, 44 + rng.uniform(-4, 4), 10, 12,
-                                 rng.choice([6, 7, 9]), HOUSES))
+                                 rng.choice([6, 7, 9]), HOUSES, shops=False))
     # The player's block of flats south of the road, and its neighbours.
     flats = mat(color=(0.7, 0.66, 0.6, 1), texture="window_grid", world_uv=4, top="concrete")
     objects.append(box("Flats", (0, 7, -14), (30, 14, 16), flats))
     objects.append(box("Flats Parapet", (0, 14.5, -6.2), (30, 1, 0.4),
                        mat(color=(0.6, 0.6, 0.58, 1), texture="concrete", world_uv=3)))
     for k, x in enumerate((-34, 34)):
-        objects.append(block(rng, "Flats Neighbour %d" % k, x, -14, 28, 16, rng.choice([12, 16]), HOUSES))
+        objects.append(block(rng, "Flats Neighbour %d" % k, x, -14, 28, 16, rng.choice([12, 16]), HOUSES, shops=False))
     write("prefabs/petrol_station.json",
           ["The petrol station of campaign level 8 at the edge of town, seen from the roof of the flats across the road."],
           {"root": node("Petrol Station", children=objects)})

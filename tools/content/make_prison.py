@@ -122,7 +122,7 @@ def prison():
         while x < 150:
             w = rng.uniform(14, 22)
             h = rng.choice([9, 12, 15, 18])
-            objects.append(block(rng, "%s House %d" % (name, k), side * (x + w / 2), 20, w, 28, h, HOUSES))
+            objects.append(block(rng, "%s House %d" % (name, k), side * (x + w / 2), 20, w, 28, h, HOUSES, shops=False))
             x += w + rng.uniform(1, 3)
             k += 1
     # The green between the car park and the flats, its trees low in the view from the roof.

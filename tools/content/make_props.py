@@ -7,7 +7,8 @@ whose wheels roll, and a rooftop fan. Standard library only; the output is commi
 Props stand on their root (y = 0 is the ground or the roof they sit on) and face +Z. How fast things turn is the
 components' own business; how fast a car or the helicopter travels is set where a scene places it (its PathMover).
 """
-from content_kit import box, cyl_y, cyl_z, lit, material, node, parse_args, part, sphere, write
+from content_kit import box, cyl_y, cyl_z, lit, node, parse_args, part, sphere, write
+from place_kit import CAR_RIM, CAR_TYRE, WHEEL_SPOTS, car_shell, prim
 
 DARK = [0.07, 0.07, 0.08]
 STEEL = [0.55, 0.57, 0.6]
@@ -61,36 +62,27 @@ def helicopter():
 # Car ----------------------------------------------------------------------------------------------------------------
 
 def wheel(name, x, z, tag):
-    """A wheel whose axle is its own x axis. The right wheels are turned half round, so the tyre rotator's −20° on
-    them and +12° on the left ones both roll the car forward; the spokes show the wheel turning."""
+    """A wheel whose axle is its own x axis, its outer face towards its own -x. The right wheels are turned half
+    round, so the tyre rotator's -20 degrees on them and +12 on the left ones both roll the car forward; the spokes
+    across the rim show the wheel turning."""
     rot = [0, 180, 0] if tag == "RightTyre" else None
-    rim = lit(STEEL, specular=0.7)
+    spoke = lit(DARK)
     return node(name, pos=[x, 0.36, z], rot=rot, tag=tag, children=[
-        part("Rubber", "cylinder", [0, 0, 0], [0.72, 0.13, 0.72], lit(DARK), rot=[0, 0, 90]),
-        box("Spoke A", [-0.135, 0, 0], [0.02, 0.5, 0.1], rim),
-        box("Spoke B", [-0.135, 0, 0], [0.02, 0.1, 0.5], rim),
+        prim("Rubber", "cylinder", (0, 0, 0), (0.72, 0.12, 0.72), CAR_TYRE, rot=[0, 0, 90]),
+        prim("Rim", "cylinder", (-0.02, 0, 0), (0.42, 0.11, 0.42), CAR_RIM, rot=[0, 0, 90]),
+        box("Spoke A", [-0.135, 0, 0], [0.02, 0.4, 0.07], spoke),
+        box("Spoke B", [-0.135, 0, 0], [0.02, 0.07, 0.4], spoke),
     ])
 
 
 def traffic_car():
-    """A saloon that drives through the street: a scene gives it a PathMover (its route and speed) and one
-    tyrerotation somewhere in the scene turns the wheels of every car. Its collider ends a bullet's flight like a
-    wall; a scene recolours it by overriding the material of "Body" and "Roof"."""
-    paint = lit([0.72, 0.1, 0.08], specular=0.9)
-    glass = lit(GLASS, specular=1.0)
-    children = [
-        box("Body", [0, 0.74, 0], [1.86, 0.72, 4.4], paint),
-        box("Cabin", [0, 1.4, -0.2], [1.68, 0.62, 2.3], glass),
-        box("Roof", [0, 1.74, -0.2], [1.7, 0.08, 2.1], paint),
-        box("Bumper Front", [0, 0.48, 2.22], [1.9, 0.22, 0.12], lit(DARK)),
-        box("Bumper Rear", [0, 0.48, -2.22], [1.9, 0.22, 0.12], lit(DARK)),
-    ]
-    for side, label in ((-1, "L"), (1, "R")):
-        children.append(box("Headlight %s" % label, [side * 0.62, 0.82, 2.205], [0.36, 0.16, 0.02],
-                            material("unlit", [1, 0.98, 0.86])))
-        children.append(box("Taillight %s" % label, [side * 0.66, 0.84, -2.205], [0.3, 0.14, 0.02],
-                            material("unlit", [0.8, 0.06, 0.04])))
-    for i, (x, z) in enumerate([(-0.93, 1.38), (0.93, 1.38), (-0.93, -1.38), (0.93, -1.38)]):
+    """A saloon that drives through the street, the shell every car of the places has (place_kit.car_shell): a
+    scene gives it a PathMover (its route and speed) and one tyrerotation somewhere in the scene turns the wheels of
+    every car. Its collider ends a bullet's flight like a wall; a scene recolours it by overriding the material of
+    "Body", "Nose", "Tail" and "Roof"."""
+    children = car_shell(lit([0.72, 0.1, 0.08], specular=0.9), lights=("Headlight L", "Headlight R"),
+                         tails=("Taillight L", "Taillight R"))
+    for x, z in WHEEL_SPOTS:
         tag = "LeftTyre" if x < 0 else "RightTyre"
         children.append(wheel("Wheel %s%s" % ("F" if z > 0 else "B", "L" if x < 0 else "R"), x, z, tag))
     return {"root": node("Traffic Car", tag="scene", children=children, components=[

@@ -105,7 +105,7 @@ def plaza():
     objects.append(box("Toll Office Parapet", (0, 20.5, -48.3), (40, 1, 0.5),
                        mat(color=(0.45, 0.45, 0.46, 1), texture="concrete", world_uv=2)))
     for k, x in enumerate((-70, -48, 48, 70)):
-        objects.append(block(rng, "Warehouse %d" % k, x, -60, 20, 24, rng.choice([8, 10, 12]), FRONTS))
+        objects.append(block(rng, "Warehouse %d" % k, x, -60, 20, 24, rng.choice([8, 10, 12]), FRONTS, shops=False))
     # Open country beyond: a line of hills and distant pylons.
     for k in range(9):
         x = -200 + k * 50 + rng.uniform(-8, 8)
