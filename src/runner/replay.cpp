@@ -49,7 +49,8 @@ class Fields {
 
   // Refuses any key but these.
   void only(std::initializer_list<const char*> keys) const {
-    for (const auto& [key, v] : o_.items()) {
+    for (const auto& item : o_.items()) {
+      const std::string& key = item.key();
       if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; })) {
         fail("\"" + key + "\" is not a field of " + where_);
       }

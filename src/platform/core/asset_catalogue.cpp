@@ -163,6 +163,9 @@ AssetPtr AssetCatalogue::load(int kind, std::string_view name) {
 // AssetPrefetch -----------------------------------------------------------------------------------------------------
 
 int AssetPrefetch::defaultThreads() {
+#ifdef __EMSCRIPTEN__
+  return 0;  // a page runs on one thread: each asset is made when it is first used
+#endif
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   return std::clamp(cores - 1, 1, 4);
 }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -293,7 +294,9 @@ struct FieldTraits<S> {
   }
   static void load(S& s, const Json& j, LoadContext& ctx) {
     if (!j.is_object()) throw ContentError("expected an object, got " + describeJson(j));
-    for (const auto& [key, value] : j.items()) {
+    for (const auto& item : j.items()) {
+      const std::string& key = item.key();
+      const Json& value = item.value();
       const auto& ms = binder().members;
       auto it = std::find_if(ms.begin(), ms.end(), [&](const auto& m) { return m.name == key; });
       if (it == ms.end()) throw ContentError("unknown field '" + key + "'");

@@ -2,9 +2,12 @@
 #include "platform/render/render_scale.hpp"
 
 #include <algorithm>
-#include <charconv>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace sniper::render {
 namespace {
@@ -21,10 +24,13 @@ float clampScale(float s) { return std::clamp(s, kMinRenderScale, kMaxRenderScal
 
 std::optional<RenderScaleSetting> RenderScaleSetting::parse(std::string_view text) {
   if (text == "auto") return RenderScaleSetting{};
-  float value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+  // strtof wants a terminated string; from_chars for floats is missing from the browser build's C++ library.
+  if (text.empty() || text.size() > 32 || std::isspace(static_cast<unsigned char>(text.front()))) return std::nullopt;
+  const std::string terminated(text);
+  char* end = nullptr;
+  errno = 0;
+  const float value = std::strtof(terminated.c_str(), &end);
+  if (errno != 0 || end != terminated.c_str() + terminated.size() || !std::isfinite(value)) return std::nullopt;
   if (value < kMinRenderScale || value > kMaxRenderScale) return std::nullopt;
   return RenderScaleSetting{false, value};
 }

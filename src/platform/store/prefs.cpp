@@ -18,10 +18,13 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <optional>
@@ -91,9 +94,18 @@ std::optional<std::string> queryText(sqlite3* db, const char* sql) {
   return std::string(text ? text : "");
 }
 
+// std::bit_cast, which the browser build's C++ library lacks.
+template <typename To, typename From>
+To bitsOf(From from) {
+  static_assert(sizeof(To) == sizeof(From));
+  To to;
+  std::memcpy(&to, &from, sizeof(to));
+  return to;
+}
+
 std::int64_t encode(const PrefValue& value) {
   if (value.type == PrefValue::Type::Int) return value.i;
-  return std::bit_cast<std::uint32_t>(value.f);
+  return bitsOf<std::uint32_t>(value.f);
 }
 
 std::string quoted(const fs::path& path) {
@@ -225,7 +237,7 @@ bool loadValues(sqlite3* db, ValueMap& values, std::string& error, int& code) {
     }
     PrefValue value{isFloat ? PrefValue::Type::Float : PrefValue::Type::Int};
     if (isFloat) {
-      value.f = std::bit_cast<float>(static_cast<std::uint32_t>(raw));
+      value.f = bitsOf<float>(static_cast<std::uint32_t>(raw));
     } else if (raw > std::numeric_limits<std::int32_t>::max() && raw <= std::numeric_limits<std::uint32_t>::max()) {
       // Earlier versions of the game wrote a negative number as its 32-bit pattern.
       value.i = static_cast<std::int32_t>(static_cast<std::uint32_t>(raw));
@@ -525,6 +537,12 @@ bool Prefs::commitUnsaved(std::string* error) {
     return false;
   }
   unsaved_.clear();
+#ifdef __EMSCRIPTEN__
+  // In the browser the file lives in memory until the page copies it to its own storage (IndexedDB).
+  EM_ASM({
+    if (typeof window !== "undefined" && window.sniperSaveSync) window.sniperSaveSync();
+  });
+#endif
   return true;
 }
 
