@@ -2,7 +2,9 @@
 #include "runner/window_platform.hpp"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <ostream>
@@ -14,6 +16,7 @@
 #include "platform/core/diag.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
+#include "platform/render/gl_api.hpp"
 #include "platform/render/gl_context.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/scene/render_system.hpp"
@@ -213,6 +216,16 @@ void WindowPlatform::waitForNextFrame(World& world) {
   const auto due = lastFrame_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
   const bool idle = std::chrono::duration<double>(now - lastEvent_).count() > kStillAfterInputSeconds;
   const double longest = longestFrameSeconds(fps, world.time().timeScale == 0 && idle);
+#ifdef __EMSCRIPTEN__
+  // The page shows a frame, and takes touches and keys, only while the game has handed the browser its turn: every
+  // frame yields, for as long as the frame has left (a standing level's longer; not at all when running late).
+  const auto dueHere = lastFrame_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(longest));
+  const double leftMs = now < dueHere ? std::chrono::duration<double, std::milli>(dueHere - now).count() : 0.0;
+  emscripten_sleep(static_cast<unsigned>(leftMs));
+  lastFrame_ = now < dueHere ? dueHere : Clock::now();
+  (void)due;
+  return;
+#endif
   if (now < due) {
     std::this_thread::sleep_until(due);
     lastFrame_ = due;

@@ -1,11 +1,16 @@
-// Web pages, vibration and screen sleep on a Linux desktop. The browser is started through xdg-open with
+// Web pages, vibration and screen sleep. On a Linux desktop the browser is started through xdg-open with
 // posix_spawnp: the address comes from the game's settings and is handed over as one argument, so nothing in it can
-// reach a shell. A detached thread reaps the launcher so that no zombie stays behind, however long it runs.
+// reach a shell. A detached thread reaps the launcher so that no zombie stays behind, however long it runs. In the
+// browser the page opens the address in a new tab, handed over as a string, never as script.
 #include "platform/app/os_services.hpp"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <cctype>
 #include <cerrno>
@@ -77,6 +82,7 @@ const char* refusal(std::string_view url) {
   return host.empty() ? "it has no host" : nullptr;
 }
 
+#ifndef __EMSCRIPTEN__
 // Starts `program url` without a shell and without waiting; returns 0 or the errno of the failed start.
 int spawnDetached(const std::string& program, const std::string& url) {
   std::string programArg = program;
@@ -115,6 +121,7 @@ int spawnDetached(const std::string& program, const std::string& url) {
   }).detach();
   return 0;
 }
+#endif
 
 }  // namespace
 
@@ -127,6 +134,18 @@ bool openWebPage(std::string_view url) {
     diag("APP", "open " + std::string(url));
     return true;
   }
+#ifdef __EMSCRIPTEN__
+  const std::string address(url);
+  // clang-format off
+  const int opened = EM_ASM_INT({
+    const page = window.open(UTF8ToString($0), "_blank");
+    if (page) page.opener = null;
+    return page ? 1 : 0;
+  }, address.c_str());
+  // clang-format on
+  if (!opened) diag("APP", "the browser did not open " + address + " (a pop-up blocker?)");
+  return opened != 0;
+#else
   const char* custom = std::getenv("SNIPER_OPEN_URL_COMMAND");
   const std::string program = custom && *custom ? custom : "xdg-open";
   if (const int error = spawnDetached(program, std::string(url)); error != 0) {
@@ -134,6 +153,7 @@ bool openWebPage(std::string_view url) {
     return false;
   }
   return true;
+#endif
 }
 
 void setOpenWebPageDryRun(bool dryRun) { openWebPageDryRun = dryRun; }

@@ -2,14 +2,16 @@
 #include "platform/render/gl_context.hpp"
 
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
 #include <epoxy/egl.h>
-#include <epoxy/gl.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 
 #include "platform/core/diag.hpp"
+#include "platform/render/gl_api.hpp"
 #include "platform/render/image.hpp"
 
 namespace sniper::render {
@@ -17,6 +19,7 @@ namespace {
 
 std::atomic<int> liveContexts{0};
 
+#ifndef __EMSCRIPTEN__
 bool hasExtension(const char* list, const char* name) {
   if (!list) return false;
   const std::size_t n = std::strlen(name);
@@ -29,6 +32,7 @@ bool hasExtension(const char* list, const char* name) {
 const EGLint kContextAttribs[] = {
     EGL_CONTEXT_MAJOR_VERSION,           3,       EGL_CONTEXT_MINOR_VERSION, 3, EGL_CONTEXT_OPENGL_PROFILE_MASK,
     EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+#endif
 
 }  // namespace
 
@@ -57,9 +61,16 @@ std::unique_ptr<GlWindow> GlWindow::create(const WindowOptions& options) {
     diag("RENDER", std::string("no window: SDL video failed to start (") + SDL_GetError() + ")");
     return nullptr;
   }
+#ifdef __EMSCRIPTEN__
+  // WebGL 2.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -76,7 +87,7 @@ std::unique_ptr<GlWindow> GlWindow::create(const WindowOptions& options) {
     return nullptr;
   }
   SDL_GLContext context = SDL_GL_CreateContext(window);
-  if (!context || epoxy_gl_version() < 33) {
+  if (!context || !contextHasRendererVersion()) {
     diag("RENDER", std::string("no OpenGL 3.3 core context for the window: ") +
                        (context ? "the driver offers an older version" : SDL_GetError()));
     if (context) SDL_GL_DeleteContext(context);
@@ -159,6 +170,19 @@ void GlWindow::setIcon(const Image& icon) {
 // Displays are never terminated here: Mesa hands every caller the same display, and terminating it would take down
 // any other live context of this process along with the failed one.
 
+#ifdef __EMSCRIPTEN__
+// A page draws only into its canvas: headless contexts are for the desktop's tests and tools.
+std::unique_ptr<OffscreenGl> OffscreenGl::create(int, int) {
+  diag("RENDER", "no headless OpenGL in the browser");
+  return nullptr;
+}
+
+OffscreenGl::~OffscreenGl() = default;
+
+void OffscreenGl::makeCurrent() {}
+
+void OffscreenGl::resize(int, int) {}
+#else
 std::unique_ptr<OffscreenGl> OffscreenGl::create(int width, int height) {
   std::unique_ptr<OffscreenGl> gl(new OffscreenGl());
   const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
@@ -226,7 +250,7 @@ std::unique_ptr<OffscreenGl> OffscreenGl::create(int width, int height) {
       return nullptr;
     }
   }
-  if (!eglMakeCurrent(display, surface, surface, context) || epoxy_gl_version() < 33) {
+  if (!eglMakeCurrent(display, surface, surface, context) || !contextHasRendererVersion()) {
     diag("RENDER", "no headless OpenGL: cannot make the 3.3 core context current");
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (surface != EGL_NO_SURFACE) eglDestroySurface(display, surface);
@@ -255,6 +279,7 @@ OffscreenGl::~OffscreenGl() {
   eglDestroyContext(display, static_cast<EGLContext>(context_));
   --liveContexts;
 }
+#endif
 
 bool OffscreenGl::makeFramebuffer(int width, int height) {
   size_ = {width > 0 ? width : 1, height > 0 ? height : 1};
@@ -280,6 +305,7 @@ void OffscreenGl::destroyFramebuffer() {
   fbo_ = colour_ = depth_ = 0;
 }
 
+#ifndef __EMSCRIPTEN__
 void OffscreenGl::resize(int width, int height) {
   makeCurrent();
   destroyFramebuffer();
@@ -292,6 +318,7 @@ void OffscreenGl::makeCurrent() {
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glViewport(0, 0, size_.x, size_.y);
 }
+#endif
 
 std::string OffscreenGl::rendererName() const {
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

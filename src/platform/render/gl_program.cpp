@@ -1,9 +1,8 @@
 // Shader compilation with the driver's error log passed on, so a broken shader says why in one line.
 #include "platform/render/gl_program.hpp"
 
-#include <epoxy/gl.h>
-
 #include "platform/core/diag.hpp"
+#include "platform/render/gl_api.hpp"
 #include "platform/render/gl_context.hpp"
 
 namespace sniper::render {

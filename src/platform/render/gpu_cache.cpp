@@ -2,13 +2,12 @@
 // rows with their filtering, wrap and mipmaps.
 #include "platform/render/gpu_cache.hpp"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <glm/mat4x4.hpp>
 #include <vector>
 
+#include "platform/render/gl_api.hpp"
 #include "platform/render/gl_context.hpp"
 
 namespace sniper::render {

@@ -1,8 +1,6 @@
 // Renderer set-up, frame state shared by the passes (uniforms, viewport, clearing, the sky) and read-back.
 #include "platform/render/renderer.hpp"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -12,6 +10,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "platform/core/diag.hpp"
+#include "platform/render/gl_api.hpp"
 #include "platform/render/gl_context.hpp"
 #include "platform/render/gl_program.hpp"
 #include "platform/render/gpu_cache.hpp"
@@ -22,7 +21,7 @@
 namespace sniper::render {
 
 std::unique_ptr<Renderer> Renderer::create() {
-  if (!glContextAlive() || epoxy_gl_version() < 33) {
+  if (!glContextAlive() || !contextHasRendererVersion()) {
     diag("RENDER", "no renderer: no OpenGL 3.3 context is current");
     return nullptr;
   }

@@ -1,12 +1,11 @@
 // What is drawn over a camera's world: line strips as camera-facing ribbons, text in the world, and the 2D GUI.
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/render/font.hpp"
+#include "platform/render/gl_api.hpp"
 #include "platform/render/renderer_internal.hpp"
 #include "platform/render/text_layout.hpp"
 

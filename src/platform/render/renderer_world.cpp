@@ -1,12 +1,11 @@
 // The world pass of one camera: cull, sort, batch identical mesh + material pairs into instanced draws, then the
 // sky behind everything, then blended surfaces back to front.
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/render/gl_api.hpp"
 #include "platform/render/gpu_cache.hpp"
 #include "platform/render/procedural_textures.hpp"
 #include "platform/render/renderer_internal.hpp"

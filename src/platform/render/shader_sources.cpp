@@ -5,7 +5,12 @@
 namespace sniper::render::shaders {
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// WebGL 2 takes the same sources as GLSL ES 3.00, with the precision that desktop GLSL leaves implicit.
+const char* kHeader = "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
+#else
 const char* kHeader = "#version 330 core\n";
+#endif
 
 // Shared by the world, sky and overlay fragment shaders.
 const char* kCommon = R"GLSL(
