@@ -61,7 +61,8 @@ function check(name, ok, detail = "") {
 
 // Opens the page with `query`, waits until the program has exited (a timed run) or `waitMs` has passed, and returns
 // its console lines, the errors the page raised and the dump the run printed (or null).
-async function play(query, {waitMs = 120000, width = 1280, height = 720, touch = false, during} = {}) {
+// `shots` are [seconds after the page loaded, file name] pairs, taken while the game runs.
+async function play(query, {waitMs = 120000, width = 1280, height = 720, touch = false, during, shots = []} = {}) {
   const page = await browser.newPage();
   await page.setViewport({width, height, hasTouch: touch, isMobile: touch});
   const lines = [], errors = [];
@@ -80,9 +81,13 @@ async function play(query, {waitMs = 120000, width = 1280, height = 720, touch =
   const started = Date.now();
   await page.goto(`${base}?${query}`, {waitUntil: "load"});
   if (during) await during(page);
+  const pending = [...shots];
   while (!exited && Date.now() - started < waitMs) {
-    if (lines.some((l) => l.startsWith("}") && l.trim() === "}")) break;
-    await new Promise((r) => setTimeout(r, 250));
+    if (lines.some((l) => l === "}")) break;
+    if (pending.length && (Date.now() - started) / 1000 >= pending[0][0]) {
+      await page.screenshot({path: path.join(outDir, pending.shift()[1])});
+    }
+    await new Promise((r) => setTimeout(r, 100));
   }
   return {page, lines, errors, dump: dumpOf(lines), seconds: (Date.now() - started) / 1000};
 }
@@ -103,8 +108,7 @@ function dumpOf(lines) {
 try {
   // 1. A fresh page reaches the menu through the splash, and shows it.
   {
-    const run = await play("seconds=12&dump=1");
-    await run.page.screenshot({path: path.join(outDir, "menu.png")});
+    const run = await play("seconds=12&dump=1", {shots: [[10, "menu.png"]]});
     check("the menu is reached from the splash", run.dump && run.dump.scene === "Menu",
           run.dump ? `scene ${run.dump.scene}` : "no dump");
     check("the page raised no error on the way to the menu", run.errors.length === 0, run.errors.join(" | "));
@@ -112,13 +116,26 @@ try {
   }
   // 2. A level played to its end in the page, and its progress kept in the browser.
   {
-    const run = await play("scene=Level2&autoplay=1&seconds=40&dump=1");
-    await run.page.screenshot({path: path.join(outDir, "level-won.png")});
+    const run = await play("scene=Level2&autoplay=1&seconds=40&dump=1", {shots: [[30, "level-won.png"]]});
     const screens = run.dump ? run.dump.screens : [];
     check("the bot wins campaign level 1 in the page", screens.includes("complete"), JSON.stringify(screens));
     check("the page raised no error in the level", run.errors.length === 0, run.errors.join(" | "));
     await run.page.close();
   }
+  // 3. A failure: a civilian shot in the same level, the failure panel up with its reason.
+  {
+    const script = ['17 aim "Civilian Walker"', "18 call Player FPSInputController ShootbtnClick",
+                    '18.5 aim "Civilian Walker"', "18.7 call Player FPSInputController ShootbtnClick",
+                    '19.2 aim "Civilian Walker"', "19.4 call Player FPSInputController ShootbtnClick"].join("\n");
+    const run = await play(`scene=Level2&seconds=24&dump=1&prefs=memory&script=${encodeURIComponent(script)}`,
+                           {shots: [[23, "level-failed.png"]]});
+    const screens = run.dump ? run.dump.screens : [];
+    check("a civilian shot fails the level with its reason", screens.includes("failure: Civilian Killed"),
+          JSON.stringify(screens));
+    check("the page raised no error in the failed level", run.errors.length === 0, run.errors.join(" | "));
+    await run.page.close();
+  }
+  // 4. What the won level saved is still there when the page is opened again.
   {
     const run = await play("seconds=6&dump=1");
     const prefs = run.dump ? run.dump.prefs : {};
