@@ -25,6 +25,7 @@
 #include "platform/gui/gui_system.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/render_scale.hpp"
+#include "platform/render/scene/camera.hpp"
 #include "platform/render/scene/render_system.hpp"
 #include "platform/store/prefs.hpp"
 #include "platform/store/store_lock.hpp"
@@ -214,7 +215,35 @@ class ScriptRunner {
       if (!platform_.screenshot(world_, a[0])) report(c, "could not write '" + a[0] + "'");
     } else if (c.name == "absent") {
       if (world_.find(a[0])) report(c, "'" + a[0] + "' is there");
+    } else if (c.name == "where") {
+      where(c, a[0]);
     }
+  }
+
+  // Logs where an object shows on the screen, for a driver that plays by touches: "where <name> <x> <y>" in pixels
+  // from the bottom left (as the script's touches), through the camera that draws the world (the highest-drawn one that
+  // clears the screen); "where <name> behind" when it is behind that camera, "where <name> nowhere" when no active
+  // object has that name.
+  void where(const ScriptCommand& c, const std::string& name) {
+    GameObject* o = world_.find(name);
+    if (!o) {
+      world_.log("where " + name + " nowhere");  // not in the scene, or not active yet
+      return;
+    }
+    Camera* view = nullptr;
+    for (Camera* cam : Camera::allCameras(world_)) {
+      const bool drawsWorld =
+          cam->clearFlags == CameraClearFlags::Skybox || cam->clearFlags == CameraClearFlags::SolidColor;
+      if (drawsWorld && (!view || cam->depth >= view->depth)) view = cam;
+    }
+    if (!view) return report(c, "no camera draws the world");
+    const Vec3 s = view->worldToScreenPoint(o->transform().position());
+    if (s.z <= 0) {
+      world_.log("where " + name + " behind");
+      return;
+    }
+    world_.log("where " + name + " " + std::to_string(static_cast<int>(std::lround(s.x))) + " " +
+               std::to_string(static_cast<int>(std::lround(s.y))));
   }
 
   World& world_;

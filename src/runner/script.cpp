@@ -96,7 +96,7 @@ void checkScriptCommand(const ScriptCommand& c) {
     if (!type) fail("unknown component '" + a[1] + "'");
     if (!type->findOp(a[2])) fail("unknown operation '" + a[2] + "' of " + a[1]);
   } else if (c.name == "press" || c.name == "aim" || c.name == "aim-tag" || c.name == "load" ||
-             c.name == "screenshot" || c.name == "absent") {
+             c.name == "screenshot" || c.name == "absent" || c.name == "where") {
     needArgs(1, 1, "one argument");
     if (a[0].empty()) fail(c.name + " needs a name, not \"\"");
     if (c.name == "screenshot" && !a[0].ends_with(".png")) fail("screenshot needs a .png file name");
