@@ -24,6 +24,7 @@
 #include "platform/core/world.hpp"
 #include "platform/gui/gui_system.hpp"
 #include "platform/input/input.hpp"
+#include "platform/physics/physics_components.hpp"
 #include "platform/render/render_scale.hpp"
 #include "platform/render/scene/camera.hpp"
 #include "platform/render/scene/render_system.hpp"
@@ -220,7 +221,8 @@ class ScriptRunner {
     }
   }
 
-  // Logs where an object shows on the screen, for a driver that plays by touches: "where <name> <x> <y>" in pixels
+  // Logs where an object's middle (its collider's centre) shows on the screen, for a driver that plays by touches:
+  // "where <name> <x> <y>" in pixels
   // from the bottom left (as the script's touches), through the camera that draws the world (the highest-drawn one that
   // clears the screen); "where <name> behind" when it is behind that camera, "where <name> nowhere" when no active
   // object has that name.
@@ -237,7 +239,12 @@ class ScriptRunner {
       if (drawsWorld && (!view || cam->depth >= view->depth)) view = cam;
     }
     if (!view) return report(c, "no camera draws the world");
-    const Vec3 s = view->worldToScreenPoint(o->transform().position());
+    // The middle of what a round would strike: the object's collider (or the first below it), else its origin.
+    Vec3 point = o->transform().position();
+    if (const Collider* body = o->getComponentInChildren<Collider>()) {
+      point = body->transform().transformPoint(body->center);
+    }
+    const Vec3 s = view->worldToScreenPoint(point);
     if (s.z <= 0) {
       world_.log("where " + name + " behind");
       return;

@@ -156,7 +156,7 @@ async function winByTouch(page, target) {
   page.on("console", (m) => lines.push(m.text()));
   const centre = {x: 640, y: 360};  // the crosshair
   // The fire-mode button (top right) to MANUAL, so that only the fire pad fires.
-  const deadline = Date.now() + 60000;
+  const deadline = Date.now() + 75000;
   while (Date.now() < deadline && !lastWhere(lines, target)) await sleep(200);
   // The rifle's view comes up under the briefing's panel (after an intro camera in some levels), and a drag turns the
   // view only once it is gone: a small drag and the same drag back must move the target there and back again, which also
@@ -216,14 +216,31 @@ async function winByTouch(page, target) {
   if (!gain || !(await centreOn(12, false))) return "could not bring the target to the crosshair: " + trace.join(" ");
   await tap(page, 1167, 335);  // the zoom pad: the scope goes up as the finger lifts
   await sleep(800);
-  if (!(await centreOn(6, true))) return "could not hold the target in the scope: " + trace.join(" ");
-  await page.screenshot({path: path.join(outDir, "touch-aimed.png")});
-  await page.touchscreen.touchStart(1130, 570);  // the fire pad, held
-  await sleep(400);
-  await page.touchscreen.touchEnd();
-  await sleep(300);
-  await page.screenshot({path: path.join(outDir, "touch-fired.png")});
-  return "fired at " + JSON.stringify(lastWhere(lines, target));
+  // A round that misses a man this small at this range leaves him walking: aim again and fire again.
+  let gainInScope = false;
+  for (let shot = 1; shot <= 3; shot++) {
+    // A walking man moves off the crosshair between a reading and the round's arrival: keep him centred until he
+    // stands still (two readings in a row on the same pixel), then fire.
+    let still = false;
+    while (!still && Date.now() < deadline) {
+      if (!(await centreOn(2, shot === 1 && !gainInScope))) return "could not hold the target in the scope: " + trace.join(" ");
+      gainInScope = true;
+      const a = lastWhere(lines, target);
+      await sleep(450);
+      const b = lastWhere(lines, target);
+      still = a && b && Math.abs(a.x - b.x) <= 1 && Math.abs(a.y - b.y) <= 1;
+    }
+    if (shot === 1) await page.screenshot({path: path.join(outDir, "touch-aimed.png")});
+    const aimed = lastWhere(lines, target);
+    await page.touchscreen.touchStart(1130, 570);  // the fire pad
+    await sleep(150);
+    await page.touchscreen.touchEnd();
+    await sleep(2500);
+    // Struck, the decisive round's camera takes the view: the target no longer sits where the rifle held him.
+    const now = lastWhere(lines, target);
+    if (!now || Math.hypot(now.x - aimed.x, now.y - aimed.y) > 40) return `fired ${shot} time(s)`;
+  }
+  return "fired 3 times";
 }
 
 try {
