@@ -3,8 +3,6 @@
 //
 // The fit is kept steady while the camera turns (the scope sweeping a street): the map's width and height only
 // change in steps, and its corner moves a whole texel at a time, so shadow edges do not crawl.
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,6 +12,7 @@
 #include <glm/vector_relational.hpp>
 
 #include "platform/core/diag.hpp"
+#include "platform/render/gl_api.hpp"
 #include "platform/render/gl_context.hpp"
 #include "platform/render/gpu_cache.hpp"
 #include "platform/render/renderer_internal.hpp"
