@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything, runs every test and then checks that the committed content matches
-# its generators and the C++ its formatting (the command CI runs); last it checks every scene and prefab and plays
-# every level run the game ships (sniper check-content, sniper certify).
+# its generators and the C++ its formatting (the command CI runs); then it checks every scene and prefab and plays
+# every level run the game ships (sniper check-content, sniper certify), installs the build and plays it from there,
+# and last builds the browser version and plays it in headless Chromium.
 # SNIPER_JOBS sets the build and test parallelism (default: every core). The build folder is shared with
 # ./tools/play.sh, so the tests and benchmarks are switched on here whatever an earlier command left in its cache,
 # and a run that finds no test at all fails.
@@ -18,3 +19,4 @@ python3 tools/content/check_generated.py
 "$build/src/sniper" check-content content
 "$build/src/sniper" certify --content content --report "$build/certify-report.json"
 ./tools/test-install.sh "$build"
+./tools/web/test.sh

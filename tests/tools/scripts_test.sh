@@ -17,9 +17,11 @@ cp "$source_dir/tools/play.sh" "$source_dir/tools/test.sh" "$work/tools/"
 printf '#!/usr/bin/env bash\nexit 0\n' > "$work/tools/install-deps.sh"
 cp "$work/tools/install-deps.sh" "$work/tools/check-format.sh"
 cp "$work/tools/install-deps.sh" "$work/tools/test-install.sh"
+mkdir -p "$work/tools/web"
+cp "$work/tools/install-deps.sh" "$work/tools/web/test.sh"
 mkdir -p "$work/tools/content"
 echo "# stand-in: the content matches" > "$work/tools/content/check_generated.py"
-chmod +x "$work/tools/"*.sh
+chmod +x "$work/tools/"*.sh "$work/tools/web/"*.sh
 cat > "$work/CMakeLists.txt" <<'CMAKE'
 cmake_minimum_required(VERSION 3.25)
 project(standin LANGUAGES NONE)

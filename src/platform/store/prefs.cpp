@@ -540,7 +540,7 @@ bool Prefs::commitUnsaved(std::string* error) {
 #ifdef __EMSCRIPTEN__
   // In the browser the file lives in memory until the page copies it to its own storage (IndexedDB).
   EM_ASM({
-    if (typeof window !== "undefined" && window.sniperSaveSync) window.sniperSaveSync();
+    if (typeof window != = "undefined" && window.sniperSaveSync) window.sniperSaveSync();
   });
 #endif
   return true;
