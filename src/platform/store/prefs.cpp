@@ -539,9 +539,9 @@ bool Prefs::commitUnsaved(std::string* error) {
   unsaved_.clear();
 #ifdef __EMSCRIPTEN__
   // In the browser the file lives in memory until the page copies it to its own storage (IndexedDB).
-  EM_ASM({
-    if (typeof window != = "undefined" && window.sniperSaveSync) window.sniperSaveSync();
-  });
+  // clang-format off
+  EM_ASM({ if (typeof window !== "undefined" && window.sniperSaveSync) window.sniperSaveSync(); });
+  // clang-format on
 #endif
   return true;
 }
