@@ -63,10 +63,42 @@ void FPSInputController::update() {
   if (FPSmotor) FPSmotor->Move(Vec3(m.x, 0, m.y));
   if (in) (void)in->getButton("Jump");
   if (touchShoot.OnTouchPress() && gunHanddle) gunHanddle->Shoot();
-  if (touchZoom.OnTouchRelease()) {
+  const bool slid = slideZoom(in);
+  if (touchZoom.OnTouchRelease() && !slid) {
     playZoomSound();
     if (gunHanddle) gunHanddle->Zoom();
   }
+}
+
+bool FPSInputController::slideZoom(Input* in) {
+  if (!in) return false;
+  bool liftedAfterASlide = false;
+  for (const Touch& t : in->touches()) {
+    if (t.phase == TouchPhase::Began && touchZoom.inside(t.position)) {
+      zoomFinger_ = t.fingerId;
+      zoomSlideFrom_ = t.position.y;
+      zoomSlid_ = false;
+    }
+    if (t.fingerId != zoomFinger_) continue;
+    // Up steps in (the screen's y grows upwards), down steps out; only while the scope is up.
+    if (Gun::Zooming && gunHanddle) {
+      while (t.position.y - zoomSlideFrom_ >= kZoomSlideStep) {
+        gunHanddle->ZoomAdjust(1);
+        zoomSlideFrom_ += kZoomSlideStep;
+        zoomSlid_ = true;
+      }
+      while (zoomSlideFrom_ - t.position.y >= kZoomSlideStep) {
+        gunHanddle->ZoomAdjust(-1);
+        zoomSlideFrom_ -= kZoomSlideStep;
+        zoomSlid_ = true;
+      }
+    }
+    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
+      liftedAfterASlide = zoomSlid_;
+      zoomFinger_ = -1;
+    }
+  }
+  return liftedAfterASlide;
 }
 
 void FPSInputController::onGUI() {

@@ -15,6 +15,7 @@ namespace sniper {
 class Canvas;
 class FPSController;
 class GunHanddle;
+class Input;
 
 class FPSInputController : public Component {
  public:
@@ -53,12 +54,20 @@ class FPSInputController : public Component {
   void Auto_fire();
 
  private:
+  // While the scope is up, a finger slid up or down the zoom pad steps the zoom in or out, a step every
+  // kZoomSlideStep pixels of travel. True in the frame a finger that stepped the zoom lifts: that lift does not
+  // also lower the scope, as a plain tap on the pad does.
+  bool slideZoom(Input* in);
   void playZoomSound();
   void showFace(int shown);
   // Scales the pads with the rig's HUD canvas (the fire button and the zoom icon sit on them).
   void fitPads();
 
   Ref<Canvas> hud_;
+  static constexpr float kZoomSlideStep = 40;  // pixels
+  int zoomFinger_ = -1;                        // the finger that landed on the zoom pad, or -1
+  float zoomSlideFrom_ = 0;                    // its height when the zoom last stepped (or when it landed)
+  bool zoomSlid_ = false;                      // it has stepped the zoom since it landed
 };
 
 }  // namespace sniper

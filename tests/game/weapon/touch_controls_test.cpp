@@ -381,6 +381,32 @@ TEST_F(AimFeelTest, GamepadButtonsCallTheHudHandlersAndMouseLookLetsGoOnPause) {
   EXPECT_TRUE(input().pointerCaptureRequested());
 }
 
+// The zoom pad on a touch screen: a tap raises or lowers the scope; a finger slid up or down it while the scope is up
+// steps the zoom, and that slide's lift leaves the scope up.
+TEST_F(AimFeelTest, SlidingOnTheZoomPadStepsTheZoomWhileTheScopeIsUp) {
+  buildAim();
+  run(1);
+  const Rect pad = controls->touchZoom.AreaTouch;  // GUI coordinates, from the top left
+  const Vec2 at(pad.x + pad.width * 0.5f, static_cast<float>(world->screenHeight()) - (pad.y + pad.height * 0.5f));
+  auto tap = [&] {
+    land(60, at);
+    lift(60, at);
+  };
+  tap();
+  ASSERT_TRUE(Gun::Zooming);
+  EXPECT_EQ(gun->IndexZoom, 0);
+  land(60, at);
+  slide(60, at, at + Vec2(0, 90), 0.3f);  // two steps of 40 px up
+  EXPECT_EQ(gun->IndexZoom, 2);
+  slide(60, at + Vec2(0, 90), at + Vec2(0, 30), 0.2f);  // one step back down (the last step was at +80)
+  EXPECT_EQ(gun->IndexZoom, 1);
+  lift(60, at + Vec2(0, 30));
+  EXPECT_TRUE(Gun::Zooming) << "a slide's lift leaves the scope up";
+  tap();
+  EXPECT_FALSE(Gun::Zooming);
+  EXPECT_EQ(gun->IndexZoom, 1);
+}
+
 TEST(SwipeTest, Thresholds) {
   SwipeDetector s;
   struct Case {
