@@ -10,4 +10,10 @@ cd "$(dirname "$0")/.."
 jobs=${SNIPER_JOBS:-$(nproc)}
 cmake --preset asan-ubsan
 cmake --build --preset asan-ubsan -j"$jobs"
-ctest --preset asan-ubsan --no-tests=error -j"$jobs"
+if ! ctest --preset asan-ubsan --no-tests=error -j"$jobs"; then
+  # LeakSanitizer's own tracer can crash as a program exits on a loaded machine ("LeakSanitizer has encountered a
+  # fatal error" after every test of it passed), failing a test that found nothing. The failed tests run once more,
+  # one at a time; a real memory error, leak or undefined behaviour fails again.
+  echo "test-sanitizers: running the failed tests once more, one at a time"
+  ctest --preset asan-ubsan --rerun-failed --output-on-failure -j1
+fi
