@@ -28,8 +28,8 @@ POLICE_BLUE = (0.1, 0.2, 0.55, 1)
 
 def tower(rng, name, x, z, w, d, h):
     """A glass office tower: a curtain wall on a stone base, a plant room on the roof."""
-    colour, spec = rng.choice(GLASS)
-    glass = mat(color=colour, texture="window_grid", world_uv=3, top="concrete", specular=spec)
+    colour, shine = rng.choice(GLASS)
+    glass = mat(color=colour, texture="window_grid", world_uv=3, top="concrete", specular=shine)
     t = box(name, (x, h / 2, z), (w, h, d), glass)
     t["children"] = [
         prim("Base", "box", (0, -0.5 + 3 / h, 0), (1.01, 6 / h, 1.01), mat(color=STONE_DARK, texture="concrete",
